@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "colour/tristimulus.hpp"
+
+namespace optcolour::colour {
+
+// A pigment's sum S = X + Y + Z and its chromaticity x = X/S, y = Y/S.
+struct PigmentChromaticity {
+  float S;
+  float x;
+  float y;
+};
+PigmentChromaticity chromaticity(const Tristimulus& pigment);
+
+// The colour moment "M voll", rounded to hundredths (ties to even: 0.125 -> 0.12).
+// Nothing when the hundredths leave the 16-bit range (the "Overflow" of the rounding).
+std::optional<float> colour_moment(const Tristimulus& pigment);
+
+}  // namespace optcolour::colour

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "console/runtime_errors.hpp"
+#include "data/extended_precision.hpp"
+
+namespace optcolour::data {
+
+// The four tables of the embedded stream, in stream order.
+enum class Table { locus_x, locus_z, hue, cumulative };
+
+// A row's cubic c0 + c1·v + c2·v² + c3·v³.
+struct Cubic {
+  double c0;
+  double c1;
+  double c2;
+  double c3;
+};
+
+// ((c0 + c1·v) + (c2·v)·v) + ((c3·v)·v)·v with extended intermediates; the caller
+// rounds the result when it stores it.
+extended evaluate_cubic(const Cubic& cubic, extended v);
+
+// One row of the cumulative tristimulus table, in percent.
+struct CumulativeRow {
+  float X;
+  float Y;
+  float Z;
+};
+
+// The embedded data stream: 1,217 decimal items read one after another from a read
+// position. A read converts the item's text straight to the precision asked for.
+class DataStream {
+ public:
+  // Splits the embedded text into its items; the read position starts at 0.
+  explicit DataStream(console::RuntimeErrors& errors);
+
+  std::size_t item_count() const { return items_.size(); }
+  std::size_t read_position() const { return position_; }
+
+  // Sets the read position to the first item of the table.
+  void reset(Table table);
+
+  // Reads the next item. Past the last item, or while an error is pending, a read
+  // records "Out of DATA" (if nothing else is pending) and returns 0.
+  float read_single();
+  double read_double();
+
+  // Interval search: the cubic of the first row whose inclusive bounds hold the value,
+  // or nothing when no row of that table holds it. The search never reads on into the
+  // next table. Each row read is one action with the given listing number.
+  std::optional<Cubic> search_locus(Table table, float wavelength, int listing);
+  std::optional<Cubic> search_hue(double h, int listing);
+
+  // Positional reading: the next row of the cumulative tristimulus table (after a
+  // reset to it, the k-th call returns row k), as one action with the listing number.
+  CumulativeRow read_cumulative_row(int listing);
+
+ private:
+  console::RuntimeErrors& errors_;
+  std::vector<std::string_view> items_;
+  std::size_t position_ = 0;
+};
+
+// The stream as committed: the items' text, comma-separated, a comma after the last.
+std::string_view embedded_stream_text();
+
+}  // namespace optcolour::data

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <limits>
+
+// Every right-hand side of the calculator is evaluated with a 64-bit significand and
+// rounded once, when it is stored, to the precision of its target. The helpers below
+// mark those stores, so the shape of the code shows where a value is rounded.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the published results depend on 64-bit-significand intermediates "
+              "(x87 extended precision); this platform's long double differs");
+
+namespace optcolour {
+
+using extended = long double;
+
+// Rounds an extended value to binary32, as a store into a single-precision cell does.
+inline float stored_single(extended value) { return static_cast<float>(value); }
+
+// Rounds an extended value to binary64, as a store into a double-precision cell does.
+inline double stored_double(extended value) { return static_cast<double>(value); }
+
+}  // namespace optcolour
