@@ -61,6 +61,10 @@ class DataStream {
   CumulativeRow read_cumulative_row(int listing);
 
  private:
+  // The item at the read position, advancing it; nothing while an error is pending
+  // or past the last item (which records "Out of DATA").
+  std::optional<std::string_view> next_item();
+
   console::RuntimeErrors& errors_;
   std::vector<std::string_view> items_;
   std::size_t position_ = 0;

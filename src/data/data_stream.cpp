@@ -1,0 +1,122 @@
+#include "data/data_stream.hpp"
+
+#include <charconv>
+
+namespace optcolour::data {
+
+namespace {
+
+// Where each table lies in the stream and how its rows are shaped. A search stops at
+// the end of its table: the items after it belong to another table (or to the stray
+// item 595) and read as rows of this shape would be out of step with their own.
+struct TableExtent {
+  std::size_t first_item;
+  std::size_t row_count;
+  std::size_t items_per_row;
+};
+
+// In the order of the Table enumerators.
+constexpr TableExtent table_extents[] = {
+    {0, 50, 7},     // locus-x table
+    {350, 35, 7},   // locus-z table, followed by the stray item 595
+    {596, 64, 6},   // hue table
+    {980, 79, 3},   // cumulative tristimulus table
+};
+
+constexpr const TableExtent& extent_of(Table table) {
+  return table_extents[static_cast<std::size_t>(table)];
+}
+
+template <typename Number>
+Number parse_item(std::string_view text) {
+  Number value{};
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+}  // namespace
+
+extended evaluate_cubic(const Cubic& cubic, extended v) {
+  extended value = extended{cubic.c0} + extended{cubic.c1} * v;
+  value += (extended{cubic.c2} * v) * v;
+  value += ((extended{cubic.c3} * v) * v) * v;
+  return value;
+}
+
+DataStream::DataStream(console::RuntimeErrors& errors) : errors_(errors) {
+  const std::string_view text = embedded_stream_text();
+  items_.reserve(1217);
+  std::size_t start = 0;
+  for (std::size_t comma = text.find(','); comma != std::string_view::npos;
+       comma = text.find(',', start)) {
+    items_.push_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+}
+
+void DataStream::reset(Table table) { position_ = extent_of(table).first_item; }
+
+std::optional<std::string_view> DataStream::next_item() {
+  if (errors_.pending()) return std::nullopt;
+  if (position_ >= items_.size()) {
+    errors_.record(console::ErrorCode::out_of_data);
+    return std::nullopt;
+  }
+  return items_[position_++];
+}
+
+float DataStream::read_single() {
+  const auto item = next_item();
+  return item ? parse_item<float>(*item) : 0.0f;
+}
+
+double DataStream::read_double() {
+  const auto item = next_item();
+  return item ? parse_item<double>(*item) : 0.0;
+}
+
+std::optional<Cubic> DataStream::search_locus(Table table, float wavelength, int listing) {
+  reset(table);
+  float previous_number = 0.0f;
+  float previous_upper = 0.0f;
+  for (std::size_t row = 0; row < extent_of(table).row_count; ++row) {
+    const float number = read_single();
+    const float lower = static_cast<float>(read_double());
+    const float upper = static_cast<float>(read_double());
+    const Cubic cubic{read_double(), read_double(), read_double(), read_double()};
+    errors_.end_action(listing);
+    // Rows with consecutive numbers are adjacent intervals; a wavelength between the
+    // upper bound of one and the lower bound of the next (622.5 / 622.5001 leave one
+    // single value there) belongs to the later row. Across missing row numbers
+    // (495 to 565 nm) there is no row, so nothing is found.
+    const bool in_gap_before = row > 0 && number == previous_number + 1.0f &&
+                               previous_upper < wavelength;
+    if ((lower <= wavelength || in_gap_before) && wavelength <= upper) return cubic;
+    previous_number = number;
+    previous_upper = upper;
+  }
+  return std::nullopt;
+}
+
+std::optional<Cubic> DataStream::search_hue(double h, int listing) {
+  reset(Table::hue);
+  for (std::size_t row = 0; row < extent_of(Table::hue).row_count; ++row) {
+    const double lower = read_double();
+    const double upper = read_double();
+    const Cubic cubic{read_double(), read_double(), read_double(), read_double()};
+    errors_.end_action(listing);
+    if (lower <= h && h <= upper) return cubic;
+  }
+  return std::nullopt;
+}
+
+CumulativeRow DataStream::read_cumulative_row(int listing) {
+  CumulativeRow row{};
+  row.X = read_single();
+  row.Y = read_single();
+  row.Z = read_single();
+  errors_.end_action(listing);
+  return row;
+}
+
+}  // namespace optcolour::data
