@@ -1,0 +1,44 @@
+#include "app/command_line.hpp"
+
+#include <string_view>
+
+namespace optcolour::app {
+namespace {
+
+constexpr const char* version_text = "optcolour 1.0.0\n";
+
+constexpr const char* usage_text =
+    "Usage: optcolour [--help | --version]\n"
+    "\n"
+    "Optimal colours (full colours) of the CIE 1931 2-degree observer. Type a\n"
+    "boundary wavelength in nm (380 or more); the calculator finds its compensative\n"
+    "wavelength and shows the tristimulus values, chromaticity and colour moment of\n"
+    "the optimal-colour pigments and their hue-equal wavelengths l1 and l2.\n"
+    "\n"
+    "Keys:\n"
+    "  Enter        ends a number input (an empty input is 0)\n"
+    "  Backspace    removes the last character typed\n"
+    "  1, then k    next calculation from l + k\n"
+    "  2, then k    next calculation from lc + k\n"
+    "  other key    the amount k is still asked for, then the program ends\n"
+    "  Ctrl-C       ends the program at once\n"
+    "\n"
+    "Every calculation is written as a record to dedazovo.dat in the working\n"
+    "directory (emptied at every start; code page 437, CR LF line ends).\n"
+    "\n"
+    "On a terminal the calculator shows its 80x25 screen. With piped input or\n"
+    "output it reads keys from standard input and writes the screen as a transcript\n"
+    "to standard output, e.g.  printf '600\\r3\\r' | optcolour\n";
+
+}  // namespace
+
+std::optional<std::string> command_line_answer(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help") return usage_text;
+    if (argument == "--version") return version_text;
+  }
+  return std::nullopt;
+}
+
+}  // namespace optcolour::app

@@ -1,0 +1,19 @@
+#include "app/printed_line.hpp"
+
+#include "console/cp437.hpp"
+#include "console/number_text.hpp"
+
+namespace optcolour::app {
+
+Item text(std::string_view utf8) { return console::utf8_to_cp437(utf8); }
+
+Item value(float number) { return console::number_text(number) + ' '; }
+
+Item value(double number) { return console::number_text(number) + ' '; }
+
+void show_line(console::Console& console, const Line& line) {
+  for (const Item& item : line) console.print_item(item);
+  console.print_text("", true);
+}
+
+}  // namespace optcolour::app

@@ -1,0 +1,82 @@
+#include "app/results_file.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace optcolour::app {
+
+using console::ErrorCode;
+
+ErrorCode opening_error_code(int error_number) {
+  switch (error_number) {
+    case ENOENT:
+    case ENOTDIR:
+      return ErrorCode::path_not_found;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+    case EAGAIN:
+      return ErrorCode::permission_denied;
+    case ENXIO:
+    case ENODEV:
+    case EIO:
+    case ENOMEDIUM:
+      return ErrorCode::device_unavailable;
+    default:
+      return ErrorCode::file_not_found;
+  }
+}
+
+ErrorCode writing_error_code(int error_number) {
+  switch (error_number) {
+    case EACCES:
+    case EPERM:
+    case EAGAIN:
+      return ErrorCode::permission_denied;
+    default:
+      return ErrorCode::path_file_access_error;
+  }
+}
+
+void ResultsFile::open() {
+  descriptor_ = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (descriptor_ < 0) errors_.record(opening_error_code(errno));
+  errors_.end_action(opening_listing);
+}
+
+void ResultsFile::write_line(const Line& line, int listing) {
+  if (descriptor_ < 0) {
+    errors_.record(ErrorCode::bad_file_name_or_number);
+  } else {
+    bool written = true;
+    for (const Item& item : line) {
+      written = write_bytes(item);
+      if (!written) break;
+    }
+    if (written) write_bytes("\r\n");
+  }
+  errors_.end_action(listing);
+}
+
+bool ResultsFile::write_bytes(std::string_view bytes) {
+  if (errors_.pending()) return false;
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      errors_.record(count < 0 ? writing_error_code(errno) : ErrorCode::path_file_access_error);
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+void ResultsFile::close() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
+}
+
+}  // namespace optcolour::app

@@ -1,0 +1,193 @@
+// The dialogue end to end in stream mode: the end-pigment branch and its menu, the
+// correction loop, refused wavelengths and the ways the program ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "program_run.hpp"
+#include "worked_examples.hpp"
+
+namespace optcolour::testing {
+namespace {
+
+constexpr const char* record_separator = "--------------------------------------------------------------------------------\r\n\r\r\n";
+
+std::vector<std::string> records(const std::string& file) {
+  std::vector<std::string> result;
+  std::size_t start = 0;
+  const std::string separator = record_separator;
+  for (std::size_t end; (end = file.find(separator, start)) != std::string::npos; start = end + separator.size()) {
+    result.push_back(file.substr(start, end + separator.size() - start));
+  }
+  if (start < file.size()) result.push_back(file.substr(start));
+  return result;
+}
+
+std::size_t count_lines(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+struct MenuCase {
+  const char* answer;
+  const char* l1;
+  const char* l2;
+};
+
+class EndPigmentMenu : public ::testing::TestWithParam<MenuCase> {};
+
+TEST_P(EndPigmentMenu, TakesTheHueEqualWavelengthsOfTheChosenPigment) {
+  const MenuCase& c = GetParam();
+  const ProgramRun run = run_program(std::string("520\r") + c.answer + "\r3\r");
+  EXPECT_EQ(run.exit_status, 0);
+  const std::vector<std::string> screen = {
+      "   Die Grenzwellenlänge ist l = 0",
+      "   Die kompensative Wellenlänge ist lc = 520",
+      "",
+      "",
+      "    Ergebnis Kurzendpigment: X opt =  17.0384",
+      "                             Y opt =  17.6055",
+      "                             Z opt =  99.1219",
+      "    Farbmoment: M voll = 81.52",
+      "    Farbwertanteile",
+      "                                 x =  .1273749",
+      "                                 y =  .1316143",
+      "    Farbmoment: M voll = 81.52",
+      "",
+      "    Ergebnis Langendpigment: X opt =  82.9616",
+      "                             Y opt =  82.3945",
+      "                             Z opt =  .8780975",
+      "    Farbmoment: M voll = 81.52",
+      "    Farbwertanteile",
+      "                                 x =  .4990646",
+      "                                 y =  .4956532",
+      "",
+      "              Berechnung eines Kurzendpigmentes: ** 1 **",
+      "              Berechnung eines Langendpigmentes: ** 2 **",
+      std::string("? ") + c.answer,
+      "",
+      "",
+      std::string("     Die fartongleiche Wellenlänge ist l1 = ") + c.l1,
+      std::string("     Die fartongleiche Wellenlänge ist l2 = ") + c.l2,
+  };
+  EXPECT_NE(find_rows(run.transcript_lines(), screen), std::string::npos) << run.transcript;
+
+  const std::string record =
+      "      l= 0   lc= 520 \r\n"
+      "\r\r\n"
+      "    Ergebnis Kurzendpigment: X opt =  17.0384 \r\n"
+      "                             Y opt =  17.6055 \r\n"
+      "                             Z opt =  99.1219 \r\n"
+      "   Farbwertanteile\r\n"
+      "                                x =  .1273749 \r\n"
+      "                                y =  .1316143 \r\n"
+      "\r\r\n"
+      "    Ergebnis Langendpigment: X opt =  82.9616 \r\n"
+      "                             Y opt =  82.3945 \r\n"
+      "                             Z opt =  .8780975 \r\n"
+      "    Farbwertanteile\r\n"
+      "                                 x =  .4990646 \r\n"
+      "                                 y =  .4956532 \r\n"
+      "\r\r\n"
+      "     Die fartongleiche Wellenl\x84nge ist l1 = " + std::string(c.l1) + " \r\n"
+      "     Die fartongleiche Wellenl\x84nge ist l2 = " + std::string(c.l2) + " \r\n" +
+      record_separator;
+  EXPECT_EQ(run.results_file, record);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EndPigmentMenu,
+                         ::testing::Values(MenuCase{"1", "477.487", "578.313"},
+                                           MenuCase{"2", "578.313", "477.487"}));
+
+TEST(EndPigmentMenu, AnyOtherAnswerEndsTheProgramWithoutTheHueEqualGroup) {
+  for (const char* answer : {"", "3", "1.5", "-1"}) {
+    const ProgramRun run = run_program(std::string("520\r") + answer + "\r");
+    EXPECT_EQ(run.exit_status, 0) << answer;
+    EXPECT_EQ(run.results_lines().size(), 16u) << answer;
+    EXPECT_EQ(run.results_lines().back(), "\r\r\n") << answer;
+    EXPECT_EQ(run.transcript_lines().back(), "Press any key to continue") << answer;
+  }
+}
+
+struct CorrectionCase {
+  const char* keys;           // typed after the first calculation for 600
+  const char* second_record;  // how the second record begins
+};
+
+class Correction : public ::testing::TestWithParam<CorrectionCase> {};
+
+TEST_P(Correction, StartsTheNextCalculationFromTheCorrectedWavelength) {
+  const CorrectionCase& c = GetParam();
+  const ProgramRun run = run_program(std::string("600\r") + c.keys + "3\r");
+  const auto found = records(run.results_file);
+  ASSERT_EQ(found.size(), 2u) << run.results_file;
+  EXPECT_EQ(found[0], record_for_600);
+  EXPECT_EQ(found[1].rfind(c.second_record, 0), 0u) << found[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Correction,
+    ::testing::Values(CorrectionCase{"10.1\r", "l= 490.096 "},
+                      CorrectionCase{"1110.004\r", "l= 489.996   lc= 600 \r\n"},
+                      CorrectionCase{"2-80\r1\r", "      l= 489.996   lc= 520 \r\n"}));
+
+TEST(Correction, KeyTwoAddsTheAmountToLc) {
+  const ProgramRun run = run_program("600\r20.1\r3\r");
+  const auto found = records(run.results_file);
+  ASSERT_EQ(found.size(), 2u);
+  const std::string first_line = found[1].substr(0, found[1].find("\r\n"));
+  EXPECT_TRUE(first_line.ends_with("lc= 600.1 ")) << first_line;
+}
+
+TEST(Correction, EndPigmentCalculationShowsTheLOfTheEarlierMiddlePairAndAsksTheMenuOnce) {
+  const ProgramRun run = run_program("600\r2-80\r1\r20\r3\r");
+  const auto lines = run.transcript_lines();
+  EXPECT_EQ(count_lines(lines, "   Die Grenzwellenlänge ist l = 489.996"), 3u) << run.transcript;
+  EXPECT_EQ(count_lines(lines, "              Berechnung eines Kurzendpigmentes: ** 1 **"), 1u);
+  const auto found = records(run.results_file);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[1], found[2]);
+}
+
+TEST(Correction, KeyOneAfterOnlyEndPigmentCalculationsCorrectsFromZero) {
+  const ProgramRun run = run_program("520\r1\r1600\r3\r");
+  const auto found = records(run.results_file);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[1], record_for_600);
+}
+
+TEST(Correction, AnyOtherKeyStillAsksForTheAmountThenEnds) {
+  const ProgramRun run = run_program("600\r35\r");
+  EXPECT_EQ(run.exit_status, 0);
+  const auto lines = run.transcript_lines();
+  EXPECT_EQ(count_lines(lines, " Korrekturbetrag für l oder lc: k=? 5"), 1u) << run.transcript;
+  EXPECT_EQ(run.results_file, record_for_600);
+  EXPECT_EQ(lines.back(), "Press any key to continue");
+}
+
+TEST(RefusedWavelength, FirstInputBelow380IsAskedAgainWithoutARecord) {
+  const ProgramRun run = run_program("100\r\r600\r3\r");
+  EXPECT_EQ(run.results_file, record_for_600);
+  const std::vector<std::string> rows = {
+      " Eingabe der Grenzwellenlänge:? 100",
+      "   Die Wellenlänge muss mindestens 380 nm betragen.",
+      " Eingabe der Grenzwellenlänge:?",
+      "   Die Wellenlänge muss mindestens 380 nm betragen.",
+      " Eingabe der Grenzwellenlänge:? 600",
+  };
+  EXPECT_NE(find_rows(run.transcript_lines(), rows), std::string::npos) << run.transcript;
+}
+
+TEST(RefusedWavelength, CorrectionBelow380AsksForTheAmountAgainWithTheSameKey) {
+  const ProgramRun run = run_program("600\r1-200\r110.004\r3\r");
+  const std::vector<std::string> rows = {
+      " Korrekturbetrag für l oder lc: k=? -200",
+      "   Die Wellenlänge muss mindestens 380 nm betragen.",
+      " Korrekturbetrag für l oder lc: k=? 110.004",
+      "   Die Grenzwellenlänge ist l = 489.996",
+  };
+  EXPECT_NE(find_rows(run.transcript_lines(), rows), std::string::npos) << run.transcript;
+  EXPECT_EQ(run.results_file, record_for_600 + record_for_600);
+}
+
+}  // namespace
+}  // namespace optcolour::testing

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace optcolour::testing {
+
+// One run of the built calculator in stream mode, in a fresh directory of its own.
+struct ProgramRun {
+  int exit_status = -1;
+  std::string transcript;    // standard output
+  std::string results_file;  // the bytes of dedazovo.dat afterwards, if it is a file
+  bool results_file_exists = false;
+
+  std::vector<std::string> transcript_lines() const;
+  std::vector<std::string> results_lines() const;  // split after each CR LF, kept
+};
+
+// Runs the program with the given standard input. The directory can be prepared
+// before the start (an old results file, a directory in the way, a link).
+ProgramRun run_program(const std::string& input,
+                       const std::function<void(const std::string& directory)>& prepare = {});
+
+}  // namespace optcolour::testing
