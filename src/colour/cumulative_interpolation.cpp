@@ -1,0 +1,61 @@
+#include "colour/cumulative_interpolation.hpp"
+
+#include <cmath>
+
+namespace optcolour::colour {
+
+namespace {
+
+constexpr float table_start = 380.0f;
+constexpr float table_step = 5.0f;
+constexpr float last_interpolated = 760.0f;
+constexpr double linear_slope = 4E-05;
+constexpr double linear_base = 99.9996;
+
+// Bessel's central-difference formula for one component: the cubic through the row
+// before (f0), the row at (f1) and the two rows after (f2, f3), at the fraction u.
+float bessel(float f0, float f1, float f2, float f3, float u) {
+  const float d1 = stored_single(extended{f2} - f1);
+  const float d2a = stored_single((f2 - (extended{f1} + f1)) + f0);
+  const float d2b = stored_single((f3 - (extended{f2} + f2)) + f1);
+  const float d3 = stored_single(((f3 - (extended{f2} * 3)) + (extended{f1} * 3)) - f0);
+  const extended v = u;
+  return stored_single(((((extended{f1} + f2) / 2) + ((v - 0.5L) * d1)) +
+                        ((((v - 1) * v) * (extended{d2a} + d2b)) / 4)) +
+                       ((((v * (v - 1)) * (v - 0.5L)) * d3) / 6));
+}
+
+}  // namespace
+
+Tristimulus cumulative_interpolation(data::DataStream& stream, float wavelength,
+                                     const CumulativeListings& listings) {
+  if (wavelength > last_interpolated) {
+    const float X =
+        stored_single(((extended{wavelength} - last_interpolated) * linear_slope) + linear_base);
+    return {X, 100.0f, 100.0f};
+  }
+  // The spectrum below the table's first wavelength contributes nothing the table
+  // knows of: such a wavelength gets the 380-nm row rather than a value read from
+  // rows that belong to longer wavelengths.
+  const float within_table = wavelength < table_start ? table_start : wavelength;
+
+  const float q = stored_single((extended{within_table} - table_start) / table_step);
+  const float n = std::floor(q);
+  const float u = stored_single(extended{q} - n);
+
+  stream.reset(data::Table::cumulative);
+  // Below 385 nm there is no row before the row at; the formula then sees zeros, so a
+  // result never depends on what an earlier lookup left behind.
+  data::CumulativeRow f0{0.0f, 0.0f, 0.0f};
+  for (float passed = 0; passed < n; ++passed) {
+    f0 = stream.read_cumulative_row(listings.passed_over);
+  }
+  const data::CumulativeRow f1 = stream.read_cumulative_row(listings.row_at);
+  const data::CumulativeRow f2 = stream.read_cumulative_row(listings.row_after);
+  const data::CumulativeRow f3 = stream.read_cumulative_row(listings.second_row_after);
+
+  return {bessel(f0.X, f1.X, f2.X, f3.X, u), bessel(f0.Y, f1.Y, f2.Y, f3.Y, u),
+          bessel(f0.Z, f1.Z, f2.Z, f3.Z, u)};
+}
+
+}  // namespace optcolour::colour

@@ -1,0 +1,40 @@
+#include "colour/optimal_pigments.hpp"
+
+#include "colour/cumulative_interpolation.hpp"
+#include "data/extended_precision.hpp"
+
+namespace optcolour::colour {
+
+namespace {
+
+// The pigment that reflects everything the given one does not.
+Tristimulus complement(const Tristimulus& reflected) {
+  return {stored_single(100 - extended{reflected.X}), stored_single(100 - extended{reflected.Y}),
+          stored_single(100 - extended{reflected.Z})};
+}
+
+}  // namespace
+
+MiddlePair middle_pair(data::DataStream& stream, float l, float lc) {
+  MiddlePair pair{};
+  pair.at_l = cumulative_interpolation(stream, l, listings_at_l);
+  pair.at_lc = cumulative_interpolation(stream, lc, listings_at_lc);
+  const Tristimulus& c1 = pair.at_l;
+  const Tristimulus& c2 = pair.at_lc;
+  pair.middle = {stored_single(extended{c2.X} - c1.X), stored_single(extended{c2.Y} - c1.Y),
+                 stored_single(extended{c2.Z} - c1.Z)};
+  // Formed from the cumulative triples, not from the middle pigment's stored values.
+  pair.middle_gap = {stored_single((100 - extended{c2.X}) + c1.X),
+                     stored_single((100 - extended{c2.Y}) + c1.Y),
+                     stored_single((100 - extended{c2.Z}) + c1.Z)};
+  return pair;
+}
+
+EndPair end_pair(data::DataStream& stream, float input_wavelength) {
+  EndPair pair{};
+  pair.short_end = cumulative_interpolation(stream, input_wavelength, listings_end_pair);
+  pair.long_end = complement(pair.short_end);
+  return pair;
+}
+
+}  // namespace optcolour::colour
