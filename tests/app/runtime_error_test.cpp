@@ -1,0 +1,119 @@
+// Failures while the calculator runs: the results file that cannot be opened or
+// written, and the colour moment's overflow. Real files and devices, no mocks.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "app/results_file.hpp"
+#include "program_run.hpp"
+#include "worked_examples.hpp"
+
+namespace optcolour::testing {
+namespace {
+
+std::vector<std::string> error_box(int code, int listing, const std::string& message) {
+  return {"Unhandled Error #" + std::to_string(code),
+          "Line: " + std::to_string(listing) + " (in main module)", message, "Continue?"};
+}
+
+std::size_t count_boxes(const ProgramRun& run, int code) {
+  const auto lines = run.transcript_lines();
+  return static_cast<std::size_t>(
+      std::count(lines.begin(), lines.end(), "Unhandled Error #" + std::to_string(code)));
+}
+
+std::string yes_to_every_line_of_a_record() { return std::string(20, 'y'); }
+
+TEST(ResultsFileFailure, DirectoryInTheWayIsFileNotFoundAndEveryLineThenBadFileName) {
+  const ProgramRun run = run_program("y600\r" + yes_to_every_line_of_a_record() + "3\r",
+                                     [](const std::string& directory) {
+                                       std::filesystem::create_directory(directory + "/dedazovo.dat");
+                                     });
+  EXPECT_EQ(run.exit_status, 0);
+  const auto lines = run.transcript_lines();
+  EXPECT_EQ(find_rows(lines, error_box(53, 3, "File not found")), 0u) << run.transcript;
+  EXPECT_NE(find_rows(lines, error_box(52, 86, "Bad file name or number")), std::string::npos);
+  EXPECT_NE(find_rows(lines, error_box(52, 314, "Bad file name or number")), std::string::npos);
+  EXPECT_EQ(count_boxes(run, 52), 20u);
+  // The screen dialogue itself goes on unchanged.
+  EXPECT_NE(find_rows(lines, {"     Die fartongleiche Wellenlänge ist l1 = 558.706"}), std::string::npos);
+  EXPECT_EQ(lines.back(), "Press any key to continue");
+}
+
+TEST(ResultsFileFailure, LinkIntoAMissingDirectoryIsPathNotFound) {
+  const ProgramRun run = run_program("n", [](const std::string& directory) {
+    std::filesystem::create_symlink(directory + "/missing/dedazovo.dat", directory + "/dedazovo.dat");
+  });
+  EXPECT_EQ(run.exit_status, 0);
+  const auto lines = run.transcript_lines();
+  EXPECT_EQ(find_rows(lines, error_box(76, 3, "Path not found")), 0u) << run.transcript;
+}
+
+TEST(ResultsFileFailure, AnsweringNoEndsAtOnceWithoutTheHeader) {
+  const ProgramRun run = run_program("n600\r", [](const std::string& directory) {
+    std::filesystem::create_directory(directory + "/dedazovo.dat");
+  });
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.transcript.find("Wellenl"), std::string::npos) << run.transcript;
+  EXPECT_EQ(run.transcript.find("Press any key"), std::string::npos) << run.transcript;
+}
+
+TEST(ResultsFileFailure, FullDeviceFailsEveryLineWhileTheDialogueGoesOn) {
+  const ProgramRun run = run_program("600\r" + yes_to_every_line_of_a_record() + "3\r",
+                                     [](const std::string& directory) {
+                                       std::filesystem::create_symlink("/dev/full", directory + "/dedazovo.dat");
+                                     });
+  EXPECT_EQ(run.exit_status, 0);
+  const auto lines = run.transcript_lines();
+  EXPECT_NE(find_rows(lines, error_box(75, 86, "Path/File access error")), std::string::npos) << run.transcript;
+  EXPECT_EQ(count_boxes(run, 75), 20u);
+  EXPECT_NE(find_rows(lines, screen_for_600), std::string::npos);
+}
+
+TEST(ColourMomentOverflow, AbsurdWavelengthShowsTheBoxAndAMomentOfZero) {
+  const ProgramRun run = run_program("9000000\ry3\r");
+  EXPECT_EQ(run.exit_status, 0);
+  auto rows = error_box(6, 562, "Overflow");
+  rows.push_back("   Farbwertanteile");
+  const auto lines = run.transcript_lines();
+  EXPECT_NE(find_rows(lines, rows), std::string::npos) << run.transcript;
+  EXPECT_NE(find_rows(lines, {"   Farbmoment: M voll = 0"}), std::string::npos) << run.transcript;
+}
+
+// In-process: the codes of a failed write and of a line written to an unopened file.
+class ResultsFileErrors : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    errors.set_reporter([this](console::ErrorCode code, int listing) {
+      reports.emplace_back(static_cast<int>(code), listing);
+    });
+  }
+  console::RuntimeErrors errors;
+  std::vector<std::pair<int, int>> reports;
+};
+
+TEST_F(ResultsFileErrors, TwoFailuresInOneActionReportTheFirstCode) {
+  app::ResultsFile file(errors);
+  errors.record(console::ErrorCode::path_file_access_error);
+  file.write_line({"never written"}, 141);
+  EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{75, 141}}));
+}
+
+TEST_F(ResultsFileErrors, ErrnoOfAFailedOpeningOrWriteGivesTheCodeOfItsCause) {
+  using console::ErrorCode;
+  EXPECT_EQ(app::opening_error_code(ENOENT), ErrorCode::path_not_found);
+  EXPECT_EQ(app::opening_error_code(EACCES), ErrorCode::permission_denied);
+  EXPECT_EQ(app::opening_error_code(EROFS), ErrorCode::permission_denied);
+  EXPECT_EQ(app::opening_error_code(ENXIO), ErrorCode::device_unavailable);
+  EXPECT_EQ(app::opening_error_code(EISDIR), ErrorCode::file_not_found);
+  EXPECT_EQ(app::writing_error_code(EACCES), ErrorCode::permission_denied);
+  EXPECT_EQ(app::writing_error_code(ENOSPC), ErrorCode::path_file_access_error);
+}
+
+}  // namespace
+}  // namespace optcolour::testing
