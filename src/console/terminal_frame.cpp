@@ -1,0 +1,105 @@
+#include "console/terminal_frame.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+#include "console/cp437.hpp"
+
+namespace optcolour::console {
+namespace {
+
+void append_number(std::string& out, int number) { out += std::to_string(number); }
+
+void append_position(std::string& out, int row, int column) {
+  out += "\x1b[";
+  append_number(out, row);
+  out += ';';
+  append_number(out, column);
+  out += 'H';
+}
+
+void append_rgb(std::string& out, Rgb rgb) {
+  append_number(out, rgb.red);
+  out += ';';
+  append_number(out, rgb.green);
+  out += ';';
+  append_number(out, rgb.blue);
+}
+
+}  // namespace
+
+Picture picture_of(const Screen& screen) {
+  Picture picture;
+  for (int row = 1; row <= Screen::rows; ++row) {
+    for (int column = 1; column <= Screen::columns; ++column) {
+      const Cell& cell = screen.cell(row, column);
+      picture[row - 1][column - 1] = ShownCell{cell.code, screen.palette_colour(cell.foreground),
+                                               screen.palette_colour(cell.background), false};
+    }
+  }
+  return picture;
+}
+
+std::string FrameWriter::frame(const Picture& picture, TextCursor cursor) {
+  std::string out;
+  for (int row = 0; row < Screen::rows; ++row) {
+    if (last_picture_ && (*last_picture_)[row] == picture[row]) continue;
+    // The cursor stays hidden while rows are rewritten, so it does not run across them.
+    if (out.empty()) out += "\x1b[?25l";
+    append_row(out, row + 1, picture[row]);
+  }
+  if (!out.empty() || last_cursor_ != cursor) {
+    if (cursor.visible) {
+      append_position(out, cursor.row, cursor.column);
+      out += "\x1b[?25h";
+    } else if (out.empty()) {
+      out += "\x1b[?25l";
+    }
+  }
+  last_picture_ = picture;
+  last_cursor_ = cursor;
+  return out;
+}
+
+void FrameWriter::append_row(std::string& out, int row, const ShownRow& cells) const {
+  append_position(out, row, 1);
+  std::string current;
+  for (const ShownCell& cell : cells) {
+    std::string wanted = attributes(cell);
+    if (wanted != current) {
+      out += wanted;
+      current = std::move(wanted);
+    }
+    out += cp437_to_utf8(std::string_view(reinterpret_cast<const char*>(&cell.code), 1));
+  }
+}
+
+std::string FrameWriter::attributes(const ShownCell& cell) const {
+  std::string out = "\x1b[0";
+  if (colours_) {
+    out += ";38;2;";
+    append_rgb(out, cell.foreground);
+    out += ";48;2;";
+    append_rgb(out, cell.background);
+  }
+  if (cell.inverse) out += ";7";
+  out += 'm';
+  return out;
+}
+
+std::string small_terminal_notice(int columns, int rows) {
+  const std::string lines[] = {
+      "Please make the terminal larger:",
+      "this program needs 80 x 25 characters,",
+      "it has " + std::to_string(columns) + " x " + std::to_string(rows) + ".",
+  };
+  std::string out = "\x1b[0m\x1b[?25l\x1b[2J";
+  const int shown = std::min<int>(rows, std::size(lines));
+  for (int i = 0; i < shown; ++i) {
+    append_position(out, i + 1, 1);
+    out += lines[i].substr(0, static_cast<std::size_t>(std::max(columns, 0)));
+  }
+  return out;
+}
+
+}  // namespace optcolour::console

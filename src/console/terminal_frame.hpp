@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "console/screen.hpp"
+
+namespace optcolour::console {
+
+// A cell as the terminal shows it: the palette already applied, so a palette change
+// shows up as a changed cell.
+struct ShownCell {
+  std::uint8_t code = ' ';
+  Rgb foreground{};
+  Rgb background{};
+  bool inverse = false;
+  friend bool operator==(const ShownCell&, const ShownCell&) = default;
+};
+
+using ShownRow = std::array<ShownCell, Screen::columns>;
+using Picture = std::array<ShownRow, Screen::rows>;
+
+Picture picture_of(const Screen& screen);
+
+// The text cursor; rows and columns count from 1.
+struct TextCursor {
+  int row = 1;
+  int column = 1;
+  bool visible = false;
+  friend bool operator==(const TextCursor&, const TextCursor&) = default;
+};
+
+// Builds the terminal output that turns the last frame into the next one: every row
+// that differs is rewritten whole, the others are left alone; nothing at all when
+// nothing changed. Without colours only the inverse attribute is written.
+class FrameWriter {
+ public:
+  explicit FrameWriter(bool colours) : colours_(colours) {}
+
+  std::string frame(const Picture& picture, TextCursor cursor);
+
+  // The terminal was cleared: the next frame draws every row.
+  void forget() { last_picture_.reset(); last_cursor_.reset(); }
+
+ private:
+  void append_row(std::string& out, int row, const ShownRow& cells) const;
+  std::string attributes(const ShownCell& cell) const;
+
+  bool colours_;
+  std::optional<Picture> last_picture_;
+  std::optional<TextCursor> last_cursor_;
+};
+
+// What a terminal smaller than the screen shows instead, fitted into its size.
+std::string small_terminal_notice(int columns, int rows);
+
+}  // namespace optcolour::console

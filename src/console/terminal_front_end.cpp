@@ -1,0 +1,191 @@
+// terminal_contract: every escape sequence the terminal front end writes.
+//
+//   ESC [ 22 ; 0 t          push the window title (put back by ESC [ 23 ; 0 t at the end)
+//   ESC ] 0 ; Untitled BEL  set the window title
+//   ESC [ ? 1049 h          save the cursor, switch to the alternate screen
+//   ESC [ ? 1049 l          back to the main screen, cursor as it was
+//   ESC [ ? 7 l / 7 h       automatic wrap off while drawing / back on at the end
+//   ESC [ ? 25 l / 25 h     hide / show the text cursor
+//   ESC [ 2 J               clear the whole terminal (start, resize, size notice)
+//   ESC [ row ; col H       move the cursor, 1-based (start of a redrawn row, the
+//                           input cursor, a line of the size notice)
+//   ESC [ 0 ; 38;2;r;g;b ; 48;2;r;g;b m
+//                           reset attributes, then 24-bit foreground and background
+//   ESC [ 0 ; ... ; 7 m     the same, inverse (the focused button of the error box)
+//   ESC [ 0 m               reset attributes (size notice, the end); with NO_COLOR
+//                           set this and ESC [ 0 ; 7 m are the only attributes
+//
+// Cells are written as the UTF-8 glyphs of their code page 437 bytes. Nothing else is
+// written: no queries, so nothing but keys comes back from the terminal.
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <thread>
+
+#include "console/front_end.hpp"
+#include "console/key_decoder.hpp"
+#include "console/terminal_error_box.hpp"
+#include "console/terminal_frame.hpp"
+#include "console/terminal_session.hpp"
+#include "console/terminal_signals.hpp"
+
+namespace optcolour::console {
+namespace {
+
+// The PC's keyboard buffer: keys beyond these wait nowhere and are lost.
+constexpr std::size_t keyboard_queue_size = 15;
+// Long enough for the rest of a sequence sent in one go, short enough that ESC
+// alone does not feel slow.
+constexpr std::chrono::milliseconds escape_time_out{60};
+constexpr std::chrono::milliseconds bell_pause{250};
+
+bool colours_wanted() {
+  const char* no_color = std::getenv("NO_COLOR");
+  return no_color == nullptr || no_color[0] == '\0';
+}
+
+TextCursor cursor_of(const Screen& screen, bool visible) {
+  return TextCursor{screen.cursor_row(), screen.cursor_column(), visible};
+}
+
+class TerminalFrontEnd final : public FrontEnd {
+ public:
+  TerminalFrontEnd() : frames_(colours_wanted()) {}
+
+  void show(const Screen& screen, bool cursor_visible) override {
+    cursor_visible_ = cursor_visible;
+    present(picture_of(screen), cursor_of(screen, cursor_visible));
+  }
+
+  void row_left(const Screen&, int) override {}
+
+  std::optional<Key> wait_key(const Screen& screen) override {
+    for (;;) {
+      enqueue(read_available_keys());
+      if (close_requested()) return std::nullopt;
+      present(picture_of(screen), cursor_of(screen, cursor_visible_));
+      if (!queue_.empty()) {
+        const Key key = queue_.front();
+        queue_.pop_front();
+        return key;
+      }
+      if (auto key = wait_for_keys(true)) enqueue({*key});
+    }
+  }
+
+  void discard_typed_keys() override {
+    queue_.clear();
+    decoder_.reset();
+    tcflush(STDIN_FILENO, TCIFLUSH);
+  }
+
+  bool close_requested() override { return close_signalled(); }
+
+  void pause_for_bell() override { std::this_thread::sleep_for(bell_pause); }
+
+  bool ask_yes_no(const Screen& screen, std::string_view caption,
+                  std::span<const std::string> lines) override {
+    // Keys typed before the box opened belong to the program, not to the box.
+    enqueue(read_available_keys());
+    ErrorBoxChoice choice;
+    std::optional<bool> answer;
+    while (!answer) {
+      Picture picture = picture_of(screen);
+      draw_error_box(picture, caption, lines, choice.yes_focused());
+      present(picture, TextCursor{});
+      std::vector<Key> keys = read_available_keys();
+      // With the terminal gone nobody can answer: that is No.
+      if (hung_up_) return false;
+      if (keys.empty()) {
+        if (auto key = wait_for_keys(false)) keys.push_back(*key);
+      }
+      for (const Key key : keys) {
+        if (answer) {
+          enqueue({key});
+        } else {
+          answer = choice.press(key);
+        }
+      }
+    }
+    present(picture_of(screen), cursor_of(screen, cursor_visible_));
+    return *answer;
+  }
+
+  void finish(const Screen&) override { restore_terminal(); }
+
+ private:
+  // Draws the picture, or the size notice while the terminal is too small. After a
+  // resize the terminal is cleared and everything drawn anew.
+  void present(const Picture& picture, TextCursor cursor) {
+    if (take_resize() || !size_known_) {
+      size_ = terminal_size();
+      size_known_ = true;
+      frames_.forget();
+      if (size_.columns >= Screen::columns && size_.rows >= Screen::rows) {
+        write_to_terminal("\x1b[0m\x1b[2J");
+      } else {
+        write_to_terminal(small_terminal_notice(size_.columns, size_.rows));
+      }
+    }
+    if (size_.columns < Screen::columns || size_.rows < Screen::rows) return;
+    const std::string frame = frames_.frame(picture, cursor);
+    if (!frame.empty()) write_to_terminal(frame);
+  }
+
+  // Every byte waiting on the terminal, as keys. The end of input or a failed read
+  // means the terminal is gone, which closes the program.
+  std::vector<Key> read_available_keys() {
+    std::vector<Key> keys;
+    while (!hung_up_ && input_waiting(STDIN_FILENO)) {
+      char bytes[256];
+      const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) {
+        hung_up_ = true;
+        signal_close();
+        break;
+      }
+      DecodedInput decoded = decoder_.decode(std::string_view(bytes, static_cast<std::size_t>(count)));
+      if (decoded.close_requested) signal_close();
+      keys.insert(keys.end(), decoded.keys.begin(), decoded.keys.end());
+    }
+    return keys;
+  }
+
+  // Waits for input, a signal (a close request made before only if close_ends_wait),
+  // or the end of an unfinished sequence; in the last case a lone ESC comes back as
+  // its key.
+  std::optional<Key> wait_for_keys(bool close_ends_wait) {
+    const bool unfinished = decoder_.sequence_unfinished();
+    const InputWait waited = wait_for_input(
+        STDIN_FILENO, unfinished ? std::optional(escape_time_out) : std::nullopt, close_ends_wait);
+    if (waited == InputWait::timed_out) return decoder_.time_out();
+    return std::nullopt;
+  }
+
+  void enqueue(const std::vector<Key>& keys) {
+    for (const Key key : keys) {
+      if (queue_.size() < keyboard_queue_size) queue_.push_back(key);
+    }
+  }
+
+  TerminalSession session_;
+  KeyDecoder decoder_;
+  FrameWriter frames_;
+  std::deque<Key> queue_;
+  TerminalSize size_{};
+  bool size_known_ = false;
+  bool cursor_visible_ = false;
+  bool hung_up_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> make_terminal_front_end() { return std::make_unique<TerminalFrontEnd>(); }
+
+}  // namespace optcolour::console
