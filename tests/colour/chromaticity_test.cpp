@@ -1,0 +1,85 @@
+#include "colour/chromaticity.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "colour/optimal_pigments.hpp"
+#include "quoted_digits.hpp"
+
+namespace optcolour::colour {
+namespace {
+
+using testing::single_text;
+
+struct Quoted {
+  std::string S, x, y;
+};
+
+void expect_quoted(const PigmentChromaticity& c, const Quoted& q) {
+  EXPECT_EQ(single_text(c.S), q.S);
+  EXPECT_EQ(single_text(c.x), q.x);
+  EXPECT_EQ(single_text(c.y), q.y);
+}
+
+class PigmentsOf : public ::testing::Test {
+ protected:
+  console::RuntimeErrors errors;
+  data::DataStream stream{errors};
+};
+
+TEST_F(PigmentsOf, MiddlePairFor600) {
+  const MiddlePair pair = middle_pair(stream, 489.996f, 600.0f);
+  expect_quoted(chromaticity(pair.middle), {"133.477", "0.3597173", "0.5928184"});
+  expect_quoted(chromaticity(pair.middle_gap), {"166.523", "0.3121852", "0.1253424"});
+  const auto moment = colour_moment(pair.middle_gap);
+  ASSERT_TRUE(moment);
+  EXPECT_EQ(*moment, 79.16f);
+}
+
+TEST_F(PigmentsOf, EndPairAt520) {
+  const EndPair pair = end_pair(stream, 520.0f);
+  expect_quoted(chromaticity(pair.short_end), {"133.7658", "0.1273749", "0.1316143"});
+  expect_quoted(chromaticity(pair.long_end), {"166.2342", "0.4990646", "0.4956532"});
+  for (const Tristimulus& pigment : {pair.short_end, pair.long_end}) {
+    const auto moment = colour_moment(pigment);
+    ASSERT_TRUE(moment);
+    EXPECT_EQ(*moment, 81.52f);
+  }
+}
+
+TEST(ColourMoment, RoundsToHundredthsWithTiesToEven) {
+  struct Case {
+    Tristimulus pigment;
+    float moment;
+  };
+  const Case cases[] = {
+      {{40.0f, 40.0f, 40.0f}, 0.0f},         // a grey has none
+      {{0.0f, 0.125f, 0.125f}, 0.12f},       // 12.5 hundredths, down to the even 12
+      {{0.0f, 2.375f, 2.375f}, 2.38f},       // 237.5 hundredths, up to the even 238
+      {{0.0f, 3.0f, -1.0f}, 5.0f},           // both differences: 3, 4, 5
+      {{0.0f, 327.67f, 327.67f}, 327.67f},   // the largest 16-bit hundredths
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moment);
+    const auto moment = colour_moment(c.pigment);
+    ASSERT_TRUE(moment);
+    EXPECT_EQ(*moment, c.moment);
+  }
+}
+
+TEST(ColourMoment, HundredthsBeyondSixteenBitsAreAnOverflow) {
+  EXPECT_FALSE(colour_moment({0.0f, 327.68f, 327.68f}));
+  EXPECT_FALSE(colour_moment({0.0f, NAN, 0.0f}));
+}
+
+TEST(Chromaticity, AnEmptyPigmentHasNoChromaticity) {
+  const PigmentChromaticity c = chromaticity({0.0f, 0.0f, 0.0f});
+  EXPECT_EQ(c.S, 0.0f);
+  EXPECT_TRUE(std::isnan(c.x));
+  EXPECT_TRUE(std::isnan(c.y));
+}
+
+}  // namespace
+}  // namespace optcolour::colour

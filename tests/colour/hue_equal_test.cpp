@@ -1,0 +1,89 @@
+#include "colour/hue_equal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "colour/chromaticity.hpp"
+#include "colour/compensative_wavelength.hpp"
+#include "colour/optimal_pigments.hpp"
+#include "quoted_digits.hpp"
+
+namespace optcolour::colour {
+namespace {
+
+using testing::to_digits_of;
+
+enum class Reference { middle, short_end, long_end };
+
+class HueEqualWavelengths : public ::testing::Test {
+ protected:
+  // The reference chromaticity a calculation from the input wavelength hands on.
+  PigmentChromaticity reference(float input, Reference pigment) {
+    if (pigment == Reference::middle) {
+      const Compensative pair = compensative_wavelength(stream, input);
+      EXPECT_EQ(pair.kind, Compensative::Kind::pair);
+      return chromaticity(middle_pair(stream, pair.l, pair.lc).middle);
+    }
+    const EndPair pair = end_pair(stream, input);
+    return chromaticity(pigment == Reference::short_end ? pair.short_end : pair.long_end);
+  }
+
+  console::RuntimeErrors errors;
+  data::DataStream stream{errors};
+};
+
+TEST_F(HueEqualWavelengths, FromTheReferenceColourOfACalculation) {
+  struct Case {
+    float input;
+    Reference pigment;
+    std::string xc, yc;
+    double l1, l2;
+  };
+  const Case cases[] = {
+      {600.0f, Reference::middle, "0.35971731", "0.59281838", 558.706, -558.706},
+      {380.0f, Reference::middle, "0.18494450", "0.31182244", 489.846, 599.348},
+      {570.0f, Reference::middle, "0.18687567", "0.33650976", 491.992, 612.683},
+      {700.0f, Reference::middle, "0.45740607", "0.51533127", 573.434, 465.588},
+      {630.79f, Reference::middle, "0.43203780", "0.53689629", 569.67, -569.67},
+      // Needs the hue cubic in extended precision: in double it gives 381.493.
+      {630.81f, Reference::middle, "0.43206289", "0.53687400", 569.674, 381.495},
+      {530.0f, Reference::short_end, "0.12788914", "0.17385517", 480.821, 581.214},
+      {530.0f, Reference::long_end, "0.51939213", "0.47776335", 581.214, 480.821},
+      {520.0f, Reference::short_end, "0.1273749", "0.1316143", 477.487, 578.313},
+      {520.0f, Reference::long_end, "0.4990646", "0.4956532", 578.313, 477.487},
+      // l1 truncates onto a band edge while the opposite hue lies beyond the hue
+      // table: no spectral colour there.
+      {630.8f, Reference::middle, "0.43205035", "0.53688514", 569.672, -569.672},
+      {433.928f, Reference::middle, "0.18865676", "0.35785916", 493.884, -493.884},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    const PigmentChromaticity ref = reference(c.input, c.pigment);
+    EXPECT_EQ(to_digits_of(ref.x, c.xc), c.xc);
+    EXPECT_EQ(to_digits_of(ref.y, c.yc), c.yc);
+    const HueEqual result = hue_equal_wavelengths(stream, ref.x, ref.y);
+    EXPECT_EQ(result.l1, c.l1);
+    EXPECT_EQ(result.l2, c.l2);
+  }
+  EXPECT_FALSE(errors.pending());
+}
+
+// The middle-gap pigment of 600 is the middle pigment's opposite through white:
+// a purple, named by the middle pigment's dominant wavelength.
+TEST_F(HueEqualWavelengths, APurpleIsNamedByItsComplementaryWavelength) {
+  const PigmentChromaticity gap = chromaticity(middle_pair(stream, 489.996f, 600.0f).middle_gap);
+  const HueEqual result = hue_equal_wavelengths(stream, gap.x, gap.y);
+  EXPECT_EQ(result.l1, -558.706);
+  EXPECT_EQ(result.l2, 558.706);
+}
+
+TEST_F(HueEqualWavelengths, NoChromaticityGivesNoWavelengths) {
+  const HueEqual result = hue_equal_wavelengths(stream, NAN, NAN);
+  EXPECT_TRUE(std::isnan(result.l1));
+  EXPECT_TRUE(std::isnan(result.l2));
+}
+
+}  // namespace
+}  // namespace optcolour::colour
