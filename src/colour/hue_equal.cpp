@@ -40,8 +40,8 @@ HueEqual hue_equal_wavelengths(data::DataStream& stream, float xc, float yc) {
   const double h = hue_parameter(x, y, z);
 
   const auto opposite_hue = [&] {
-    const double y_again = stored_double(1 - extended{x} - z);
-    const ChromaticityPoint opposite = reflected_point(x, y_again);
+    const double y_from_z = stored_double(1 - extended{x} - z);
+    const ChromaticityPoint opposite = reflected_point(x, y_from_z);
     return hue_parameter(opposite.x, opposite.y, opposite.z);
   };
 
@@ -58,7 +58,8 @@ HueEqual hue_equal_wavelengths(data::DataStream& stream, float xc, float yc) {
   const float l1_single = stored_single(*l1);
   if (l1_single > band_start && l1_single < band_end) return {*l1, -*l1};
 
-  // Where the opposite side turns out to be a purple too, it has no spectral colour.
+  // l1 can truncate onto a band edge while the opposite hue already lies beyond the
+  // hue table, on the purple line: no spectral colour there either.
   const auto l2 = truncated_hue_wavelength(stream, opposite_hue(), complementary_listing);
   if (!l2) return {*l1, -*l1};
   return {*l1, *l2};
