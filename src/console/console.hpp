@@ -18,6 +18,9 @@ enum class Precision { single, double_precision };
 class Console {
  public:
   explicit Console(std::unique_ptr<FrontEnd> front_end);
+  // The screen's listeners refer to this console, so it stays where it was made.
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
   // The terminal front end when standard input and output are both terminals, the
   // stream front end otherwise.
@@ -50,6 +53,8 @@ class Console {
 
  private:
   void check_close();
+  void show();
+  void close_files();
   [[noreturn]] void exit_process();
 
   Screen screen_;

@@ -1,0 +1,137 @@
+#include "console/console.hpp"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "console/number_line.hpp"
+
+namespace optcolour::console {
+namespace {
+
+const char* message_of(ErrorCode code) {
+  switch (code) {
+    case ErrorCode::out_of_data: return "Out of DATA";
+    case ErrorCode::overflow: return "Overflow";
+    case ErrorCode::bad_file_name_or_number: return "Bad file name or number";
+    case ErrorCode::file_not_found: return "File not found";
+    case ErrorCode::device_unavailable: return "Device unavailable";
+    case ErrorCode::permission_denied: return "Permission denied";
+    case ErrorCode::path_file_access_error: return "Path/File access error";
+    case ErrorCode::path_not_found: return "Path not found";
+  }
+  return "";
+}
+
+}  // namespace
+
+Console::Console(std::unique_ptr<FrontEnd> front_end) : front_end_(std::move(front_end)) {
+  screen_.on_row_left([this](int row) { front_end_->row_left(screen_, row); });
+  screen_.on_bell([this] { front_end_->pause_for_bell(); });
+}
+
+std::unique_ptr<FrontEnd> Console::standard_front_end() {
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return make_terminal_front_end();
+  return make_stream_front_end(STDIN_FILENO, STDOUT_FILENO);
+}
+
+void Console::clear_screen() {
+  check_close();
+  screen_.clear_screen();
+  show();
+}
+
+void Console::set_palette_colour(int colour, Rgb rgb) {
+  check_close();
+  screen_.set_palette_colour(colour, rgb);
+  show();
+}
+
+void Console::set_foreground(int colour) {
+  check_close();
+  screen_.set_foreground(colour);
+}
+
+void Console::print_text(std::string_view text, bool end_line) {
+  check_close();
+  screen_.print_text(text, end_line);
+  show();
+}
+
+void Console::print_item(std::string_view text) {
+  check_close();
+  screen_.print_item(text);
+  show();
+}
+
+double Console::read_number_line(Precision precision) {
+  check_close();
+  NumberLine line(screen_, precision);
+  front_end_->show(screen_, true);
+  for (;;) {
+    const auto key = front_end_->wait_key(screen_);
+    if (!key) exit_process();
+    const bool finished = line.on_key(*key);
+    front_end_->show(screen_, !finished);
+    if (finished) return line.value();
+  }
+}
+
+char Console::read_key() {
+  check_close();
+  const auto key = front_end_->wait_key(screen_);
+  if (!key) exit_process();
+  return static_cast<char>(key->code);
+}
+
+void Console::report_error(ErrorCode code, int listing) {
+  check_close();
+  const std::string caption = "Unhandled Error #" + std::to_string(static_cast<int>(code));
+  const std::string lines[] = {
+      "Line: " + std::to_string(listing) + " (in main module)",
+      message_of(code),
+      "Continue?",
+  };
+  if (!front_end_->ask_yes_no(screen_, caption, lines)) exit_process();
+  // A window closed while the box was open ends the program once it is answered.
+  check_close();
+}
+
+void Console::on_exit(std::function<void()> close_files) { close_files_ = std::move(close_files); }
+
+void Console::end_program() {
+  check_close();
+  close_files();
+  screen_.use_last_row_region();
+  screen_.print_text("", true);
+  screen_.print_text("Press any key to continue", false);
+  show();
+  front_end_->discard_typed_keys();
+  // Any key ends the wait, and so does closing the window.
+  front_end_->wait_key(screen_);
+  front_end_->finish(screen_);
+  std::exit(0);
+}
+
+void Console::check_close() {
+  if (front_end_->close_requested()) exit_process();
+}
+
+void Console::show() { front_end_->show(screen_, false); }
+
+void Console::close_files() {
+  if (!close_files_) return;
+  // Taken out first, so that no way out closes the files twice.
+  const auto close = std::exchange(close_files_, nullptr);
+  close();
+}
+
+void Console::exit_process() {
+  close_files();
+  front_end_->finish(screen_);
+  std::exit(0);
+}
+
+}  // namespace optcolour::console

@@ -1,0 +1,204 @@
+#include "console/console.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "child_process.hpp"
+
+namespace optcolour::console {
+namespace {
+
+std::string row_text(const Screen& screen, int row) {
+  std::string text;
+  for (int column = 1; column <= Screen::columns; ++column) {
+    text += static_cast<char>(screen.cell(row, column).code);
+  }
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// A window that types the keys it was given and then is closed; it notes what the
+// console asked of it, and on finish writes its notes and the screen to report_fd.
+class ScriptedFrontEnd final : public FrontEnd {
+ public:
+  std::deque<Key> keys;
+  std::deque<bool> answers;  // for the error box; none left: No
+  bool closed = false;
+  int report_fd = -1;
+  std::string notes;
+  std::vector<bool> cursor_shown;
+
+  void show(const Screen&, bool cursor_visible) override { cursor_shown.push_back(cursor_visible); }
+  void row_left(const Screen&, int) override {}
+  std::optional<Key> wait_key(const Screen&) override {
+    if (keys.empty()) closed = true;
+    if (closed) return std::nullopt;
+    const Key key = keys.front();
+    keys.pop_front();
+    return key;
+  }
+  void discard_typed_keys() override {
+    notes += "discard " + std::to_string(keys.size()) + "\n";
+    keys.clear();
+  }
+  bool close_requested() override { return closed; }
+  void pause_for_bell() override { notes += "bell\n"; }
+  bool ask_yes_no(const Screen&, std::string_view caption,
+                  std::span<const std::string> lines) override {
+    notes += std::string(caption) + "\n";
+    for (const auto& line : lines) notes += line + "\n";
+    if (answers.empty()) return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  void finish(const Screen& screen) override {
+    notes += "finish\nrow 1: " + row_text(screen, 1) + "\nrow 25: " + row_text(screen, 25) + "\n";
+    if (report_fd >= 0 && write(report_fd, notes.data(), notes.size()) < 0) notes.clear();
+  }
+};
+
+std::deque<Key> keys_of(std::string_view typed) {
+  std::deque<Key> keys;
+  for (char c : typed) keys.push_back(Key{static_cast<std::uint8_t>(c)});
+  return keys;
+}
+
+struct ConsoleFixture {
+  ScriptedFrontEnd* front_end;
+  std::unique_ptr<Console> console;
+};
+
+ConsoleFixture make_console(std::deque<Key> keys) {
+  auto front_end = std::make_unique<ScriptedFrontEnd>();
+  front_end->keys = std::move(keys);
+  ScriptedFrontEnd* seen = front_end.get();
+  return {seen, std::make_unique<Console>(std::move(front_end))};
+}
+
+TEST(ConsoleReading, KeysTypedAheadReachTheReadsInOrder) {
+  std::deque<Key> keys = keys_of("1,5\r");
+  keys.push_back(Key{0, 0x48});
+  for (const Key key : keys_of("\r0.1\r0.1\rx")) keys.push_back(key);
+  auto [front_end, console] = make_console(keys);
+
+  console->print_text("? ", false);
+  EXPECT_EQ(console->read_number_line(Precision::single), 15.0);
+  EXPECT_EQ(row_text(console->screen(), 1), "? 15");
+  // A key without a character is skipped by the line input and read as code 0.
+  EXPECT_EQ(console->read_key(), '\0');
+  EXPECT_EQ(console->read_number_line(Precision::single), 0.0);
+  EXPECT_EQ(console->read_number_line(Precision::single), static_cast<double>(0.1f));
+  EXPECT_EQ(console->read_number_line(Precision::double_precision), 0.1);
+  EXPECT_EQ(console->read_key(), 'x');
+
+  EXPECT_EQ(console->screen().cursor_row(), 5);
+  EXPECT_EQ(console->screen().cursor_column(), 1);
+  EXPECT_EQ(row_text(console->screen(), 2), "");
+  // The cursor shows while a number is typed, and not once the line is ended.
+  EXPECT_TRUE(front_end->cursor_shown[1]);
+  EXPECT_FALSE(front_end->cursor_shown.back());
+}
+
+TEST(ConsoleReading, BellKeyPausesWithoutChangingTheLine) {
+  auto [front_end, console] = make_console(keys_of("4\a5\r"));
+  EXPECT_EQ(console->read_number_line(Precision::single), 45.0);
+  EXPECT_EQ(front_end->notes, "bell\n");
+  EXPECT_EQ(row_text(console->screen(), 1), "45");
+}
+
+TEST(ConsoleErrorBox, CaptionAndLinesForEveryCode) {
+  struct BoxCase {
+    ErrorCode code;
+    int listing;
+    const char* text;
+  };
+  const BoxCase cases[] = {
+      {ErrorCode::out_of_data, 30, "Unhandled Error #4\nLine: 30 (in main module)\nOut of DATA\n"},
+      {ErrorCode::overflow, 562, "Unhandled Error #6\nLine: 562 (in main module)\nOverflow\n"},
+      {ErrorCode::bad_file_name_or_number, 7,
+       "Unhandled Error #52\nLine: 7 (in main module)\nBad file name or number\n"},
+      {ErrorCode::file_not_found, 3, "Unhandled Error #53\nLine: 3 (in main module)\nFile not found\n"},
+      {ErrorCode::device_unavailable, 3,
+       "Unhandled Error #68\nLine: 3 (in main module)\nDevice unavailable\n"},
+      {ErrorCode::permission_denied, 3,
+       "Unhandled Error #70\nLine: 3 (in main module)\nPermission denied\n"},
+      {ErrorCode::path_file_access_error, 12,
+       "Unhandled Error #75\nLine: 12 (in main module)\nPath/File access error\n"},
+      {ErrorCode::path_not_found, 3, "Unhandled Error #76\nLine: 3 (in main module)\nPath not found\n"},
+  };
+  for (const auto& c : cases) {
+    auto [front_end, console] = make_console({});
+    front_end->answers = {true};
+    console->report_error(c.code, c.listing);
+    EXPECT_EQ(front_end->notes, std::string(c.text) + "Continue?\n");
+  }
+}
+
+struct ExitCase {
+  const char* name;
+  std::string keys;
+  bool closed_at_start;
+  std::function<void(Console&)> actions;
+  std::string notes;
+};
+
+TEST(ConsoleExits, EveryWayOutClosesTheFilesAndExitsWithZero) {
+  const ExitCase cases[] = {
+      {"end of the program after a key", "ab", false,
+       [](Console& c) {
+         c.print_text("last line", true);
+         c.end_program();
+       },
+       "files closed\ndiscard 2\nfinish\nrow 1: last line\nrow 25: Press any key to continue\n"},
+      {"window closed while waiting for the last key", "", false,
+       [](Console& c) { c.end_program(); },
+       "files closed\ndiscard 0\nfinish\nrow 1: \nrow 25: Press any key to continue\n"},
+      {"window closed during a number input", "12", false,
+       [](Console& c) {
+         c.print_text("? ", false);
+         c.read_number_line(Precision::single);
+         c.print_text("not shown", true);
+       },
+       "files closed\nfinish\nrow 1: ? 12\nrow 25: \n"},
+      {"window closed while waiting for a key", "", false,
+       [](Console& c) {
+         c.read_key();
+         c.print_text("not shown", true);
+       },
+       "files closed\nfinish\nrow 1: \nrow 25: \n"},
+      {"window closed before an action", "", true,
+       [](Console& c) { c.print_item("not shown"); },
+       "files closed\nfinish\nrow 1: \nrow 25: \n"},
+      {"No in the error box", "", false,
+       [](Console& c) {
+         c.print_text("shown", false);
+         c.report_error(ErrorCode::out_of_data, 30);
+         c.print_text("not shown", true);
+       },
+       "Unhandled Error #4\nLine: 30 (in main module)\nOut of DATA\nContinue?\n"
+       "files closed\nfinish\nrow 1: shown\nrow 25: \n"},
+  };
+  for (const auto& c : cases) {
+    const auto outcome = testing::run_in_child("", [&](int, int out_fd) {
+      auto front_end = std::make_unique<ScriptedFrontEnd>();
+      front_end->keys = keys_of(c.keys);
+      front_end->closed = c.closed_at_start;
+      front_end->report_fd = out_fd;
+      ScriptedFrontEnd* notes = front_end.get();
+      Console console(std::move(front_end));
+      console.on_exit([notes] { notes->notes += "files closed\n"; });
+      c.actions(console);
+    });
+    EXPECT_TRUE(outcome.exited) << c.name;
+    EXPECT_EQ(outcome.status, 0) << c.name;
+    EXPECT_EQ(outcome.output, c.notes) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace optcolour::console

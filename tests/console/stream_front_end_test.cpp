@@ -1,0 +1,122 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "child_process.hpp"
+#include "console/console.hpp"
+
+namespace optcolour::console {
+namespace {
+
+// A pipe pair around a console in stream mode, for the cases that do not end the
+// process: the input is written before the reads, the transcript is read after.
+class StreamConsole {
+ public:
+  explicit StreamConsole(std::string_view input) {
+    EXPECT_EQ(pipe(in_), 0);
+    EXPECT_EQ(pipe(out_), 0);
+    EXPECT_EQ(write(in_[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    fcntl(out_[0], F_SETFL, O_NONBLOCK);
+    console_ = std::make_unique<Console>(make_stream_front_end(in_[0], out_[1]));
+  }
+  ~StreamConsole() {
+    for (int fd : {in_[0], in_[1], out_[0], out_[1]}) close(fd);
+  }
+
+  Console& console() { return *console_; }
+  int input_fd() const { return in_[0]; }
+  std::string transcript() { return testing::read_all(out_[0]); }
+
+ private:
+  int in_[2];
+  int out_[2];
+  std::unique_ptr<Console> console_;
+};
+
+TEST(StreamFrontEnd, LineEndsOfEveryKindAreOneEnterEach) {
+  StreamConsole stream("450\r\n12\r3\n\r\nx");
+  auto& console = stream.console();
+  const double expected[] = {450.0, 12.0, 3.0, 0.0};
+  for (double value : expected) {
+    console.print_text("? ", false);
+    EXPECT_EQ(console.read_number_line(Precision::single), value);
+  }
+  EXPECT_EQ(console.read_key(), 'x');
+  EXPECT_EQ(stream.transcript(), "? 450\n? 12\n? 3\n?\n");
+}
+
+TEST(StreamFrontEnd, ReadsNoByteBeyondTheKeyItNeeds) {
+  StreamConsole stream("7\nrest");
+  EXPECT_EQ(stream.console().read_number_line(Precision::double_precision), 7.0);
+  char left[5] = {};
+  EXPECT_EQ(read(stream.input_fd(), left, 4), 4);
+  EXPECT_STREQ(left, "rest");
+}
+
+TEST(StreamFrontEnd, TranscriptHasOneLinePerRowLeftInUtf8WithoutTrailingBlanks) {
+  StreamConsole stream("");
+  auto& console = stream.console();
+  console.print_item(" Wellenl\x84nge   ");
+  console.print_text("", true);
+  console.print_text(std::string(80, '-'), false);
+  console.print_text("", true);
+  console.print_text("\xDA\xC4\xBF", true);
+  EXPECT_EQ(stream.transcript(), " Wellenlänge\n" + std::string(80, '-') + "\n┌─┐\n");
+}
+
+struct StreamExitCase {
+  const char* name;
+  std::string input;
+  std::function<void(Console&)> actions;
+  std::string transcript;
+};
+
+TEST(StreamFrontEnd, EndOfInputClosesAndTheBoxReadsItsAnswer) {
+  const StreamExitCase cases[] = {
+      {"end of input during a number input", "12",
+       [](Console& c) {
+         c.print_text("? ", false);
+         c.read_number_line(Precision::single);
+         c.print_text("not shown", true);
+       },
+       "[closed]\n? 12\n"},
+      {"end of the program", "1\r\nx",
+       [](Console& c) {
+         c.print_text("? ", false);
+         c.read_number_line(Precision::single);
+         c.end_program();
+       },
+       "? 1\n[closed]\n\nPress any key to continue\n"},
+      {"Yes by Enter, then No", "q\r\nn",
+       [](Console& c) {
+         c.report_error(ErrorCode::out_of_data, 30);
+         c.print_text("continued", true);
+         c.report_error(ErrorCode::overflow, 562);
+       },
+       "Unhandled Error #4\nLine: 30 (in main module)\nOut of DATA\nContinue?\n"
+       "continued\n"
+       "Unhandled Error #6\nLine: 562 (in main module)\nOverflow\nContinue?\n"
+       "[closed]\n\n"},
+      {"end of input answers No", "",
+       [](Console& c) { c.report_error(ErrorCode::path_not_found, 3); },
+       "Unhandled Error #76\nLine: 3 (in main module)\nPath not found\nContinue?\n"
+       "[closed]\n\n"},
+  };
+  for (const auto& c : cases) {
+    const auto outcome = testing::run_in_child(c.input, [&](int in_fd, int out_fd) {
+      Console console(make_stream_front_end(in_fd, out_fd));
+      console.on_exit([out_fd] {
+        if (write(out_fd, "[closed]\n", 9) != 9) _exit(98);
+      });
+      c.actions(console);
+    });
+    EXPECT_TRUE(outcome.exited) << c.name;
+    EXPECT_EQ(outcome.status, 0) << c.name;
+    EXPECT_EQ(outcome.output, c.transcript) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace optcolour::console
