@@ -45,34 +45,39 @@ extended evaluate_cubic(const Cubic& cubic, extended v) {
 
 DataStream::DataStream(console::RuntimeErrors& errors) : errors_(errors) {
   const std::string_view text = embedded_stream_text();
-  items_.reserve(1217);
   std::size_t start = 0;
   for (std::size_t comma = text.find(','); comma != std::string_view::npos;
        comma = text.find(',', start)) {
     items_.push_back(text.substr(start, comma - start));
     start = comma + 1;
   }
+  singles_.reserve(items_.size());
+  doubles_.reserve(items_.size());
+  for (const std::string_view item : items_) {
+    singles_.push_back(parse_item<float>(item));
+    doubles_.push_back(parse_item<double>(item));
+  }
 }
 
 void DataStream::reset(Table table) { position_ = extent_of(table).first_item; }
 
-std::optional<std::string_view> DataStream::next_item() {
+std::optional<std::size_t> DataStream::next_item() {
   if (errors_.pending()) return std::nullopt;
   if (position_ >= items_.size()) {
     errors_.record(console::ErrorCode::out_of_data);
     return std::nullopt;
   }
-  return items_[position_++];
+  return position_++;
 }
 
 float DataStream::read_single() {
   const auto item = next_item();
-  return item ? parse_item<float>(*item) : 0.0f;
+  return item ? singles_[*item] : 0.0f;
 }
 
 double DataStream::read_double() {
   const auto item = next_item();
-  return item ? parse_item<double>(*item) : 0.0;
+  return item ? doubles_[*item] : 0.0;
 }
 
 std::optional<Cubic> DataStream::search_locus(Table table, float wavelength, int listing) {

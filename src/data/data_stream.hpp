@@ -61,12 +61,16 @@ class DataStream {
   CumulativeRow read_cumulative_row(int listing);
 
  private:
-  // The item at the read position, advancing it; nothing while an error is pending
-  // or past the last item (which records "Out of DATA").
-  std::optional<std::string_view> next_item();
+  // The number of the item to read, advancing the read position; nothing while an
+  // error is pending or past the last item (which records "Out of DATA").
+  std::optional<std::size_t> next_item();
 
   console::RuntimeErrors& errors_;
   std::vector<std::string_view> items_;
+  // Each item converted once, at start-up, from its text to each precision (never one
+  // precision via the other); a lookup reads hundreds of items.
+  std::vector<float> singles_;
+  std::vector<double> doubles_;
   std::size_t position_ = 0;
 };
 
