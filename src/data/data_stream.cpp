@@ -6,21 +6,20 @@ namespace optcolour::data {
 
 namespace {
 
-// Where each table lies in the stream and how its rows are shaped. A search stops at
-// the end of its table: the items after it belong to another table (or to the stray
-// item 595) and read as rows of this shape would be out of step with their own.
+// Where each table lies in the stream. A search stops after its table's last row: the
+// items after it belong to another table (or are the stray item 595), and read as rows
+// of this table they would be out of step with their own.
 struct TableExtent {
   std::size_t first_item;
   std::size_t row_count;
-  std::size_t items_per_row;
 };
 
 // In the order of the Table enumerators.
 constexpr TableExtent table_extents[] = {
-    {0, 50, 7},     // locus-x table
-    {350, 35, 7},   // locus-z table, followed by the stray item 595
-    {596, 64, 6},   // hue table
-    {980, 79, 3},   // cumulative tristimulus table
+    {0, 50},    // locus-x table, 7 items a row
+    {350, 35},  // locus-z table, 7 items a row, followed by the stray item 595
+    {596, 64},  // hue table, 6 items a row
+    {980, 79},  // cumulative tristimulus table, 3 items a row
 };
 
 constexpr const TableExtent& extent_of(Table table) {
