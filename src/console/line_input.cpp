@@ -151,8 +151,10 @@ bool within_limits(const DecimalField& parts, const Limits& limits, int exponent
   }
 
   if (integer.empty() && fraction_digits.empty()) return true;
-  const int t = (integer.empty() ? -static_cast<int>(zeros) : static_cast<int>(integer.size())) +
-                exponent;
+  // Wide enough for any exponent an int holds.
+  const long long t = (integer.empty() ? -static_cast<long long>(zeros)
+                                       : static_cast<long long>(integer.size())) +
+                      exponent;
   const std::string significant =
       integer.empty() ? std::string(fraction_digits) : std::string(integer) + std::string(parts.fraction);
   if (t > limits.largest_magnitude || t < limits.smallest_magnitude) return false;

@@ -128,6 +128,8 @@ TEST(EditText, DigitAndMagnitudeLimits) {
       {"-5E-324", double_precision, -smallest_double},
       {"1E-325", double_precision, refused},
       {"1E-99999999999", double_precision, refused},
+      {".001E-2147483647", double_precision, refused},
+      {"12E2147483647", single, refused},
   };
   for (const auto& c : cases) EXPECT_EQ(edit_text_value(c.text, c.precision), c.value) << c.text;
 }
