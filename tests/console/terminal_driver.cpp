@@ -1,0 +1,27 @@
+// A small program on the console in terminal mode, for the pseudo-terminal tests:
+// a heading, a number read and printed back, the program end. With the argument
+// "box" the error box asks first whether to go on.
+#include <string_view>
+
+#include "console/console.hpp"
+#include "console/cp437.hpp"
+#include "console/number_text.hpp"
+
+using namespace optcolour::console;
+
+int main(int argc, char** argv) {
+  Console console(make_terminal_front_end());
+  console.clear_screen();
+  console.set_palette_colour(0, Rgb{0, 0, 170});
+  console.set_foreground(15);
+  console.print_text(utf8_to_cp437("Wellenlänge ┌─┐"), true);
+  if (argc > 1 && std::string_view(argv[1]) == "box") {
+    console.report_error(ErrorCode::out_of_data, 30);
+    console.print_text("Weiter", true);
+  }
+  console.print_text(" Zahl? ", false);
+  const double value = console.read_number_line(Precision::double_precision);
+  console.print_item(number_text(value) + " ");
+  console.print_text("", true);
+  console.end_program();
+}
