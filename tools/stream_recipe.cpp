@@ -17,7 +17,7 @@ constexpr std::size_t first_row_after_gap = 38;  // 565–570 nm
 constexpr std::size_t locus_z_last_node = 46;    // 610 nm
 constexpr double hue_at_700_nm = 3.653;
 
-// Locus rows kept as they were first published. The spline above reproduces them only
+// Locus rows kept as they were first published. The locus splines reproduce them only
 // to within the last digit or two of c0, c1 or c3 (locus-x rows 23 and 64, locus-z rows
 // 38 and 46), and the stored digits are the published ones.
 using PublishedRows = std::map<std::size_t, const char*>;
