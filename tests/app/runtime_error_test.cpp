@@ -27,6 +27,20 @@ std::size_t count_boxes(const ProgramRun& run, int code) {
       std::count(lines.begin(), lines.end(), "Unhandled Error #" + std::to_string(code)));
 }
 
+// The transcript without the boxes, which come between the screen rows.
+std::vector<std::string> screen_lines(const ProgramRun& run) {
+  std::vector<std::string> lines;
+  const auto all = run.transcript_lines();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i].starts_with("Unhandled Error #")) {
+      i += 3;
+    } else {
+      lines.push_back(all[i]);
+    }
+  }
+  return lines;
+}
+
 std::string yes_to_every_line_of_a_record() { return std::string(20, 'y'); }
 
 TEST(ResultsFileFailure, DirectoryInTheWayIsFileNotFoundAndEveryLineThenBadFileName) {
@@ -41,7 +55,7 @@ TEST(ResultsFileFailure, DirectoryInTheWayIsFileNotFoundAndEveryLineThenBadFileN
   EXPECT_NE(find_rows(lines, error_box(52, 314, "Bad file name or number")), std::string::npos);
   EXPECT_EQ(count_boxes(run, 52), 20u);
   // The screen dialogue itself goes on unchanged.
-  EXPECT_NE(find_rows(lines, {"     Die fartongleiche Wellenlänge ist l1 = 558.706"}), std::string::npos);
+  EXPECT_NE(find_rows(screen_lines(run), screen_for_600), std::string::npos);
   EXPECT_EQ(lines.back(), "Press any key to continue");
 }
 
@@ -72,7 +86,7 @@ TEST(ResultsFileFailure, FullDeviceFailsEveryLineWhileTheDialogueGoesOn) {
   const auto lines = run.transcript_lines();
   EXPECT_NE(find_rows(lines, error_box(75, 86, "Path/File access error")), std::string::npos) << run.transcript;
   EXPECT_EQ(count_boxes(run, 75), 20u);
-  EXPECT_NE(find_rows(lines, screen_for_600), std::string::npos);
+  EXPECT_NE(find_rows(screen_lines(run), screen_for_600), std::string::npos);
 }
 
 TEST(ColourMomentOverflow, AbsurdWavelengthShowsTheBoxAndAMomentOfZero) {

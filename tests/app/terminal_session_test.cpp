@@ -26,7 +26,7 @@ std::string run_command(const std::string& command) {
 }
 
 std::string rstrip(std::string line) {
-  while (!line.empty() && line.back() == ' ') line.pop_back();
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\n')) line.pop_back();
   return line;
 }
 
