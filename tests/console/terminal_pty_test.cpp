@@ -47,15 +47,20 @@ class TerminalMode : public ::testing::Test {
 
   void TearDown() override {
     if (directory_.empty()) return;
-    if (!socket_.empty()) tmux("kill-server");
+    stop();
     fs::remove_all(directory_);
   }
 
-  // Starts the driver in a fresh 80×25 pane, on a tmux server of its own: a server
-  // just told to end may still hold its socket.
+  void stop() {
+    if (!socket_.empty()) tmux("kill-server");
+  }
+
+  // Starts the driver in a fresh 80×25 pane, on a tmux server of its own (a server
+  // just told to end may still hold its socket), with the socket in the test's
+  // directory so that nothing is left behind.
   void start(const std::string& driver_argument = "", const std::string& no_color = "") {
     static int servers = 0;
-    socket_ = "optcolour-terminal-" + std::to_string(getpid()) + "-" + std::to_string(++servers);
+    socket_ = directory_ + "/tmux-" + std::to_string(++servers);
     std::ofstream script(directory_ + "/run.sh");
     script << "cd " << directory_ << "\n"
            << "stty -g > before\n"
@@ -71,7 +76,7 @@ class TerminalMode : public ::testing::Test {
   }
 
   std::string tmux(const std::string& arguments) {
-    return run_command("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
+    return run_command("tmux -S " + socket_ + " " + arguments + " 2>/dev/null");
   }
 
   void send_keys(const std::string& keys) { tmux("send-keys -t driver " + keys); }
@@ -177,7 +182,7 @@ TEST_F(TerminalMode, ClosingEndsTheProgramAtOnce) {
   };
   for (const auto& [name, close] : ways) {
     SCOPED_TRACE(name);
-    tmux("kill-server");
+    stop();
     fs::remove(directory_ + "/finished");
     start();
     ASSERT_TRUE(shows("Zahl?"));
