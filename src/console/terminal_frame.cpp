@@ -48,13 +48,11 @@ std::string FrameWriter::frame(const Picture& picture, TextCursor cursor) {
     if (out.empty()) out += "\x1b[?25l";
     append_row(out, row + 1, picture[row]);
   }
+  // The terminal's cursor follows the screen's even while hidden, so it rests where
+  // the program waits (a key in row 24 after a calculation), as the user expects.
   if (!out.empty() || last_cursor_ != cursor) {
-    if (cursor.visible) {
-      append_position(out, cursor.row, cursor.column);
-      out += "\x1b[?25h";
-    } else if (out.empty()) {
-      out += "\x1b[?25l";
-    }
+    append_position(out, cursor.row, cursor.column);
+    out += cursor.visible ? "\x1b[?25h" : "\x1b[?25l";
   }
   last_picture_ = picture;
   last_cursor_ = cursor;

@@ -8,7 +8,7 @@
 //   ESC [ ? 25 l / 25 h     hide / show the text cursor
 //   ESC [ 2 J               clear the whole terminal (start, resize, size notice)
 //   ESC [ row ; col H       move the cursor, 1-based (start of a redrawn row, the
-//                           input cursor, a line of the size notice)
+//                           screen's cursor, shown or not, a line of the size notice)
 //   ESC [ 0 ; 38;2;r;g;b ; 48;2;r;g;b m
 //                           reset attributes, then 24-bit foreground and background
 //   ESC [ 0 ; ... ; 7 m     the same, inverse (the focused button of the error box)

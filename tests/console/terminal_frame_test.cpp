@@ -9,10 +9,11 @@
 namespace optcolour::console {
 namespace {
 
-// The rows a frame moves to, in order: the "ESC [ row ; 1 H" that starts each row.
+// The rows a frame redraws, in order: the "ESC [ row ; 1 H" that starts each row (not
+// the one that places the cursor, which a cursor sequence follows).
 std::vector<int> redrawn_rows(const std::string& frame) {
   std::vector<int> rows;
-  static const std::regex row_start("\x1b\\[(\\d+);1H");
+  static const std::regex row_start("\x1b\\[(\\d+);1H(?!\x1b\\[\\?25)");
   for (std::sregex_iterator it(frame.begin(), frame.end(), row_start), end; it != end; ++it) {
     rows.push_back(std::stoi((*it)[1]));
   }
@@ -65,11 +66,12 @@ TEST(TerminalFrame, ShowsTheCursorOnlyWhenAsked) {
   FrameWriter writer(true);
   const std::string hidden = writer.frame(picture_of(screen), TextCursor{3, 7, false});
   EXPECT_EQ(hidden.find("\x1b[?25h"), std::string::npos);
+  EXPECT_TRUE(hidden.ends_with("\x1b[3;7H\x1b[?25l")) << "a hidden cursor still rests at its cell";
 
   const std::string shown = writer.frame(picture_of(screen), TextCursor{3, 7, true});
   EXPECT_EQ(shown, "\x1b[3;7H\x1b[?25h");
   EXPECT_EQ(writer.frame(picture_of(screen), TextCursor{3, 7, true}), "");
-  EXPECT_EQ(writer.frame(picture_of(screen), TextCursor{3, 7, false}), "\x1b[?25l");
+  EXPECT_EQ(writer.frame(picture_of(screen), TextCursor{3, 7, false}), "\x1b[3;7H\x1b[?25l");
 }
 
 TEST(TerminalFrame, SmallTerminalNoticeFitsTheTerminal) {
