@@ -96,7 +96,8 @@ TEST_P(EndPigmentMenu, TakesTheHueEqualWavelengthsOfTheChosenPigment) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, EndPigmentMenu,
                          ::testing::Values(MenuCase{"1", "477.487", "578.313"},
-                                           MenuCase{"2", "578.313", "477.487"}));
+                                           MenuCase{"2", "578.313", "477.487"}),
+                         [](const auto& info) { return std::string("answer_") + info.param.answer; });
 
 TEST(EndPigmentMenu, AnyOtherAnswerEndsTheProgramWithoutTheHueEqualGroup) {
   for (const char* answer : {"", "3", "1.5", "-1"}) {
@@ -109,6 +110,7 @@ TEST(EndPigmentMenu, AnyOtherAnswerEndsTheProgramWithoutTheHueEqualGroup) {
 }
 
 struct CorrectionCase {
+  const char* name;
   const char* keys;           // typed after the first calculation for 600
   const char* second_record;  // how the second record begins
 };
@@ -126,9 +128,10 @@ TEST_P(Correction, StartsTheNextCalculationFromTheCorrectedWavelength) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, Correction,
-    ::testing::Values(CorrectionCase{"10.1\r", "l= 490.096 "},
-                      CorrectionCase{"1110.004\r", "l= 489.996   lc= 600 \r\n"},
-                      CorrectionCase{"2-80\r1\r", "      l= 489.996   lc= 520 \r\n"}));
+    ::testing::Values(CorrectionCase{"key_1_by_0_1", "10.1\r", "l= 490.096 "},
+                      CorrectionCase{"key_1_back_to_600", "1110.004\r", "l= 489.996   lc= 600 \r\n"},
+                      CorrectionCase{"key_2_into_the_green_band", "2-80\r1\r", "      l= 489.996   lc= 520 \r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Correction, KeyTwoAddsTheAmountToLc) {
   const ProgramRun run = run_program("600\r20.1\r3\r");
