@@ -1,4 +1,4 @@
-#include <iostream>
+#include <cstdio>
 
 #include "app/command_line.hpp"
 #include "app/dialogue.hpp"
@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
   using namespace optcolour;
   if (const auto answer = app::command_line_answer(argc, argv)) {
-    std::cout << *answer;
+    std::fputs(answer->c_str(), stdout);
     return 0;
   }
   console::Console console(console::Console::standard_front_end());
