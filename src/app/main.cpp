@@ -1,10 +1,25 @@
+#include <fcntl.h>
+
 #include <cstdio>
 
 #include "app/command_line.hpp"
 #include "app/dialogue.hpp"
 
+namespace {
+
+// Started with standard input, output or error closed, the results file would take
+// that descriptor and receive the screen's transcript; /dev/null takes it instead.
+void occupy_standard_descriptors() {
+  for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+    if (fcntl(descriptor, F_GETFD) < 0) open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace optcolour;
+  occupy_standard_descriptors();
   if (const auto answer = app::command_line_answer(argc, argv)) {
     std::fputs(answer->c_str(), stdout);
     return 0;

@@ -40,9 +40,16 @@ ErrorCode writing_error_code(int error_number) {
   }
 }
 
+// Appending keeps each line at the end even when another program shares the file.
+// The opening does not wait: a named pipe without a reader is a device that is not
+// ready, not a reason to hang.
 void ResultsFile::open() {
-  descriptor_ = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (descriptor_ < 0) errors_.record(opening_error_code(errno));
+  descriptor_ = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (descriptor_ < 0) {
+    errors_.record(opening_error_code(errno));
+  } else {
+    fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
+  }
   errors_.end_action(opening_listing);
 }
 

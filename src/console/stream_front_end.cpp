@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <string>
 
 #include "console/cp437.hpp"
@@ -16,7 +17,11 @@ constexpr std::uint8_t enter = 13;
 // read needs stays in the pipe; the screen becomes a transcript of its rows.
 class StreamFrontEnd final : public FrontEnd {
  public:
-  StreamFrontEnd(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {}
+  // A reader that goes away (`optcolour | head`) closes the window like the end of
+  // input does, instead of killing the process with SIGPIPE.
+  StreamFrontEnd(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
+    std::signal(SIGPIPE, SIG_IGN);
+  }
 
   void show(const Screen&, bool) override {}
 
@@ -32,7 +37,7 @@ class StreamFrontEnd final : public FrontEnd {
   // asks for them.
   void discard_typed_keys() override {}
 
-  bool close_requested() override { return input_ended_; }
+  bool close_requested() override { return input_ended_ || output_closed_; }
 
   // Scripts do not wait for the bell.
   void pause_for_bell() override {}
@@ -97,7 +102,10 @@ class StreamFrontEnd final : public FrontEnd {
     while (!text.empty()) {
       const ssize_t count = write(out_fd_, text.data(), text.size());
       if (count < 0 && errno == EINTR) continue;
-      if (count <= 0) return;
+      if (count <= 0) {
+        output_closed_ = true;
+        return;
+      }
       text.remove_prefix(static_cast<std::size_t>(count));
     }
   }
@@ -105,6 +113,7 @@ class StreamFrontEnd final : public FrontEnd {
   int in_fd_;
   int out_fd_;
   bool input_ended_ = false;
+  bool output_closed_ = false;
   bool after_cr_ = false;
 };
 

@@ -38,7 +38,7 @@ std::vector<std::string> ProgramRun::transcript_lines() const { return split(tra
 std::vector<std::string> ProgramRun::results_lines() const { return split(results_file, "\r\n", true); }
 
 ProgramRun run_program(const std::string& input,
-                       const std::function<void(const std::string&)>& prepare) {
+                       const std::function<void(const std::string&)>& prepare, Output output) {
   char pattern[] = "/tmp/optcolour-run-XXXXXX";
   const std::string directory = mkdtemp(pattern);
   if (prepare) prepare(directory);
@@ -52,7 +52,18 @@ ProgramRun run_program(const std::string& input,
     const int out = open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || chdir(directory.c_str()) != 0) _exit(127);
     dup2(in, 0);
-    dup2(out, 1);
+    if (output == Output::transcript) {
+      dup2(out, 1);
+    } else if (output == Output::closed) {
+      close(1);
+    } else {
+      int ends[2];
+      if (pipe(ends) != 0) _exit(127);
+      close(ends[0]);
+      dup2(ends[1], 1);
+    }
+    close(in);
+    close(out);
     execl(OPTCOLOUR_PROGRAM, OPTCOLOUR_PROGRAM, static_cast<char*>(nullptr));
     _exit(127);
   }

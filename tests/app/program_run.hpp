@@ -17,9 +17,14 @@ struct ProgramRun {
   std::vector<std::string> results_lines() const;  // split after each CR LF, kept
 };
 
+// Where the program's standard output goes: a file (the transcript), nowhere (the
+// descriptor closed), or a pipe whose reader has already gone.
+enum class Output { transcript, closed, pipe_without_reader };
+
 // Runs the program with the given standard input. The directory can be prepared
 // before the start (an old results file, a directory in the way, a link).
 ProgramRun run_program(const std::string& input,
-                       const std::function<void(const std::string& directory)>& prepare = {});
+                       const std::function<void(const std::string& directory)>& prepare = {},
+                       Output output = Output::transcript);
 
 }  // namespace optcolour::testing

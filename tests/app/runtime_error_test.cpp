@@ -89,6 +89,25 @@ TEST(ResultsFileFailure, FullDeviceFailsEveryLineWhileTheDialogueGoesOn) {
   EXPECT_NE(find_rows(screen_lines(run), screen_for_600), std::string::npos);
 }
 
+TEST(ResultsFileFailure, NamedPipeWithoutReaderIsADeviceNotReadyNotAHang) {
+  const ProgramRun run = run_program("n", [](const std::string& directory) {
+    mkfifo((directory + "/dedazovo.dat").c_str(), 0600);
+  });
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(find_rows(run.transcript_lines(), error_box(68, 3, "Device unavailable")), 0u) << run.transcript;
+}
+
+TEST(StandardOutput, ClosedOutputLeavesTheResultsFileToTheResults) {
+  const ProgramRun run = run_program("600\r3\r", {}, Output::closed);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.results_file, record_for_600);
+}
+
+TEST(StandardOutput, ReaderGoneEndsTheProgramLikeClosingTheWindow) {
+  const ProgramRun run = run_program("600\r3\r", {}, Output::pipe_without_reader);
+  EXPECT_EQ(run.exit_status, 0);
+}
+
 TEST(ColourMomentOverflow, AbsurdWavelengthShowsTheBoxAndAMomentOfZero) {
   const ProgramRun run = run_program("9000000\ry3\r");
   EXPECT_EQ(run.exit_status, 0);
