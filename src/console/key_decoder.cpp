@@ -162,7 +162,10 @@ void KeyDecoder::take_escape(unsigned char byte, DecodedInput& out) {
     } else if (byte == escape) {
       out.keys.push_back(Key{escape});
     } else {
+      // Alt plus a key, or Escape with a key hard on its heels: the key itself counts,
+      // so a Ctrl-C or a digit typed right after Escape is never lost.
       held_.clear();
+      take(byte, out);
     }
     return;
   }

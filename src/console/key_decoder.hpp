@@ -42,10 +42,10 @@ struct DecodedInput {
 //   "\xc3\xa4" (ä)   -> 0x84, its code page 437 byte
 //   "\x03"           -> no key, the close request
 // Modifiers in a sequence ("\x1b[1;5A", Ctrl-Up) are ignored: it is the plain key.
-// Dropped whole: unknown sequences, ESC followed by anything other than '[', 'O' or
-// another ESC (Alt plus a key), NUL, malformed UTF-8, and characters the code page
-// lacks (code page 437 bytes below 128 are not typed as UTF-8 glyphs: a typed "☺"
-// is dropped, not taken for Ctrl-A).
+// ESC followed by anything other than '[', 'O' or another ESC (Alt plus a key) is the
+// key alone: "\x1bx" -> 'x'. Dropped whole: unknown sequences, NUL, malformed UTF-8,
+// and characters the code page lacks (code page 437 bytes below 128 are not typed as
+// UTF-8 glyphs: a typed "☺" is dropped, not taken for Ctrl-A).
 //
 // A sequence can arrive split over reads. ESC alone cannot be told from the start of
 // a sequence by the bytes: while sequence_unfinished(), the caller waits a short time

@@ -50,7 +50,8 @@ const std::vector<DecoderCase> cases = {
     {"escape held while more may come", {"\x1b"}, false, {}},
     {"escape twice", {"\x1b\x1b"}, true, {ch(27), ch(27)}},
     {"escape before a sequence", {"\x1b\x1b[A"}, false, {ch(27), pc(72)}},
-    {"alt plus a key is dropped", {"\x1bx" "y"}, false, {ch('y')}},
+    {"alt plus a key is the key", {"\x1bx" "y"}, false, {ch('x'), ch('y')}},
+    {"ctrl-c right after escape still closes", {"\x1b\x03"}, false, {}, true},
     {"unfinished sequence dropped at the time-out", {"\x1b["}, true, {}},
 
     // xterm cursor block, CSI and SS3 (application mode) forms.
