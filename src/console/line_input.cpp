@@ -138,8 +138,7 @@ int compare_leading_digits(std::string_view digits, std::string_view limit) {
 
 // Whether the digits stay within the precision and the value within the kind's range.
 bool within_limits(const DecimalField& parts, const Limits& limits, int exponent) {
-  // A lone 0 before the point carries no digit of the number: "0.5" counts as ".5".
-  const std::string_view integer = parts.integer == "0" ? std::string_view() : parts.integer;
+  const std::string_view integer = parts.integer;
   const std::size_t zeros = std::min(parts.fraction.find_first_not_of('0'), parts.fraction.size());
   const std::string_view fraction_digits = parts.fraction.substr(zeros);
   if (zeros > limits.fraction_zeros) return false;

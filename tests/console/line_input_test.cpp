@@ -91,7 +91,12 @@ TEST(EditText, DigitAndMagnitudeLimits) {
       // Digits of a number with a fraction.
       {"12.345678", single, static_cast<double>(12.345678f)},
       {"12.3456789", single, refused},
-      {"0.12345678", single, static_cast<double>(0.12345678f)},
+      // The 0 before the point is an integer digit like any other.
+      {"0.1234567", single, static_cast<double>(0.1234567f)},
+      {"0.12345678", single, refused},
+      {".12345678", single, static_cast<double>(0.12345678f)},
+      {"0.1E39", single, refused},
+      {".1E39", single, static_cast<double>(0.1e39f)},
       {"1.000000000000001", double_precision, 1.000000000000001},
       {"1.0000000000000001", double_precision, refused},
       {".00012345678", single, static_cast<double>(0.00012345678f)},
