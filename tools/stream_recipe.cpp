@@ -164,8 +164,9 @@ std::vector<std::string> hue_rows(const std::vector<LocusSample>& samples) {
   std::vector<double> bounds{hue_bound_at_700(samples[last])};
   for (std::size_t k = last; k-- > 0;) bounds.push_back(hue_of(samples[k]));
 
-  // The spline runs over ascending wavelength. Its node at 700 nm is the hue of the
-  // published x and y, 3.653, not the stored bound taken from their single values.
+  // The spline runs over ascending wavelength. Its node at 700 nm is the decimal 3.653:
+  // neither the hue computed in double from the published x and y (3.6529999999999996)
+  // nor the stored bound taken from their single values.
   std::vector<double> h;
   std::vector<double> wavelengths;
   for (std::size_t k = 0; k <= last; ++k) {

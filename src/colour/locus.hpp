@@ -14,7 +14,8 @@ struct ChromaticityPoint {
 };
 
 // Spectral-locus x and z of a wavelength from the locus-x and locus-z tables;
-// nothing for a wavelength no row of the tables holds (below 380 nm, above 700 nm).
+// nothing for a wavelength no row of the tables holds (below 380 nm, above 700 nm,
+// and strictly between 495 and 565 nm, where the pieces are not stored).
 struct LocusPoint {
   double x;
   double z;

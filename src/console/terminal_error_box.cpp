@@ -103,7 +103,9 @@ void draw_error_box(Picture& picture, std::string_view caption, std::span<const 
   const BoxArea area = area_for(caption, lines);
   BoxPainter painter(picture, area);
   painter.frame();
-  painter.put(0, padding, " " + std::string(caption) + " ");
+  std::string title(1, ' ');
+  title.append(caption).push_back(' ');
+  painter.put(0, padding, title);
   const int text_rows = area.height - 5;
   for (int i = 0; i < text_rows; ++i) painter.put(2 + i, 1 + padding, lines[i]);
   const int buttons_width = yes_button.size() + button_gap + no_button.size();
