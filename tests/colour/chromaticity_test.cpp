@@ -6,18 +6,18 @@
 #include <string>
 
 #include "colour/optimal_pigments.hpp"
-#include "quoted_digits.hpp"
+#include "expected_digits.hpp"
 
 namespace optcolour::colour {
 namespace {
 
 using testing::single_text;
 
-struct Quoted {
+struct ExpectedDigits {
   std::string S, x, y;
 };
 
-void expect_quoted(const PigmentChromaticity& c, const Quoted& q) {
+void expect_digits(const PigmentChromaticity& c, const ExpectedDigits& q) {
   EXPECT_EQ(single_text(c.S), q.S);
   EXPECT_EQ(single_text(c.x), q.x);
   EXPECT_EQ(single_text(c.y), q.y);
@@ -31,8 +31,8 @@ class PigmentsOf : public ::testing::Test {
 
 TEST_F(PigmentsOf, MiddlePairFor600) {
   const MiddlePair pair = middle_pair(stream, 489.996f, 600.0f);
-  expect_quoted(chromaticity(pair.middle), {"133.477", "0.3597173", "0.5928184"});
-  expect_quoted(chromaticity(pair.middle_gap), {"166.523", "0.3121852", "0.1253424"});
+  expect_digits(chromaticity(pair.middle), {"133.477", "0.3597173", "0.5928184"});
+  expect_digits(chromaticity(pair.middle_gap), {"166.523", "0.3121852", "0.1253424"});
   const auto moment = colour_moment(pair.middle_gap);
   ASSERT_TRUE(moment);
   EXPECT_EQ(*moment, 79.16f);
@@ -40,8 +40,8 @@ TEST_F(PigmentsOf, MiddlePairFor600) {
 
 TEST_F(PigmentsOf, EndPairAt520) {
   const EndPair pair = end_pair(stream, 520.0f);
-  expect_quoted(chromaticity(pair.short_end), {"133.7658", "0.1273749", "0.1316143"});
-  expect_quoted(chromaticity(pair.long_end), {"166.2342", "0.4990646", "0.4956532"});
+  expect_digits(chromaticity(pair.short_end), {"133.7658", "0.1273749", "0.1316143"});
+  expect_digits(chromaticity(pair.long_end), {"166.2342", "0.4990646", "0.4956532"});
   for (const Tristimulus& pigment : {pair.short_end, pair.long_end}) {
     const auto moment = colour_moment(pigment);
     ASSERT_TRUE(moment);

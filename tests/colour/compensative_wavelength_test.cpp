@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "colour/locus.hpp"
-#include "quoted_digits.hpp"
+#include "expected_digits.hpp"
 
 namespace optcolour::colour {
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "quoted_digits.hpp"
+#include "expected_digits.hpp"
 
 namespace optcolour::colour {
 namespace {
@@ -23,7 +23,7 @@ class CumulativeInterpolation : public ::testing::Test {
   data::DataStream stream{errors};
 };
 
-TEST_F(CumulativeInterpolation, ShowsTheQuotedSevenDigits) {
+TEST_F(CumulativeInterpolation, ShowsTheExpectedSevenDigits) {
   struct Case {
     float wavelength;
     std::string X, Y, Z;

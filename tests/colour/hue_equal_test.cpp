@@ -8,7 +8,7 @@
 #include "colour/chromaticity.hpp"
 #include "colour/compensative_wavelength.hpp"
 #include "colour/optimal_pigments.hpp"
-#include "quoted_digits.hpp"
+#include "expected_digits.hpp"
 
 namespace optcolour::colour {
 namespace {

@@ -4,18 +4,18 @@
 
 #include <string>
 
-#include "quoted_digits.hpp"
+#include "expected_digits.hpp"
 
 namespace optcolour::colour {
 namespace {
 
 using testing::single_text;
 
-struct Quoted {
+struct ExpectedDigits {
   std::string X, Y, Z;
 };
 
-void expect_quoted(const Tristimulus& t, const Quoted& q) {
+void expect_digits(const Tristimulus& t, const ExpectedDigits& q) {
   EXPECT_EQ(single_text(t.X), q.X);
   EXPECT_EQ(single_text(t.Y), q.Y);
   EXPECT_EQ(single_text(t.Z), q.Z);
@@ -30,7 +30,7 @@ class OptimalPigments : public ::testing::Test {
 TEST_F(OptimalPigments, MiddlePairOfThePairsFor600And380) {
   struct Case {
     float l, lc;
-    Quoted at_l, at_lc, middle, middle_gap;
+    ExpectedDigits at_l, at_lc, middle, middle_gap;
   };
   const Case cases[] = {
       {489.996f, 600.0f,
@@ -47,17 +47,17 @@ TEST_F(OptimalPigments, MiddlePairOfThePairsFor600And380) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.l);
     const MiddlePair pair = middle_pair(stream, c.l, c.lc);
-    expect_quoted(pair.at_l, c.at_l);
-    expect_quoted(pair.at_lc, c.at_lc);
-    expect_quoted(pair.middle, c.middle);
-    expect_quoted(pair.middle_gap, c.middle_gap);
+    expect_digits(pair.at_l, c.at_l);
+    expect_digits(pair.at_lc, c.at_lc);
+    expect_digits(pair.middle, c.middle);
+    expect_digits(pair.middle_gap, c.middle_gap);
   }
 }
 
 TEST_F(OptimalPigments, EndPairAt520) {
   const EndPair pair = end_pair(stream, 520.0f);
-  expect_quoted(pair.short_end, {"17.0384", "17.6055", "99.1219"});
-  expect_quoted(pair.long_end, {"82.9616", "82.3945", "0.8780975"});
+  expect_digits(pair.short_end, {"17.0384", "17.6055", "99.1219"});
+  expect_digits(pair.long_end, {"82.9616", "82.3945", "0.8780975"});
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ struct DoubleCase {
   const char* text;
 };
 
-// The worked examples: each value as the dialogue holds it, then its text.
-TEST(NumberText, SingleWorkedExamples) {
+// Each value as the dialogue holds it, then its text.
+TEST(NumberText, SingleValues) {
   const SingleCase cases[] = {
       {0.1f, " .1"},
       {450.0f, " 450"},
@@ -47,7 +47,7 @@ TEST(NumberText, SingleWorkedExamples) {
   for (const auto& c : cases) EXPECT_EQ(number_text(c.value), c.text) << c.text;
 }
 
-TEST(NumberText, DoubleWorkedExamples) {
+TEST(NumberText, DoubleValues) {
   const DoubleCase cases[] = {
       {0.1, " .1"},
       {450.0, " 450"},

@@ -6,11 +6,11 @@
 
 namespace optcolour::colour::testing {
 
-// The number of significant digits a quoted decimal shows: "0.0005" -> 1, "-0.42224751" -> 8.
-inline int significant_digits(std::string_view quoted) {
+// The number of significant digits an expected decimal shows: "0.0005" -> 1, "-0.42224751" -> 8.
+inline int significant_digits(std::string_view expected) {
   int digits = 0;
   bool leading = true;
-  for (const char c : quoted) {
+  for (const char c : expected) {
     if (c < '0' || c > '9') continue;
     if (leading && c == '0') continue;
     leading = false;
@@ -27,11 +27,11 @@ inline std::string general_text(double value, int digits) {
   return std::string(text, result.ptr);
 }
 
-// A value written to the significant digits of the quoted decimal it is checked
+// A value written to the significant digits of the expected decimal it is checked
 // against, trailing zeros kept, so that a quote and its value compare as texts:
 // to_digits_of(0.184944502, "0.18494450") -> "0.18494450".
-inline std::string to_digits_of(double value, std::string_view quoted) {
-  const int digits = significant_digits(quoted);
+inline std::string to_digits_of(double value, std::string_view expected) {
+  const int digits = significant_digits(expected);
   std::string text = general_text(value, digits);
   if (text.find('e') != std::string::npos) return text;
   if (significant_digits(text) < digits && text.find('.') == std::string::npos) text += '.';
