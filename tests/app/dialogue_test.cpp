@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "program_run.hpp"
 #include "worked_examples.hpp"
@@ -32,6 +33,9 @@ struct MenuCase {
   const char* l1;
   const char* l2;
 };
+
+// Shown in the test's name, which stays the same from one build to the next.
+void PrintTo(const MenuCase& c, std::ostream* out) { *out << "answer " << c.answer; }
 
 class EndPigmentMenu : public ::testing::TestWithParam<MenuCase> {};
 
@@ -114,6 +118,8 @@ struct CorrectionCase {
   const char* keys;           // typed after the first calculation for 600
   const char* second_record;  // how the second record begins
 };
+
+void PrintTo(const CorrectionCase& c, std::ostream* out) { *out << c.name; }
 
 class Correction : public ::testing::TestWithParam<CorrectionCase> {};
 
