@@ -69,6 +69,16 @@ std::optional<std::size_t> DataStream::next_item() {
   return position_++;
 }
 
+void DataStream::skip_items(std::size_t count) {
+  if (errors_.pending()) return;
+  if (count > items_.size() - position_) {
+    position_ = items_.size();
+    errors_.record(console::ErrorCode::out_of_data);
+    return;
+  }
+  position_ += count;
+}
+
 float DataStream::read_single() {
   const auto item = next_item();
   return item ? singles_[*item] : 0.0f;
@@ -87,15 +97,19 @@ std::optional<Cubic> DataStream::search_locus(Table table, float wavelength, int
     const float number = read_single();
     const float lower = static_cast<float>(read_double());
     const float upper = static_cast<float>(read_double());
-    const Cubic cubic{read_double(), read_double(), read_double(), read_double()};
-    errors_.end_action(listing);
     // Rows with consecutive numbers are adjacent intervals; a wavelength between the
     // upper bound of one and the lower bound of the next (622.5 / 622.5001 leave one
     // single value there) belongs to the later row. Across missing row numbers
     // (495 to 565 nm) there is no row, so nothing is found.
     const bool in_gap_before = row > 0 && number == previous_number + 1.0f &&
                                previous_upper < wavelength;
-    if ((lower <= wavelength || in_gap_before) && wavelength <= upper) return cubic;
+    if ((lower <= wavelength || in_gap_before) && wavelength <= upper) {
+      const Cubic cubic{read_double(), read_double(), read_double(), read_double()};
+      errors_.end_action(listing);
+      return cubic;
+    }
+    skip_items(4);
+    errors_.end_action(listing);
     previous_number = number;
     previous_upper = upper;
   }
@@ -107,9 +121,13 @@ std::optional<Cubic> DataStream::search_hue(double h, int listing) {
   for (std::size_t row = 0; row < extent_of(Table::hue).row_count; ++row) {
     const double lower = read_double();
     const double upper = read_double();
-    const Cubic cubic{read_double(), read_double(), read_double(), read_double()};
+    if (lower <= h && h <= upper) {
+      const Cubic cubic{read_double(), read_double(), read_double(), read_double()};
+      errors_.end_action(listing);
+      return cubic;
+    }
+    skip_items(4);
     errors_.end_action(listing);
-    if (lower <= h && h <= upper) return cubic;
   }
   return std::nullopt;
 }

@@ -64,6 +64,9 @@ class DataStream {
   // The number of the item to read, advancing the read position; nothing while an
   // error is pending or past the last item (which records "Out of DATA").
   std::optional<std::size_t> next_item();
+  // Passes over items exactly as that many reads would, without their values: a row
+  // that does not hold the searched value is needed only for its bounds.
+  void skip_items(std::size_t count);
 
   console::RuntimeErrors& errors_;
   std::vector<std::string_view> items_;

@@ -26,6 +26,19 @@ class IntervalSearch : public ::testing::Test {
   DataStream stream{errors};
 };
 
+// A search reads rows up to and including the one it finds, so the read position
+// ends just after that row.
+TEST_F(IntervalSearch, FoundRowLeavesTheReadPositionAfterIt) {
+  ASSERT_TRUE(locus(Table::locus_x, 385.0f).has_value());
+  EXPECT_EQ(stream.read_position(), 7u);
+  ASSERT_TRUE(locus(Table::locus_x, 700.0f).has_value());
+  EXPECT_EQ(stream.read_position(), 350u);
+  ASSERT_TRUE(locus(Table::locus_z, 700.0f).has_value());
+  EXPECT_EQ(stream.read_position(), 595u);
+  ASSERT_TRUE(stream.search_hue(22.7167512690355, listing).has_value());
+  EXPECT_EQ(stream.read_position(), 980u);
+}
+
 struct LocusCase {
   Table table;
   float wavelength;
