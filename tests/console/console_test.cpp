@@ -9,17 +9,10 @@
 #include <vector>
 
 #include "child_process.hpp"
+#include "screen_row_text.hpp"
 
 namespace optcolour::console {
 namespace {
-
-std::string row_text(const Screen& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= Screen::columns; ++column) {
-    text += static_cast<char>(screen.cell(row, column).code);
-  }
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
 
 // A window that types the keys it was given and then is closed; it notes what the
 // console asked of it, and on finish writes its notes and the screen to report_fd.

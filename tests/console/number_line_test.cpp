@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "screen_row_text.hpp"
+
 namespace optcolour::console {
 namespace {
 
@@ -12,14 +14,6 @@ namespace {
 Key key_of(char c) {
   if (c == '\0') return Key{0, 0x48};
   return Key{static_cast<std::uint8_t>(c)};
-}
-
-std::string row_text(const Screen& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= Screen::columns; ++column) {
-    text += static_cast<char>(screen.cell(row, column).code);
-  }
-  return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 struct TypingCase {

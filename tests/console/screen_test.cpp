@@ -5,16 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "screen_row_text.hpp"
+
 namespace optcolour::console {
 namespace {
-
-std::string row_text(const Screen& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= Screen::columns; ++column) {
-    text += static_cast<char>(screen.cell(row, column).code);
-  }
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
 
 struct Write {
   enum { text, item } kind;
