@@ -7,7 +7,6 @@
 namespace optcolour::console {
 namespace {
 
-constexpr unsigned char escape = 0x1B;
 constexpr unsigned char ctrl_c = 0x03;
 
 constexpr Key scan_key(std::uint8_t scan_code) { return Key{0, scan_code}; }
@@ -125,15 +124,15 @@ DecodedInput KeyDecoder::decode(std::string_view bytes) {
 }
 
 std::optional<Key> KeyDecoder::time_out() {
-  const bool lone_escape = held_.size() == 1 && static_cast<unsigned char>(held_[0]) == escape;
+  const bool lone_escape = held_.size() == 1 && static_cast<unsigned char>(held_[0]) == key_code::escape;
   held_.clear();
-  if (lone_escape) return Key{escape};
+  if (lone_escape) return Key{key_code::escape};
   return std::nullopt;
 }
 
 void KeyDecoder::take(unsigned char byte, DecodedInput& out) {
   if (!held_.empty()) {
-    if (static_cast<unsigned char>(held_[0]) == escape) {
+    if (static_cast<unsigned char>(held_[0]) == key_code::escape) {
       take_escape(byte, out);
     } else {
       take_utf8(byte, out);
@@ -143,9 +142,9 @@ void KeyDecoder::take(unsigned char byte, DecodedInput& out) {
   switch (byte) {
     case 0: return;
     case ctrl_c: out.close_requested = true; return;
-    case '\r': case '\n': out.keys.push_back(Key{13}); return;
+    case '\r': case '\n': out.keys.push_back(Key{key_code::enter}); return;
     case 0x7F: case '\b': out.keys.push_back(Key{8}); return;
-    case escape: held_ = static_cast<char>(byte); return;
+    case key_code::escape: held_ = static_cast<char>(byte); return;
     default: break;
   }
   if (byte < 0x80) {
@@ -159,8 +158,8 @@ void KeyDecoder::take_escape(unsigned char byte, DecodedInput& out) {
   if (held_.size() == 1) {
     if (byte == '[' || byte == 'O') {
       held_ += static_cast<char>(byte);
-    } else if (byte == escape) {
-      out.keys.push_back(Key{escape});
+    } else if (byte == key_code::escape) {
+      out.keys.push_back(Key{key_code::escape});
     } else {
       // Alt plus a key, or Escape with a key hard on its heels: the key itself counts,
       // so a Ctrl-C or a digit typed right after Escape is never lost.

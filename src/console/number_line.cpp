@@ -5,11 +5,6 @@
 namespace optcolour::console {
 namespace {
 
-constexpr std::uint8_t bell = 7;
-constexpr std::uint8_t backspace = 8;
-constexpr std::uint8_t tab = 9;
-constexpr std::uint8_t enter = 13;
-
 bool is_ignored(std::uint8_t code) {
   return code == 10 || code == 11 || code == 12 || (code >= 28 && code <= 31);
 }
@@ -22,10 +17,10 @@ NumberLine::NumberLine(Screen& screen, Precision precision)
 bool NumberLine::on_key(Key key) {
   if (!key.has_character() || is_ignored(key.code)) return false;
   switch (key.code) {
-    case enter:
+    case key_code::enter:
       screen_.print_text("", true);
       return true;
-    case backspace:
+    case key_code::backspace:
       if (!edit_text_.empty()) {
         edit_text_.pop_back();
         // Every shorter text was accepted once, on its way to the longer one.
@@ -33,10 +28,10 @@ bool NumberLine::on_key(Key key) {
         redraw();
       }
       return false;
-    case tab:
+    case key_code::tab:
       for (std::size_t blanks = 8 - edit_text_.size() % 8; blanks > 0; --blanks) type(' ');
       return false;
-    case bell:
+    case key_code::bell:
       screen_.print_text("\a", false);
       return false;
     default:

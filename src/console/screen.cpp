@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/key.hpp"
+
 namespace optcolour::console {
 namespace {
 
@@ -12,8 +14,6 @@ constexpr std::array<Rgb, 16> standard_palette = {{
     {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
     {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
 }};
-
-constexpr std::uint8_t bell = 7;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void Screen::print_text(std::string_view text, bool end_line) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto code = static_cast<std::uint8_t>(text[i]);
     advanced_by_last = false;
-    if (code == bell) {
+    if (code == key_code::bell) {
       if (bell_) bell_();
       continue;
     }

@@ -10,8 +10,6 @@
 namespace optcolour::console {
 namespace {
 
-constexpr std::uint8_t enter = 13;
-
 // Standard input and output as streams, for scripts and pipes: keys are the input's
 // bytes, taken one read(2) at a time only when a key is awaited, so whatever a later
 // read needs stays in the pipe; the screen becomes a transcript of its rows.
@@ -52,7 +50,7 @@ class StreamFrontEnd final : public FrontEnd {
       const auto byte = next_line_byte();
       if (!byte) return false;
       switch (*byte) {
-        case 'y': case 'Y': case 'j': case 'J': case enter: return true;
+        case 'y': case 'Y': case 'j': case 'J': case key_code::enter: return true;
         case 'n': case 'N': return false;
         default: break;
       }
@@ -72,7 +70,7 @@ class StreamFrontEnd final : public FrontEnd {
       const bool after_cr = after_cr_;
       after_cr_ = *byte == '\r';
       if (*byte == '\n' && after_cr) continue;
-      if (*byte == '\n' || *byte == '\r') return enter;
+      if (*byte == '\n' || *byte == '\r') return key_code::enter;
       return byte;
     }
   }

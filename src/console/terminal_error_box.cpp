@@ -87,8 +87,8 @@ std::optional<bool> ErrorBoxChoice::press(Key key) {
   switch (key.code) {
     case 'Y': case 'y': case 'J': case 'j': return true;
     case 'N': case 'n': return false;
-    case 13: return yes_focused_;
-    case 9: yes_focused_ = !yes_focused_; return std::nullopt;
+    case key_code::enter: return yes_focused_;
+    case key_code::tab: yes_focused_ = !yes_focused_; return std::nullopt;
     case 0:
       if (key.scan == scan::left || key.scan == scan::right || key.scan == scan::shift_tab) {
         yes_focused_ = !yes_focused_;
