@@ -1,19 +1,16 @@
 #include <benchmark/benchmark.h>
 
-#include "console/runtime_errors.hpp"
 #include "data/data_stream.hpp"
 
 namespace {
 
-using optcolour::console::RuntimeErrors;
 using optcolour::data::DataStream;
 using optcolour::data::Table;
 
 // Splitting the embedded text into its 1,217 items, once at start-up.
 void BM_ParseStreamAtStartUp(benchmark::State& state) {
-  RuntimeErrors errors;
   for (auto _ : state) {
-    DataStream stream(errors);
+    DataStream stream;
     benchmark::DoNotOptimize(stream.item_count());
   }
 }
@@ -22,18 +19,14 @@ BENCHMARK(BM_ParseStreamAtStartUp);
 // One lookup that reads its table from the start: 700 nm is the last row of the
 // locus-x table (50 rows), 22.7 the second-to-last of the hue table (64 rows).
 void BM_SearchLocusLastRow(benchmark::State& state) {
-  RuntimeErrors errors;
-  DataStream stream(errors);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(stream.search_locus(Table::locus_x, 700.0f, 1));
-  }
+  DataStream stream;
+  for (auto _ : state) benchmark::DoNotOptimize(stream.search_locus(Table::locus_x, 700.0f));
 }
 BENCHMARK(BM_SearchLocusLastRow);
 
 void BM_SearchHueNearLastRow(benchmark::State& state) {
-  RuntimeErrors errors;
-  DataStream stream(errors);
-  for (auto _ : state) benchmark::DoNotOptimize(stream.search_hue(22.715, 1));
+  DataStream stream;
+  for (auto _ : state) benchmark::DoNotOptimize(stream.search_hue(22.715));
 }
 BENCHMARK(BM_SearchHueNearLastRow);
 

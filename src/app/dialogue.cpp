@@ -1,7 +1,11 @@
 #include "app/dialogue.hpp"
 
+#include <optional>
+#include <variant>
+
+#include "app/dialogue_state.hpp"
 #include "app/result_display.hpp"
-#include "colour/compensative_wavelength.hpp"
+#include "colour/calculation.hpp"
 #include "data/extended_precision.hpp"
 
 namespace optcolour::app {
@@ -12,129 +16,172 @@ using console::Precision;
 constexpr console::Rgb dark_blue{0, 0, 170};
 constexpr int bright_white = 15;
 
-void start_up(Session& session) {
-  session.console.clear_screen();
-  session.console.set_palette_colour(0, dark_blue);
-  session.console.set_foreground(bright_white);
-  session.file.open();
-}
-
-void show_header(Session& session) {
-  auto& console = session.console;
-  show_line(console, {text("                                 ┌──────────────────────┐")});
-  show_line(console, {text(" kompensative Wellenlängen      380 nm -- 493.8 nm    569.6 nm -- 760 nm")});
-  show_line(console, {text("                                            └──────────────────────┘")});
-  show_line(console, {});
-  show_line(console, {});
-}
-
-// The tables begin at 380 nm; a shorter wavelength (an empty input gives 0) has no
-// spectral colour to compute from, so it is refused and asked for again.
-void show_refusal(Session& session) {
-  show_line(session.console, {text("   Die Wellenlänge muss mindestens 380 nm betragen.")});
-}
-
-float read_single(Session& session) {
-  return static_cast<float>(session.console.read_number_line(Precision::single));
-}
-
-colour::Compensative read_first_input(Session& session) {
-  for (;;) {
-    session.console.print_item(text(" Eingabe der Grenzwellenlänge:"));
-    session.console.print_text("? ", false);
-    const float wavelength = read_single(session);
-    const colour::Compensative found = colour::compensative_wavelength(session.stream, wavelength);
-    if (found.kind != colour::Compensative::Kind::outside_tables) {
-      session.cells.lc = wavelength;
-      return found;
-    }
-    show_refusal(session);
-  }
-}
-
-void show_wavelengths(Session& session) {
-  const auto& cells = session.cells;
-  show_line(session.console, {text("   Die Grenzwellenlänge ist l ="), value(cells.l)});
-  show_line(session.console, {text("   Die kompensative Wellenlänge ist lc ="), value(cells.lc)});
-}
-
-void middle_pair_calculation(Session& session, const colour::Compensative& pair) {
-  auto& cells = session.cells;
-  cells.l = pair.l;
-  cells.lc = pair.lc;
-  show_wavelengths(session);
-  session.file.write_line({text("l="), value(cells.l), text("  lc="), value(cells.lc)}, 86);
-  session.file.write_line({"\r"}, 87);
-  middle_pair_results(session);
-  hue_equal_results(session, Branch::middle_pair);
+console::ErrorCode error_code_of(colour::Failure::Kind kind) {
+  return kind == colour::Failure::Kind::overflow ? console::ErrorCode::overflow
+                                                 : console::ErrorCode::out_of_data;
 }
 
 bool menu_answered(float choice) { return choice == 1 || choice == 2; }
 
-void end_pigment_calculation(Session& session) {
-  auto& cells = session.cells;
-  show_wavelengths(session);
-  session.file.write_line({text("      l="), value(cells.l), text("  lc="), value(cells.lc)}, 185);
-  session.file.write_line({"\r"}, 186);
-  end_pair_results(session);
+// One run of the dialogue. Every step that returns false has met the end of the
+// dialogue: the window closed, an error box answered No, or an unknown answer (which
+// sets end_).
+class Dialogue {
+ public:
+  explicit Dialogue(Session& session) : session_(session), console_(session.console) {}
 
-  if (!menu_answered(cells.menu_choice)) {
-    show_line(session.console, {});
-    show_line(session.console, {text("              Berechnung eines Kurzendpigmentes: ** 1 **")});
-    show_line(session.console, {text("              Berechnung eines Langendpigmentes: ** 2 **")});
-    session.console.print_text("? ", false);
-    cells.menu_choice = read_single(session);
-    if (!menu_answered(cells.menu_choice)) session.console.end_program();
+  DialogueEnd run() {
+    if (!start_up()) return end_;
+    show_header();
+    std::optional<colour::Calculation> calculation = first_input();
+    if (!calculation) return end_;
+    console_.clear_screen();
+    while (calculation && run_calculation(*calculation)) calculation = correction();
+    return end_;
   }
-  hue_equal_results(session, Branch::end_pair);
-}
 
-void calculation(Session& session, const colour::Compensative& found) {
-  if (found.kind == colour::Compensative::Kind::pair) {
-    middle_pair_calculation(session, found);
-  } else {
-    end_pigment_calculation(session);
+ private:
+  bool start_up() {
+    console_.clear_screen();
+    console_.set_palette_colour(0, dark_blue);
+    console_.set_foreground(bright_white);
+    if (console_.closed()) return false;
+    const auto failure = session_.file.open();
+    return !failure || console_.report_error(*failure, ResultsFile::opening_listing);
   }
-}
 
-// The key is read first and the amount asked for whatever the key; "1" corrects l,
-// "2" corrects lc, any other key ends the program. A corrected wavelength below the
-// tables is refused and the amount asked for again.
-colour::Compensative correction(Session& session) {
-  auto& cells = session.cells;
-  cells.key = session.console.read_key();
-  for (;;) {
-    session.console.print_text(text(" Korrekturbetrag für l oder lc: k="), false);
-    session.console.print_text("? ", false);
-    cells.k = session.console.read_number_line(Precision::double_precision);
-    float corrected;
-    if (cells.key == '1') {
-      corrected = stored_single(static_cast<extended>(cells.l) + cells.k);
-    } else if (cells.key == '2') {
-      corrected = stored_single(static_cast<extended>(cells.lc) + cells.k);
-    } else {
-      session.console.end_program();
+  void show_line(const Line& line) {
+    for (const Item& item : line) console_.print_item(item);
+    console_.print_text("", true);
+  }
+
+  void show_header() {
+    show_line({text("                                 ┌──────────────────────┐")});
+    show_line({text(" kompensative Wellenlängen      380 nm -- 493.8 nm    569.6 nm -- 760 nm")});
+    show_line({text("                                            └──────────────────────┘")});
+    show_line({});
+    show_line({});
+  }
+
+  // The tables begin at 380 nm; a shorter wavelength (an empty input gives 0) has no
+  // spectral colour to compute from, so it is refused and asked for again.
+  void show_refusal() { show_line({text("   Die Wellenlänge muss mindestens 380 nm betragen.")}); }
+
+  std::optional<float> read_single() {
+    const auto number = console_.read_number_line(Precision::single);
+    if (!number) return std::nullopt;
+    return static_cast<float>(*number);
+  }
+
+  std::optional<colour::Calculation> first_input() {
+    for (;;) {
+      console_.print_item(text(" Eingabe der Grenzwellenlänge:"));
+      console_.print_text("? ", false);
+      const auto wavelength = read_single();
+      if (!wavelength) return std::nullopt;
+      auto calculation = colour::calculate(session_.stream, *wavelength);
+      if (calculation) {
+        state_.lc = *wavelength;
+        return calculation;
+      }
+      show_refusal();
     }
-    const colour::Compensative found = colour::compensative_wavelength(session.stream, corrected);
-    if (found.kind != colour::Compensative::Kind::outside_tables) {
-      cells.lc = corrected;
-      return found;
-    }
-    show_refusal(session);
   }
-}
+
+  bool present(const Display& display) {
+    for (const DisplayStep& step : display) {
+      if (!std::visit([this](const auto& s) { return perform(s); }, step)) return false;
+    }
+    return true;
+  }
+
+  bool perform(const ShowLines& step) {
+    for (const Line& line : step.lines) show_line(line);
+    return !console_.closed();
+  }
+
+  bool perform(const WriteLines& step) {
+    int listing = step.first_listing;
+    for (const Line& line : step.lines) {
+      if (console_.closed()) return false;
+      const auto failure = session_.file.write_line(line);
+      if (failure && !console_.report_error(*failure, listing)) return false;
+      ++listing;
+    }
+    return true;
+  }
+
+  bool perform(const ReportFailure& step) {
+    return console_.report_error(error_code_of(step.failure.kind), step.failure.listing);
+  }
+
+  bool run_calculation(const colour::Calculation& calculation) {
+    if (calculation.branch == colour::Branch::pair) {
+      state_.l = calculation.l;
+      state_.lc = calculation.lc;
+    }
+    if (!present(pigment_display(calculation, state_.l))) return false;
+
+    const colour::Pigment* reference = &calculation.first;
+    if (calculation.branch == colour::Branch::end_pigments) {
+      if (!menu_answered(state_.menu_choice) && !ask_menu()) return false;
+      if (state_.menu_choice == 2) reference = &calculation.second;
+    }
+    return present(hue_equal_display(reference->hue_equal));
+  }
+
+  bool ask_menu() {
+    show_line({});
+    show_line({text("              Berechnung eines Kurzendpigmentes: ** 1 **")});
+    show_line({text("              Berechnung eines Langendpigmentes: ** 2 **")});
+    console_.print_text("? ", false);
+    const auto choice = read_single();
+    if (!choice) return false;
+    state_.menu_choice = *choice;
+    if (menu_answered(*choice)) return true;
+    end_ = DialogueEnd::unknown_answer;
+    return false;
+  }
+
+  // The key is read first and the amount asked for whatever the key; "1" corrects l,
+  // "2" corrects lc, any other key ends the program. A corrected wavelength below the
+  // tables is refused and the amount asked for again.
+  std::optional<colour::Calculation> correction() {
+    const auto key = console_.read_key();
+    if (!key) return std::nullopt;
+    state_.key = *key;
+    for (;;) {
+      console_.print_text(text(" Korrekturbetrag für l oder lc: k="), false);
+      console_.print_text("? ", false);
+      const auto k = console_.read_number_line(Precision::double_precision);
+      if (!k) return std::nullopt;
+      state_.k = *k;
+      float corrected;
+      if (state_.key == '1') {
+        corrected = stored_single(static_cast<extended>(state_.l) + state_.k);
+      } else if (state_.key == '2') {
+        corrected = stored_single(static_cast<extended>(state_.lc) + state_.k);
+      } else {
+        end_ = DialogueEnd::unknown_answer;
+        return std::nullopt;
+      }
+      auto calculation = colour::calculate(session_.stream, corrected);
+      if (calculation) {
+        state_.lc = corrected;
+        return calculation;
+      }
+      show_refusal();
+    }
+  }
+
+  Session& session_;
+  console::Console& console_;
+  DialogueState state_;
+  DialogueEnd end_ = DialogueEnd::closed;
+};
 
 }  // namespace
 
-void run_dialogue(Session& session) {
-  start_up(session);
-  show_header(session);
-  colour::Compensative found = read_first_input(session);
-  session.console.clear_screen();
-  for (;;) {
-    calculation(session, found);
-    found = correction(session);
-  }
-}
+DialogueEnd run_dialogue(Session& session) { return Dialogue(session).run(); }
 
 }  // namespace optcolour::app

@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "app/command_line.hpp"
-#include "app/dialogue.hpp"
+#include "app/calculator.hpp"
+#include "app/results_file.hpp"
 
 namespace {
 
@@ -25,13 +26,5 @@ int main(int argc, char** argv) {
     return 0;
   }
   console::Console console(console::Console::standard_front_end());
-  console::RuntimeErrors errors;
-  errors.set_reporter([&console](console::ErrorCode code, int listing) {
-    console.report_error(code, listing);
-  });
-  data::DataStream stream(errors);
-  app::ResultsFile file(errors);
-  console.on_exit([&file] { file.close(); });
-  app::Session session{console, errors, stream, file, {}};
-  app::run_dialogue(session);
+  return app::run_calculator(console, app::ResultsFile::name);
 }

@@ -11,9 +11,4 @@ Item value(float number) { return console::number_text(number) + ' '; }
 
 Item value(double number) { return console::number_text(number) + ' '; }
 
-void show_line(console::Console& console, const Line& line) {
-  for (const Item& item : line) console.print_item(item);
-  console.print_text("", true);
-}
-
 }  // namespace optcolour::app

@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.hpp"
-
 namespace optcolour::app {
 
 // One item of a printed line, as code page 437 bytes: a literal text, or a value's
@@ -19,9 +17,5 @@ Item text(std::string_view utf8);
 // A value item: value(489.996f) -> " 489.996 ", value(-558.706) -> "-558.706 ".
 Item value(float number);
 Item value(double number);
-
-// Shows a line on the screen: each item with the fit rule, then the line end.
-// An empty line is the line end alone.
-void show_line(console::Console& console, const Line& line);
 
 }  // namespace optcolour::app

@@ -2,160 +2,156 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
-
-#include "colour/hue_equal.hpp"
-#include "colour/optimal_pigments.hpp"
 
 namespace optcolour::app {
 namespace {
 
-constexpr int colour_moment_listing = 562;
-
 // A group in the results file ends with a line holding a lone CR.
-const Item carriage_return = "\r";
+const Line carriage_return_line{"\r"};
 
-void show_empty_lines(Session& session, int count) {
-  for (int i = 0; i < count; ++i) show_line(session.console, {});
+// A label placed so that its "=" stands under the "=" of the line above:
+// under("   Ergebnis Mittelpigment: X opt = ", "x = ") is 31 blanks and "x = ".
+Item under(std::string_view line_above, std::string_view label) {
+  const std::size_t indent = line_above.find('=') - label.find('=');
+  return text(std::string(indent, ' ') + std::string(label));
 }
 
-void show_lines(Session& session, const std::vector<Line>& lines) {
-  for (const Line& line : lines) show_line(session.console, line);
+std::vector<Line> empty_lines(int count) { return std::vector<Line>(count); }
+
+std::vector<Line> joined(std::vector<Line> first, const std::vector<Line>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
 }
 
-// Lines of a group go to the results file under consecutive listing numbers.
-void write_lines(Session& session, const std::vector<Line>& lines, int first_listing) {
-  int listing = first_listing;
-  for (const Line& line : lines) session.file.write_line(line, listing++);
+std::vector<Line> with_carriage_return(std::vector<Line> group) {
+  group.push_back(carriage_return_line);
+  return group;
 }
 
-// The rounding of the colour moment is an action of its own: an overflow shows the
-// box there, and the moment shown is 0.
-void compute_colour_moment(Session& session) {
-  const auto moment = colour::colour_moment(session.cells.pigment);
-  if (!moment) session.errors.record(console::ErrorCode::overflow);
-  session.cells.colour_moment = moment.value_or(0.0f);
-  session.errors.end_action(colour_moment_listing);
+// The three tristimulus lines of a pigment, under its heading with "X opt = ".
+std::vector<Line> tristimulus_lines(const colour::Tristimulus& pigment, std::string_view heading) {
+  return {{text(heading), value(pigment.X)},
+          {under(heading, "Y opt = "), value(pigment.Y)},
+          {under(heading, "Z opt = "), value(pigment.Z)}};
 }
 
-// The three tristimulus lines of the pigment computed last, under its label.
-std::vector<Line> tristimulus_lines(const Session& session, std::string_view label,
-                                    std::string_view indent) {
-  const colour::Tristimulus& pigment = session.cells.pigment;
-  return {{text(label), value(pigment.X)},
-          {text(std::string(indent) + "Y opt = "), value(pigment.Y)},
-          {text(std::string(indent) + "Z opt = "), value(pigment.Z)}};
-}
-
-Line moment_line(const Session& session, std::string_view label) {
-  return {text(label), value(session.cells.colour_moment)};
-}
-
-// "Farbwertanteile" and the pigment's x and y, each indented as its group has it.
-std::vector<Line> chromaticity_lines(const colour::PigmentChromaticity& set,
-                                     std::string_view heading, std::string_view indent) {
+// "Farbwertanteile" and the pigment's x and y, their "=" under the one of line_above.
+std::vector<Line> chromaticity_lines(const colour::PigmentChromaticity& chromaticity,
+                                     std::string_view heading, std::string_view line_above) {
   return {{text(heading)},
-          {text(std::string(indent) + "x = "), value(set.x)},
-          {text(std::string(indent) + "y = "), value(set.y)}};
+          {under(line_above, "x = "), value(chromaticity.x)},
+          {under(line_above, "y = "), value(chromaticity.y)}};
+}
+
+// The moment shown is 0 where its rounding overflowed; the box has said so just before.
+Line moment_line(const colour::Pigment& pigment, std::string_view label) {
+  return {text(label), value(pigment.colour_moment.value_or(0.0f))};
+}
+
+void report_lookup_failures(Display& display, const colour::Calculation& calculation) {
+  for (const colour::Failure& failure : calculation.lookup_failures) {
+    display.push_back(ReportFailure{failure});
+  }
+}
+
+void report_moment_overflow(Display& display, const colour::Pigment& pigment) {
+  if (!pigment.colour_moment) display.push_back(ReportFailure{colour::colour_moment_overflow});
+}
+
+std::vector<Line> wavelength_lines(float l, float lc) {
+  return {{text("   Die Grenzwellenlänge ist l ="), value(l)},
+          {text("   Die kompensative Wellenlänge ist lc ="), value(lc)}};
+}
+
+Display middle_pair_display(const colour::Calculation& calculation) {
+  const float l = calculation.l;
+  const float lc = calculation.lc;
+  const colour::Pigment& middle = calculation.first;
+  const colour::Pigment& middle_gap = calculation.second;
+
+  Display display;
+  display.push_back(ShowLines{wavelength_lines(l, lc)});
+  display.push_back(WriteLines{
+      with_carriage_return({{text("l="), value(l), text("  lc="), value(lc)}}), 86});
+  report_lookup_failures(display, calculation);
+
+  const std::string_view middle_heading = "   Ergebnis Mittelpigment: X opt = ";
+  const std::vector<Line> middle_lines =
+      joined(tristimulus_lines(middle.tristimulus, middle_heading),
+             chromaticity_lines(middle.chromaticity, "   Farbwertanteile", middle_heading));
+  display.push_back(ShowLines{joined(empty_lines(2), middle_lines)});
+  display.push_back(WriteLines{with_carriage_return(middle_lines), 140});
+
+  const std::string_view gap_heading = "   Ergebnis Mittelfehlpigment: X opt = ";
+  const std::vector<Line> gap_tristimulus = tristimulus_lines(middle_gap.tristimulus, gap_heading);
+  const std::vector<Line> gap_chromaticity =
+      chromaticity_lines(middle_gap.chromaticity, "   Farbwertanteile", gap_heading);
+  display.push_back(ShowLines{joined(empty_lines(2), gap_tristimulus)});
+  report_moment_overflow(display, middle_gap);
+  display.push_back(ShowLines{
+      joined(gap_chromaticity, {moment_line(middle_gap, "   Farbmoment: M voll =")})});
+  // The colour moment is not written to the file.
+  display.push_back(WriteLines{with_carriage_return(joined(gap_tristimulus, gap_chromaticity)), 165});
+  return display;
+}
+
+// The screen shows an end pigment's moment before its chromaticity (the short-end
+// pigment's after it once more); the results file has no moments and indents the
+// short-end pigment's chromaticity one blank less than the screen.
+Display end_pair_display(const colour::Calculation& calculation, float last_pair_l) {
+  const float lc = calculation.lc;
+  const colour::Pigment& short_end = calculation.first;
+  const colour::Pigment& long_end = calculation.second;
+
+  Display display;
+  display.push_back(ShowLines{wavelength_lines(last_pair_l, lc)});
+  display.push_back(WriteLines{
+      with_carriage_return({{text("      l="), value(last_pair_l), text("  lc="), value(lc)}}),
+      185});
+  report_lookup_failures(display, calculation);
+
+  const std::string_view short_heading = "    Ergebnis Kurzendpigment: X opt = ";
+  const std::vector<Line> short_tristimulus = tristimulus_lines(short_end.tristimulus, short_heading);
+  const Line short_moment = moment_line(short_end, "    Farbmoment: M voll =");
+  display.push_back(ShowLines{joined(empty_lines(2), short_tristimulus)});
+  report_moment_overflow(display, short_end);
+  display.push_back(ShowLines{joined(
+      {short_moment},
+      chromaticity_lines(short_end.chromaticity, "    Farbwertanteile", short_heading))});
+  display.push_back(WriteLines{short_tristimulus, 215});
+  display.push_back(ShowLines{{short_moment}});
+  const std::string short_heading_one_blank_less(short_heading.substr(1));
+  display.push_back(WriteLines{
+      with_carriage_return(
+          chromaticity_lines(short_end.chromaticity, "   Farbwertanteile", short_heading_one_blank_less)),
+      222});
+
+  const std::string_view long_heading = "    Ergebnis Langendpigment: X opt = ";
+  const std::vector<Line> long_tristimulus = tristimulus_lines(long_end.tristimulus, long_heading);
+  const std::vector<Line> long_chromaticity =
+      chromaticity_lines(long_end.chromaticity, "    Farbwertanteile", long_heading);
+  display.push_back(ShowLines{joined(empty_lines(1), long_tristimulus)});
+  report_moment_overflow(display, long_end);
+  display.push_back(
+      ShowLines{joined({moment_line(long_end, "    Farbmoment: M voll =")}, long_chromaticity)});
+  display.push_back(
+      WriteLines{with_carriage_return(joined(long_tristimulus, long_chromaticity)), 242});
+  return display;
 }
 
 }  // namespace
 
-void middle_pair_results(Session& session) {
-  auto& cells = session.cells;
-  const colour::MiddlePair pair = colour::middle_pair(session.stream, cells.l, cells.lc);
-
-  cells.pigment = pair.middle;
-  cells.middle = colour::chromaticity(cells.pigment);
-  std::vector<Line> middle =
-      tristimulus_lines(session, "   Ergebnis Mittelpigment: X opt = ", std::string(27, ' '));
-  for (Line& line : chromaticity_lines(cells.middle, "   Farbwertanteile", std::string(31, ' '))) {
-    middle.push_back(std::move(line));
-  }
-  show_empty_lines(session, 2);
-  show_lines(session, middle);
-  middle.push_back({carriage_return});
-  write_lines(session, middle, 140);
-
-  cells.pigment = pair.middle_gap;
-  cells.middle_gap = colour::chromaticity(cells.pigment);
-  std::vector<Line> middle_gap =
-      tristimulus_lines(session, "   Ergebnis Mittelfehlpigment: X opt = ", std::string(31, ' '));
-  show_empty_lines(session, 2);
-  show_lines(session, middle_gap);
-  compute_colour_moment(session);
-  const std::vector<Line> coordinates =
-      chromaticity_lines(cells.middle_gap, "   Farbwertanteile", std::string(35, ' '));
-  show_lines(session, coordinates);
-  show_line(session.console, moment_line(session, "   Farbmoment: M voll ="));
-  middle_gap.insert(middle_gap.end(), coordinates.begin(), coordinates.end());
-  middle_gap.push_back({carriage_return});
-  write_lines(session, middle_gap, 165);
-
-  cells.reference_x = cells.middle.x;
-  cells.reference_y = cells.middle.y;
+Display pigment_display(const colour::Calculation& calculation, float last_pair_l) {
+  if (calculation.branch == colour::Branch::pair) return middle_pair_display(calculation);
+  return end_pair_display(calculation, last_pair_l);
 }
 
-// The screen shows an end pigment's moment before its chromaticity; the results file
-// indents the short-end pigment's chromaticity one blank less than the screen.
-void end_pair_results(Session& session) {
-  auto& cells = session.cells;
-  const std::string screen_indent(33, ' ');
-  const colour::EndPair pair = colour::end_pair(session.stream, cells.lc);
-
-  cells.pigment = pair.short_end;
-  cells.short_end = colour::chromaticity(cells.pigment);
-  const std::vector<Line> short_end =
-      tristimulus_lines(session, "    Ergebnis Kurzendpigment: X opt = ", std::string(29, ' '));
-  show_empty_lines(session, 2);
-  show_lines(session, short_end);
-  compute_colour_moment(session);
-  show_line(session.console, moment_line(session, "    Farbmoment: M voll ="));
-  show_lines(session, chromaticity_lines(cells.short_end, "    Farbwertanteile", screen_indent));
-  write_lines(session, short_end, 215);
-  show_line(session.console, moment_line(session, "    Farbmoment: M voll ="));
-  std::vector<Line> short_end_file =
-      chromaticity_lines(cells.short_end, "   Farbwertanteile", std::string(32, ' '));
-  short_end_file.push_back({carriage_return});
-  write_lines(session, short_end_file, 222);
-
-  cells.pigment = pair.long_end;
-  cells.long_end = colour::chromaticity(cells.pigment);
-  std::vector<Line> long_end =
-      tristimulus_lines(session, "    Ergebnis Langendpigment: X opt = ", std::string(29, ' '));
-  show_empty_lines(session, 1);
-  show_lines(session, long_end);
-  compute_colour_moment(session);
-  show_line(session.console, moment_line(session, "    Farbmoment: M voll ="));
-  const std::vector<Line> coordinates =
-      chromaticity_lines(cells.long_end, "    Farbwertanteile", screen_indent);
-  show_lines(session, coordinates);
-  long_end.insert(long_end.end(), coordinates.begin(), coordinates.end());
-  long_end.push_back({carriage_return});
-  write_lines(session, long_end, 242);
-}
-
-void hue_equal_results(Session& session, Branch branch) {
-  auto& cells = session.cells;
-  if (branch == Branch::end_pair) {
-    const colour::PigmentChromaticity& chosen = cells.menu_choice == 1 ? cells.short_end : cells.long_end;
-    cells.reference_x = chosen.x;
-    cells.reference_y = chosen.y;
-  }
-  const colour::HueEqual hue_equal =
-      colour::hue_equal_wavelengths(session.stream, cells.reference_x, cells.reference_y);
-  cells.l1 = hue_equal.l1;
-  cells.l2 = hue_equal.l2;
-
-  std::vector<Line> hue_equal_lines{
-      {text("     Die fartongleiche Wellenlänge ist l1 ="), value(cells.l1)},
-      {text("     Die fartongleiche Wellenlänge ist l2 ="), value(cells.l2)}};
-  show_empty_lines(session, 2);
-  show_lines(session, hue_equal_lines);
-  hue_equal_lines.push_back({Item(80, '-')});
-  hue_equal_lines.push_back({carriage_return});
-  write_lines(session, hue_equal_lines, 311);
+Display hue_equal_display(const colour::HueEqual& hue_equal) {
+  const std::vector<Line> lines{
+      {text("     Die fartongleiche Wellenlänge ist l1 ="), value(hue_equal.l1)},
+      {text("     Die fartongleiche Wellenlänge ist l2 ="), value(hue_equal.l2)}};
+  return {ShowLines{joined(empty_lines(2), lines)},
+          WriteLines{with_carriage_return(joined(lines, {{Item(80, '-')}})), 311}};
 }
 
 }  // namespace optcolour::app

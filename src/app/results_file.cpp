@@ -43,42 +43,31 @@ ErrorCode writing_error_code(int error_number) {
 // Appending keeps each line at the end even when another program shares the file.
 // The opening does not wait: a named pipe without a reader is a device that is not
 // ready, not a reason to hang.
-void ResultsFile::open() {
-  descriptor_ = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (descriptor_ < 0) {
-    errors_.record(opening_error_code(errno));
-  } else {
-    fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
-  }
-  errors_.end_action(opening_listing);
+std::optional<ErrorCode> ResultsFile::open() {
+  descriptor_ = ::open(path_.c_str(),
+                       O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (descriptor_ < 0) return opening_error_code(errno);
+  fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
+  return std::nullopt;
 }
 
-void ResultsFile::write_line(const Line& line, int listing) {
-  if (descriptor_ < 0) {
-    errors_.record(ErrorCode::bad_file_name_or_number);
-  } else {
-    bool written = true;
-    for (const Item& item : line) {
-      written = write_bytes(item);
-      if (!written) break;
-    }
-    if (written) write_bytes("\r\n");
+std::optional<ErrorCode> ResultsFile::write_line(const Line& line) {
+  if (descriptor_ < 0) return ErrorCode::bad_file_name_or_number;
+  for (const Item& item : line) {
+    if (const auto failure = write_bytes(item)) return failure;
   }
-  errors_.end_action(listing);
+  return write_bytes("\r\n");
 }
 
-bool ResultsFile::write_bytes(std::string_view bytes) {
-  if (errors_.pending()) return false;
+std::optional<ErrorCode> ResultsFile::write_bytes(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      errors_.record(count < 0 ? writing_error_code(errno) : ErrorCode::path_file_access_error);
-      return false;
-    }
+    if (count < 0) return writing_error_code(errno);
+    if (count == 0) return ErrorCode::path_file_access_error;
     bytes.remove_prefix(static_cast<std::size_t>(count));
   }
-  return true;
+  return std::nullopt;
 }
 
 void ResultsFile::close() {

@@ -1,39 +1,44 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "app/printed_line.hpp"
-#include "console/runtime_errors.hpp"
+#include "console/error_code.hpp"
 
 namespace optcolour::app {
 
 // The results file "dedazovo.dat" in the working directory: emptied at start, one
 // record per calculation, code page 437 lines ended by CR LF. Every item goes to the
 // operating system as it is written, so a program stopped at any moment has lost
-// nothing it had already shown.
+// nothing it had already shown. Each operation returns the code of its failure.
 class ResultsFile {
  public:
   static constexpr const char* name = "dedazovo.dat";
+  // The error box names this listing when the opening fails.
   static constexpr int opening_listing = 3;
 
-  explicit ResultsFile(console::RuntimeErrors& errors) : errors_(errors) {}
+  explicit ResultsFile(std::string path = name) : path_(std::move(path)) {}
   ResultsFile(const ResultsFile&) = delete;
   ResultsFile& operator=(const ResultsFile&) = delete;
   ~ResultsFile() { close(); }
 
-  // Creates or empties the file; a failure is recorded under the code of its cause
-  // and reported with listing number 3, and the file stays closed.
-  void open();
+  // Creates or empties the file; on failure the code of its cause, and the file stays
+  // closed.
+  std::optional<console::ErrorCode> open();
 
-  // Appends the items and CR LF as one action with the given listing number. A file
-  // that is not open records "Bad file name or number"; a failed write records its
-  // cause and drops the rest of the line.
-  void write_line(const Line& line, int listing);
+  // Appends the items and CR LF. A file that is not open gives "Bad file name or
+  // number"; a failed write gives its cause and drops the rest of the line.
+  std::optional<console::ErrorCode> write_line(const Line& line);
 
   void close();
 
  private:
-  bool write_bytes(std::string_view bytes);
+  std::optional<console::ErrorCode> write_bytes(std::string_view bytes);
 
-  console::RuntimeErrors& errors_;
+  std::string path_;
   int descriptor_ = -1;
 };
 

@@ -27,12 +27,14 @@ float bessel(float f0, float f1, float f2, float f3, float u) {
 
 }  // namespace
 
-Tristimulus cumulative_interpolation(data::DataStream& stream, float wavelength,
-                                     const CumulativeListings& listings) {
+CumulativeLookup cumulative_interpolation(data::DataStream& stream, float wavelength,
+                                          const CumulativeListings& listings) {
+  CumulativeLookup lookup{};
   if (wavelength > last_interpolated) {
     const float X =
         stored_single(((extended{wavelength} - last_interpolated) * linear_slope) + linear_base);
-    return {X, 100.0f, 100.0f};
+    lookup.triple = {X, 100.0f, 100.0f};
+    return lookup;
   }
   // The spectrum below the table's first wavelength contributes nothing the table
   // knows of: such a wavelength gets the 380-nm row rather than a value read from
@@ -43,19 +45,23 @@ Tristimulus cumulative_interpolation(data::DataStream& stream, float wavelength,
   const float n = std::floor(q);
   const float u = stored_single(extended{q} - n);
 
+  const auto read_row = [&](int listing) {
+    const data::CumulativeRead read = stream.read_cumulative_row();
+    if (read.out_of_data) lookup.failures.push_back({Failure::Kind::out_of_data, listing});
+    return read.row;
+  };
   stream.reset(data::Table::cumulative);
   // Below 385 nm there is no row before the row at; the formula then sees zeros, so a
   // result never depends on what an earlier lookup left behind.
   data::CumulativeRow f0{0.0f, 0.0f, 0.0f};
-  for (float passed = 0; passed < n; ++passed) {
-    f0 = stream.read_cumulative_row(listings.passed_over);
-  }
-  const data::CumulativeRow f1 = stream.read_cumulative_row(listings.row_at);
-  const data::CumulativeRow f2 = stream.read_cumulative_row(listings.row_after);
-  const data::CumulativeRow f3 = stream.read_cumulative_row(listings.second_row_after);
+  for (float passed = 0; passed < n; ++passed) f0 = read_row(listings.passed_over);
+  const data::CumulativeRow f1 = read_row(listings.row_at);
+  const data::CumulativeRow f2 = read_row(listings.row_after);
+  const data::CumulativeRow f3 = read_row(listings.second_row_after);
 
-  return {bessel(f0.X, f1.X, f2.X, f3.X, u), bessel(f0.Y, f1.Y, f2.Y, f3.Y, u),
-          bessel(f0.Z, f1.Z, f2.Z, f3.Z, u)};
+  lookup.triple = {bessel(f0.X, f1.X, f2.X, f3.X, u), bessel(f0.Y, f1.Y, f2.Y, f3.Y, u),
+                   bessel(f0.Z, f1.Z, f2.Z, f3.Z, u)};
+  return lookup;
 }
 
 }  // namespace optcolour::colour

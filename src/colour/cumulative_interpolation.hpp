@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "colour/failure.hpp"
 #include "colour/tristimulus.hpp"
 #include "data/data_stream.hpp"
 
@@ -20,7 +23,12 @@ inline constexpr CumulativeListings listings_end_pair{190, 192, 193, 194};
 
 // Cumulative tristimulus triple at a wavelength (Bessel's central-difference formula
 // over four table rows; the linear rule above 760 nm). 500 -> 16.5919, 7.9069, 96.6528.
-Tristimulus cumulative_interpolation(data::DataStream& stream, float wavelength,
-                                     const CumulativeListings& listings);
+// A row read past the end of the data counts as zeros and is a failure of its listing.
+struct CumulativeLookup {
+  Tristimulus triple;
+  std::vector<Failure> failures;
+};
+CumulativeLookup cumulative_interpolation(data::DataStream& stream, float wavelength,
+                                          const CumulativeListings& listings);
 
 }  // namespace optcolour::colour

@@ -1,32 +1,22 @@
 #include "colour/hue_equal.hpp"
 
-#include <cmath>
 #include <limits>
 #include <optional>
 
 #include "colour/locus.hpp"
+#include "colour/spectral_bounds.hpp"
+#include "colour/truncation.hpp"
 
 namespace optcolour::colour {
 
 namespace {
 
-constexpr int dominant_listing = 321;
-constexpr int complementary_listing = 301;
-
-constexpr float first_hue_bound = 3.653f;
-constexpr double last_hue_bound = 22.7167512690355;
-// The band whose opposite lies on the purple line, as this computation tests it.
-constexpr float band_start = 493.884f;
-constexpr float band_end = 569.672f;
-
 // The wavelength of the hue-table row that holds h, cut to three decimals; nothing
 // when h lies outside the table (a purple).
-std::optional<double> truncated_hue_wavelength(data::DataStream& stream, double h, int listing) {
-  const auto cubic = stream.search_hue(h, listing);
+std::optional<double> truncated_hue_wavelength(data::DataStream& stream, double h) {
+  const auto cubic = stream.search_hue(h);
   if (!cubic) return std::nullopt;
-  const double wavelength = stored_double(data::evaluate_cubic(*cubic, h));
-  const double thousandths = stored_double(extended{wavelength} * 1000);
-  return stored_double(extended{std::floor(thousandths)} / 1000);
+  return truncated_to_thousandths(stored_double(data::evaluate_cubic(*cubic, h)));
 }
 
 }  // namespace
@@ -45,22 +35,22 @@ HueEqual hue_equal_wavelengths(data::DataStream& stream, float xc, float yc) {
     return hue_parameter(opposite.x, opposite.y, opposite.z);
   };
 
-  if (stored_single(h) < first_hue_bound || h > last_hue_bound) {
+  if (stored_single(h) < first_hue_bound_single || h > last_hue_bound) {
     // A purple has no dominant wavelength: it is named by its complementary one,
     // with the dominant side marked negative.
-    const auto complementary = truncated_hue_wavelength(stream, opposite_hue(), dominant_listing);
+    const auto complementary = truncated_hue_wavelength(stream, opposite_hue());
     if (!complementary) return {nan, nan};
     return {-*complementary, *complementary};
   }
 
-  const auto l1 = truncated_hue_wavelength(stream, h, dominant_listing);
+  const auto l1 = truncated_hue_wavelength(stream, h);
   if (!l1) return {nan, nan};
   const float l1_single = stored_single(*l1);
-  if (l1_single > band_start && l1_single < band_end) return {*l1, -*l1};
+  if (l1_single > band_below_truncated && l1_single < band_above_truncated) return {*l1, -*l1};
 
   // l1 can truncate onto a band edge while the opposite hue already lies beyond the
   // hue table, on the purple line: no spectral colour there either.
-  const auto l2 = truncated_hue_wavelength(stream, opposite_hue(), complementary_listing);
+  const auto l2 = truncated_hue_wavelength(stream, opposite_hue());
   if (!l2) return {*l1, -*l1};
   return {*l1, *l2};
 }

@@ -5,19 +5,12 @@
 
 namespace optcolour::colour {
 
-namespace {
-
-constexpr int locus_x_listing = 30;
-constexpr int locus_z_listing = 36;
-
-}  // namespace
-
 std::optional<LocusPoint> locus_chromaticity(data::DataStream& stream, float wavelength) {
-  const auto x_cubic = stream.search_locus(data::Table::locus_x, wavelength, locus_x_listing);
+  const auto x_cubic = stream.search_locus(data::Table::locus_x, wavelength);
   if (!x_cubic) return std::nullopt;
   const double x = stored_double(data::evaluate_cubic(*x_cubic, wavelength));
 
-  const auto z_cubic = stream.search_locus(data::Table::locus_z, wavelength, locus_z_listing);
+  const auto z_cubic = stream.search_locus(data::Table::locus_z, wavelength);
   if (!z_cubic) return std::nullopt;
   const double z = stored_double(data::evaluate_cubic(*z_cubic, wavelength));
 

@@ -1,5 +1,7 @@
 #include "colour/optimal_pigments.hpp"
 
+#include <utility>
+
 #include "colour/cumulative_interpolation.hpp"
 #include "data/extended_precision.hpp"
 
@@ -17,8 +19,12 @@ Tristimulus complement(const Tristimulus& reflected) {
 
 MiddlePair middle_pair(data::DataStream& stream, float l, float lc) {
   MiddlePair pair{};
-  pair.at_l = cumulative_interpolation(stream, l, listings_at_l);
-  pair.at_lc = cumulative_interpolation(stream, lc, listings_at_lc);
+  CumulativeLookup at_l = cumulative_interpolation(stream, l, listings_at_l);
+  const CumulativeLookup at_lc = cumulative_interpolation(stream, lc, listings_at_lc);
+  pair.at_l = at_l.triple;
+  pair.at_lc = at_lc.triple;
+  pair.failures = std::move(at_l.failures);
+  pair.failures.insert(pair.failures.end(), at_lc.failures.begin(), at_lc.failures.end());
   const Tristimulus& c1 = pair.at_l;
   const Tristimulus& c2 = pair.at_lc;
   pair.middle = {stored_single(extended{c2.X} - c1.X), stored_single(extended{c2.Y} - c1.Y),
@@ -31,9 +37,11 @@ MiddlePair middle_pair(data::DataStream& stream, float l, float lc) {
 }
 
 EndPair end_pair(data::DataStream& stream, float input_wavelength) {
+  CumulativeLookup short_end = cumulative_interpolation(stream, input_wavelength, listings_end_pair);
   EndPair pair{};
-  pair.short_end = cumulative_interpolation(stream, input_wavelength, listings_end_pair);
+  pair.short_end = short_end.triple;
   pair.long_end = complement(pair.short_end);
+  pair.failures = std::move(short_end.failures);
   return pair;
 }
 

@@ -2,9 +2,7 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
-#include <utility>
 
 #include "console/number_line.hpp"
 
@@ -38,72 +36,75 @@ std::unique_ptr<FrontEnd> Console::standard_front_end() {
 }
 
 void Console::clear_screen() {
-  check_close();
+  if (!open_for_action()) return;
   screen_.clear_screen();
   show();
 }
 
 void Console::set_palette_colour(int colour, Rgb rgb) {
-  check_close();
+  if (!open_for_action()) return;
   screen_.set_palette_colour(colour, rgb);
   show();
 }
 
 void Console::set_foreground(int colour) {
-  check_close();
+  if (!open_for_action()) return;
   screen_.set_foreground(colour);
 }
 
 void Console::print_text(std::string_view text, bool end_line) {
-  check_close();
+  if (!open_for_action()) return;
   screen_.print_text(text, end_line);
   show();
 }
 
 void Console::print_item(std::string_view text) {
-  check_close();
+  if (!open_for_action()) return;
   screen_.print_item(text);
   show();
 }
 
-double Console::read_number_line(Precision precision) {
-  check_close();
+std::optional<double> Console::read_number_line(Precision precision) {
+  if (!open_for_action()) return std::nullopt;
   NumberLine line(screen_, precision);
   front_end_->show(screen_, true);
   for (;;) {
     const auto key = front_end_->wait_key(screen_);
-    if (!key) exit_process();
+    if (!key) {
+      closed_ = true;
+      return std::nullopt;
+    }
     const bool finished = line.on_key(*key);
     front_end_->show(screen_, !finished);
     if (finished) return line.value();
   }
 }
 
-char Console::read_key() {
-  check_close();
+std::optional<char> Console::read_key() {
+  if (!open_for_action()) return std::nullopt;
   const auto key = front_end_->wait_key(screen_);
-  if (!key) exit_process();
+  if (!key) {
+    closed_ = true;
+    return std::nullopt;
+  }
   return static_cast<char>(key->code);
 }
 
-void Console::report_error(ErrorCode code, int listing) {
-  check_close();
+bool Console::report_error(ErrorCode code, int listing) {
+  if (!open_for_action()) return false;
   const std::string caption = "Unhandled Error #" + std::to_string(static_cast<int>(code));
   const std::string lines[] = {
       "Line: " + std::to_string(listing) + " (in main module)",
       message_of(code),
       "Continue?",
   };
-  if (!front_end_->ask_yes_no(screen_, caption, lines)) exit_process();
+  if (!front_end_->ask_yes_no(screen_, caption, lines)) return false;
   // A window closed while the box was open ends the program once it is answered.
-  check_close();
+  return open_for_action();
 }
 
-void Console::on_exit(std::function<void()> close_files) { close_files_ = std::move(close_files); }
-
-void Console::end_program() {
-  check_close();
-  close_files();
+void Console::press_any_key() {
+  if (!open_for_action()) return;
   screen_.use_last_row_region();
   screen_.print_text("", true);
   screen_.print_text("Press any key to continue", false);
@@ -111,27 +112,15 @@ void Console::end_program() {
   front_end_->discard_typed_keys();
   // Any key ends the wait, and so does closing the window.
   front_end_->wait_key(screen_);
-  front_end_->finish(screen_);
-  std::exit(0);
 }
 
-void Console::check_close() {
-  if (front_end_->close_requested()) exit_process();
+void Console::finish() { front_end_->finish(screen_); }
+
+bool Console::open_for_action() {
+  if (!closed_ && front_end_->close_requested()) closed_ = true;
+  return !closed_;
 }
 
 void Console::show() { front_end_->show(screen_, false); }
-
-void Console::close_files() {
-  if (!close_files_) return;
-  // Taken out first, so that no way out closes the files twice.
-  const auto close = std::exchange(close_files_, nullptr);
-  close();
-}
-
-void Console::exit_process() {
-  close_files();
-  front_end_->finish(screen_);
-  std::exit(0);
-}
 
 }  // namespace optcolour::console

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "console/error_code.hpp"
 #include "console/front_end.hpp"
-#include "console/runtime_errors.hpp"
 #include "console/screen.hpp"
 
 namespace optcolour::console {
@@ -13,8 +13,10 @@ namespace optcolour::console {
 enum class Precision { single, double_precision };
 
 // The text console the dialogue drives: the screen model shown through one front end.
-// Closing the window is looked at before every action and during every wait; it ends
-// the process at once with exit status 0.
+// Closing the window is looked at before every action and during every wait. Once it
+// is closed the console is done: every later action does nothing and every input gives
+// nothing, and the dialogue, which looks at closed() before anything it does beyond the
+// console, returns to the program's end.
 class Console {
  public:
   explicit Console(std::unique_ptr<FrontEnd> front_end);
@@ -36,30 +38,34 @@ class Console {
 
   // Line input of one number, ended by Enter; the value of the accepted edit text in
   // the precision asked for (a single value comes back widened exactly), 0 when empty.
-  double read_number_line(Precision precision);
+  // Nothing once the window is closed.
+  std::optional<double> read_number_line(Precision precision);
 
   // Waits for one key without echo: its character, or 0 for a key without one.
-  char read_key();
+  // Nothing once the window is closed.
+  std::optional<char> read_key();
 
-  // The error box for a pending code and the failing action's listing number. Returns
-  // if the user continues; on No the files are closed and the process ends with 0.
-  void report_error(ErrorCode code, int listing);
+  // The error box for a failure's code and the failing action's listing number. True
+  // if the user continues; false on No or when the window is closed.
+  bool report_error(ErrorCode code, int listing);
 
-  // What must happen before the process ends on any way out (closing the results file).
-  void on_exit(std::function<void()> close_files);
+  // Whether the window has been closed (or the input has ended).
+  bool closed() const { return closed_; }
 
-  // "Press any key to continue" on row 25, one key, exit status 0.
-  [[noreturn]] void end_program();
+  // "Press any key to continue" on row 25 and the wait for one key.
+  void press_any_key();
+
+  // The last look of the screen, and the terminal left as it was found. Once, last.
+  void finish();
 
  private:
-  void check_close();
+  // Whether the action may go on: false once the window is closed.
+  bool open_for_action();
   void show();
-  void close_files();
-  [[noreturn]] void exit_process();
 
   Screen screen_;
   std::unique_ptr<FrontEnd> front_end_;
-  std::function<void()> close_files_;
+  bool closed_ = false;
 };
 
 }  // namespace optcolour::console

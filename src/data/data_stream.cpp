@@ -8,7 +8,8 @@ namespace {
 
 // Where each table lies in the stream. A search stops after its table's last row: the
 // items after it belong to another table (or are the stray item 595), and read as rows
-// of this table they would be out of step with their own.
+// of this table they would be out of step with their own. The last table ends with the
+// stream's last item, so a search never reads past the end.
 struct TableExtent {
   std::size_t first_item;
   std::size_t row_count;
@@ -42,7 +43,7 @@ extended evaluate_cubic(const Cubic& cubic, extended v) {
   return value;
 }
 
-DataStream::DataStream(console::RuntimeErrors& errors) : errors_(errors) {
+DataStream::DataStream() {
   const std::string_view text = embedded_stream_text();
   std::size_t start = 0;
   for (std::size_t comma = text.find(','); comma != std::string_view::npos;
@@ -61,42 +62,30 @@ DataStream::DataStream(console::RuntimeErrors& errors) : errors_(errors) {
 void DataStream::reset(Table table) { position_ = extent_of(table).first_item; }
 
 std::optional<std::size_t> DataStream::next_item() {
-  if (errors_.pending()) return std::nullopt;
-  if (position_ >= items_.size()) {
-    errors_.record(console::ErrorCode::out_of_data);
-    return std::nullopt;
-  }
+  if (position_ >= items_.size()) return std::nullopt;
   return position_++;
 }
 
-void DataStream::skip_items(std::size_t count) {
-  if (errors_.pending()) return;
-  if (count > items_.size() - position_) {
-    position_ = items_.size();
-    errors_.record(console::ErrorCode::out_of_data);
-    return;
-  }
-  position_ += count;
-}
-
-float DataStream::read_single() {
+std::optional<float> DataStream::read_single() {
   const auto item = next_item();
-  return item ? singles_[*item] : 0.0f;
+  if (!item) return std::nullopt;
+  return singles_[*item];
 }
 
-double DataStream::read_double() {
+std::optional<double> DataStream::read_double() {
   const auto item = next_item();
-  return item ? doubles_[*item] : 0.0;
+  if (!item) return std::nullopt;
+  return doubles_[*item];
 }
 
-std::optional<Cubic> DataStream::search_locus(Table table, float wavelength, int listing) {
+std::optional<Cubic> DataStream::search_locus(Table table, float wavelength) {
   reset(table);
   float previous_number = 0.0f;
   float previous_upper = 0.0f;
   for (std::size_t row = 0; row < extent_of(table).row_count; ++row) {
-    const float number = read_single();
-    const float lower = static_cast<float>(read_double());
-    const float upper = static_cast<float>(read_double());
+    const float number = table_single();
+    const float lower = static_cast<float>(table_double());
+    const float upper = static_cast<float>(table_double());
     // Rows with consecutive numbers are adjacent intervals; a wavelength between the
     // upper bound of one and the lower bound of the next (622.5 / 622.5001 leave one
     // single value there) belongs to the later row. Across missing row numbers
@@ -104,41 +93,34 @@ std::optional<Cubic> DataStream::search_locus(Table table, float wavelength, int
     const bool in_gap_before = row > 0 && number == previous_number + 1.0f &&
                                previous_upper < wavelength;
     if ((lower <= wavelength || in_gap_before) && wavelength <= upper) {
-      const Cubic cubic{read_double(), read_double(), read_double(), read_double()};
-      errors_.end_action(listing);
-      return cubic;
+      return Cubic{table_double(), table_double(), table_double(), table_double()};
     }
-    skip_items(4);
-    errors_.end_action(listing);
+    // A row that does not hold the value is needed only for its bounds.
+    position_ += 4;
     previous_number = number;
     previous_upper = upper;
   }
   return std::nullopt;
 }
 
-std::optional<Cubic> DataStream::search_hue(double h, int listing) {
+std::optional<Cubic> DataStream::search_hue(double h) {
   reset(Table::hue);
   for (std::size_t row = 0; row < extent_of(Table::hue).row_count; ++row) {
-    const double lower = read_double();
-    const double upper = read_double();
+    const double lower = table_double();
+    const double upper = table_double();
     if (lower <= h && h <= upper) {
-      const Cubic cubic{read_double(), read_double(), read_double(), read_double()};
-      errors_.end_action(listing);
-      return cubic;
+      return Cubic{table_double(), table_double(), table_double(), table_double()};
     }
-    skip_items(4);
-    errors_.end_action(listing);
+    position_ += 4;
   }
   return std::nullopt;
 }
 
-CumulativeRow DataStream::read_cumulative_row(int listing) {
-  CumulativeRow row{};
-  row.X = read_single();
-  row.Y = read_single();
-  row.Z = read_single();
-  errors_.end_action(listing);
-  return row;
+CumulativeRead DataStream::read_cumulative_row() {
+  const auto X = read_single();
+  const auto Y = read_single();
+  const auto Z = read_single();
+  return {{X.value_or(0.0f), Y.value_or(0.0f), Z.value_or(0.0f)}, !X || !Y || !Z};
 }
 
 }  // namespace optcolour::data

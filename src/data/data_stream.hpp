@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/runtime_errors.hpp"
 #include "data/extended_precision.hpp"
 
 namespace optcolour::data {
@@ -32,12 +31,19 @@ struct CumulativeRow {
   float Z;
 };
 
+// A positional read of a row: the row, with 0 for every item past the end of the
+// stream, and whether such a read ran out of data ("Out of DATA").
+struct CumulativeRead {
+  CumulativeRow row;
+  bool out_of_data;
+};
+
 // The embedded data stream: 1,217 decimal items read one after another from a read
 // position. A read converts the item's text straight to the precision asked for.
 class DataStream {
  public:
   // Splits the embedded text into its items; the read position starts at 0.
-  explicit DataStream(console::RuntimeErrors& errors);
+  DataStream();
 
   std::size_t item_count() const { return items_.size(); }
   std::size_t read_position() const { return position_; }
@@ -45,30 +51,28 @@ class DataStream {
   // Sets the read position to the first item of the table.
   void reset(Table table);
 
-  // Reads the next item. Past the last item, or while an error is pending, a read
-  // records "Out of DATA" (if nothing else is pending) and returns 0.
-  float read_single();
-  double read_double();
+  // Reads the next item; past the last item a read gives nothing and the read
+  // position stays at the end.
+  std::optional<float> read_single();
+  std::optional<double> read_double();
 
   // Interval search: the cubic of the first row whose inclusive bounds hold the value,
   // or nothing when no row of that table holds it. The search never reads on into the
-  // next table. Each row read is one action with the given listing number.
-  std::optional<Cubic> search_locus(Table table, float wavelength, int listing);
-  std::optional<Cubic> search_hue(double h, int listing);
+  // next table, so it never runs out of data.
+  std::optional<Cubic> search_locus(Table table, float wavelength);
+  std::optional<Cubic> search_hue(double h);
 
   // Positional reading: the next row of the cumulative tristimulus table (after a
-  // reset to it, the k-th call returns row k), as one action with the listing number.
-  CumulativeRow read_cumulative_row(int listing);
+  // reset to it, the k-th call returns row k; the 80th runs out of data).
+  CumulativeRead read_cumulative_row();
 
  private:
-  // The number of the item to read, advancing the read position; nothing while an
-  // error is pending or past the last item (which records "Out of DATA").
+  // The number of the item to read, advancing the read position; nothing past the
+  // last item.
   std::optional<std::size_t> next_item();
-  // Passes over items exactly as that many reads would, without their values: a row
-  // that does not hold the searched value is needed only for its bounds.
-  void skip_items(std::size_t count);
-
-  console::RuntimeErrors& errors_;
+  // Reads inside a table whose extent lies within the stream.
+  float table_single() { return singles_[position_++]; }
+  double table_double() { return doubles_[position_++]; }
   std::vector<std::string_view> items_;
   // Each item converted once, at start-up, from its text to each precision (never one
   // precision via the other); a lookup reads hundreds of items.

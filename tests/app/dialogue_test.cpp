@@ -41,7 +41,7 @@ class EndPigmentMenu : public ::testing::TestWithParam<MenuCase> {};
 
 TEST_P(EndPigmentMenu, TakesTheHueEqualWavelengthsOfTheChosenPigment) {
   const MenuCase& c = GetParam();
-  const ProgramRun run = run_program(std::string("520\r") + c.answer + "\r3\r");
+  const ProgramRun run = run_in_process(std::string("520\r") + c.answer + "\r3\r");
   EXPECT_EQ(run.exit_status, 0);
   const std::vector<std::string> screen = {
       "   Die Grenzwellenlänge ist l = 0",
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, EndPigmentMenu,
 
 TEST(EndPigmentMenu, AnyOtherAnswerEndsTheProgramWithoutTheHueEqualGroup) {
   for (const char* answer : {"", "3", "1.5", "-1"}) {
-    const ProgramRun run = run_program(std::string("520\r") + answer + "\r");
+    const ProgramRun run = run_in_process(std::string("520\r") + answer + "\r");
     EXPECT_EQ(run.exit_status, 0) << answer;
     EXPECT_EQ(run.results_lines().size(), 16u) << answer;
     EXPECT_EQ(run.results_lines().back(), "\r\r\n") << answer;
@@ -125,7 +125,7 @@ class Correction : public ::testing::TestWithParam<CorrectionCase> {};
 
 TEST_P(Correction, StartsTheNextCalculationFromTheCorrectedWavelength) {
   const CorrectionCase& c = GetParam();
-  const ProgramRun run = run_program(std::string("600\r") + c.keys + "3\r");
+  const ProgramRun run = run_in_process(std::string("600\r") + c.keys + "3\r");
   const auto found = records(run.results_file);
   ASSERT_EQ(found.size(), 2u) << run.results_file;
   EXPECT_EQ(found[0], record_for_600);
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Correction, KeyTwoAddsTheAmountToLc) {
-  const ProgramRun run = run_program("600\r20.1\r3\r");
+  const ProgramRun run = run_in_process("600\r20.1\r3\r");
   const auto found = records(run.results_file);
   ASSERT_EQ(found.size(), 2u);
   const std::string first_line = found[1].substr(0, found[1].find("\r\n"));
@@ -148,7 +148,7 @@ TEST(Correction, KeyTwoAddsTheAmountToLc) {
 }
 
 TEST(Correction, EndPigmentCalculationShowsTheLOfTheEarlierMiddlePairAndAsksTheMenuOnce) {
-  const ProgramRun run = run_program("600\r2-80\r1\r20\r3\r");
+  const ProgramRun run = run_in_process("600\r2-80\r1\r20\r3\r");
   const auto lines = run.transcript_lines();
   EXPECT_EQ(count_lines(lines, "   Die Grenzwellenlänge ist l = 489.996"), 3u) << run.transcript;
   EXPECT_EQ(count_lines(lines, "              Berechnung eines Kurzendpigmentes: ** 1 **"), 1u);
@@ -158,14 +158,14 @@ TEST(Correction, EndPigmentCalculationShowsTheLOfTheEarlierMiddlePairAndAsksTheM
 }
 
 TEST(Correction, KeyOneAfterOnlyEndPigmentCalculationsCorrectsFromZero) {
-  const ProgramRun run = run_program("520\r1\r1600\r3\r");
+  const ProgramRun run = run_in_process("520\r1\r1600\r3\r");
   const auto found = records(run.results_file);
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[1], record_for_600);
 }
 
 TEST(Correction, AnyOtherKeyStillAsksForTheAmountThenEnds) {
-  const ProgramRun run = run_program("600\r35\r");
+  const ProgramRun run = run_in_process("600\r35\r");
   EXPECT_EQ(run.exit_status, 0);
   const auto lines = run.transcript_lines();
   EXPECT_EQ(count_lines(lines, " Korrekturbetrag für l oder lc: k=? 5"), 1u) << run.transcript;
@@ -174,7 +174,7 @@ TEST(Correction, AnyOtherKeyStillAsksForTheAmountThenEnds) {
 }
 
 TEST(RefusedWavelength, FirstInputBelow380IsAskedAgainWithoutARecord) {
-  const ProgramRun run = run_program("100\r\r600\r3\r");
+  const ProgramRun run = run_in_process("100\r\r600\r3\r");
   EXPECT_EQ(run.results_file, record_for_600);
   const std::vector<std::string> rows = {
       " Eingabe der Grenzwellenlänge:? 100",
@@ -187,7 +187,7 @@ TEST(RefusedWavelength, FirstInputBelow380IsAskedAgainWithoutARecord) {
 }
 
 TEST(RefusedWavelength, CorrectionBelow380AsksForTheAmountAgainWithTheSameKey) {
-  const ProgramRun run = run_program("600\r1-200\r110.004\r3\r");
+  const ProgramRun run = run_in_process("600\r1-200\r110.004\r3\r");
   const std::vector<std::string> rows = {
       " Korrekturbetrag für l oder lc: k=? -200",
       "   Die Wellenlänge muss mindestens 380 nm betragen.",

@@ -12,7 +12,7 @@ namespace optcolour::testing {
 namespace {
 
 TEST(FirstCalculation, ShowsHeaderThenTheResultsOf600AndWritesTheRecord) {
-  const ProgramRun run = run_program("600\r3\r");
+  const ProgramRun run = run_in_process("600\r3\r");
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.results_file, record_for_600);
 
@@ -34,7 +34,7 @@ TEST(FirstCalculation, ShowsHeaderThenTheResultsOf600AndWritesTheRecord) {
 }
 
 TEST(FirstCalculation, RestartEmptiesAnOldResultsFile) {
-  const ProgramRun run = run_program("600\r3\r", [](const std::string& directory) {
+  const ProgramRun run = run_in_process("600\r3\r", [](const std::string& directory) {
     std::ofstream(directory + "/dedazovo.dat") << std::string(5000, 'x');
   });
   EXPECT_EQ(run.results_file, record_for_600);

@@ -10,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/calculator.hpp"
+#include "console/console.hpp"
+
 namespace optcolour::testing {
 namespace {
 
@@ -31,6 +34,34 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
   return parts;
 }
 
+struct RunFiles {
+  std::string directory;
+  std::string input_path;
+  std::string output_path;
+};
+
+RunFiles prepare_run(const std::string& input, const std::function<void(const std::string&)>& prepare) {
+  char pattern[] = "/tmp/optcolour-run-XXXXXX";
+  const std::string directory = mkdtemp(pattern);
+  if (prepare) prepare(directory);
+  RunFiles files{directory, directory + ".in", directory + ".out"};
+  std::ofstream(files.input_path, std::ios::binary) << input;
+  return files;
+}
+
+ProgramRun finish_run(const RunFiles& files, int exit_status) {
+  ProgramRun run;
+  run.exit_status = exit_status;
+  run.transcript = read_file(files.output_path);
+  const std::filesystem::path results = std::filesystem::path(files.directory) / "dedazovo.dat";
+  run.results_file_exists = std::filesystem::is_regular_file(results);
+  if (run.results_file_exists) run.results_file = read_file(results);
+  std::filesystem::remove_all(files.directory);
+  std::filesystem::remove(files.input_path);
+  std::filesystem::remove(files.output_path);
+  return run;
+}
+
 }  // namespace
 
 std::vector<std::string> ProgramRun::transcript_lines() const { return split(transcript, "\n", false); }
@@ -39,18 +70,12 @@ std::vector<std::string> ProgramRun::results_lines() const { return split(result
 
 ProgramRun run_program(const std::string& input,
                        const std::function<void(const std::string&)>& prepare, Output output) {
-  char pattern[] = "/tmp/optcolour-run-XXXXXX";
-  const std::string directory = mkdtemp(pattern);
-  if (prepare) prepare(directory);
-  const std::string input_path = directory + ".in";
-  const std::string output_path = directory + ".out";
-  std::ofstream(input_path, std::ios::binary) << input;
-
+  const RunFiles files = prepare_run(input, prepare);
   const pid_t child = fork();
   if (child == 0) {
-    const int in = open(input_path.c_str(), O_RDONLY);
-    const int out = open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || chdir(directory.c_str()) != 0) _exit(127);
+    const int in = open(files.input_path.c_str(), O_RDONLY);
+    const int out = open(files.output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || chdir(files.directory.c_str()) != 0) _exit(127);
     dup2(in, 0);
     if (output == Output::transcript) {
       dup2(out, 1);
@@ -69,17 +94,22 @@ ProgramRun run_program(const std::string& input,
   }
   int status = 0;
   waitpid(child, &status, 0);
+  return finish_run(files, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+}
 
-  ProgramRun run;
-  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.transcript = read_file(output_path);
-  const std::filesystem::path results = std::filesystem::path(directory) / "dedazovo.dat";
-  run.results_file_exists = std::filesystem::is_regular_file(results);
-  if (run.results_file_exists) run.results_file = read_file(results);
-  std::filesystem::remove_all(directory);
-  std::filesystem::remove(input_path);
-  std::filesystem::remove(output_path);
-  return run;
+ProgramRun run_in_process(const std::string& input,
+                          const std::function<void(const std::string&)>& prepare) {
+  const RunFiles files = prepare_run(input, prepare);
+  const int in = open(files.input_path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int out = open(files.output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int exit_status = 127;
+  if (in >= 0 && out >= 0) {
+    console::Console console(console::make_stream_front_end(in, out));
+    exit_status = app::run_calculator(console, files.directory + "/dedazovo.dat");
+  }
+  close(in);
+  close(out);
+  return finish_run(files, exit_status);
 }
 
 }  // namespace optcolour::testing

@@ -6,7 +6,7 @@
 
 namespace optcolour::testing {
 
-// One run of the built calculator in stream mode, in a fresh directory of its own.
+// One run of the calculator in stream mode, in a fresh directory of its own.
 struct ProgramRun {
   int exit_status = -1;
   std::string transcript;    // standard output
@@ -21,10 +21,15 @@ struct ProgramRun {
 // descriptor closed), or a pipe whose reader has already gone.
 enum class Output { transcript, closed, pipe_without_reader };
 
-// Runs the program with the given standard input. The directory can be prepared
-// before the start (an old results file, a directory in the way, a link).
+// Runs the built program with the given standard input. The directory can be
+// prepared before the start (an old results file, a directory in the way, a link).
 ProgramRun run_program(const std::string& input,
                        const std::function<void(const std::string& directory)>& prepare = {},
                        Output output = Output::transcript);
+
+// The same run inside the test's process: the calculator on a stream console whose
+// input and transcript are files, with its results file in the directory.
+ProgramRun run_in_process(const std::string& input,
+                          const std::function<void(const std::string& directory)>& prepare = {});
 
 }  // namespace optcolour::testing

@@ -1,15 +1,14 @@
 // Failures while the calculator runs: the results file that cannot be opened or
-// written, and the colour moment's overflow. Real files and devices, no mocks.
+// written, and the colour moment's overflow; and a standard output that goes away,
+// which needs a process of its own. Real files and devices, no mocks.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 
-#include "app/results_file.hpp"
 #include "program_run.hpp"
 #include "worked_examples.hpp"
 
@@ -44,7 +43,7 @@ std::vector<std::string> screen_lines(const ProgramRun& run) {
 std::string yes_to_every_line_of_a_record() { return std::string(20, 'y'); }
 
 TEST(ResultsFileFailure, DirectoryInTheWayIsFileNotFoundAndEveryLineThenBadFileName) {
-  const ProgramRun run = run_program("y600\r" + yes_to_every_line_of_a_record() + "3\r",
+  const ProgramRun run = run_in_process("y600\r" + yes_to_every_line_of_a_record() + "3\r",
                                      [](const std::string& directory) {
                                        std::filesystem::create_directory(directory + "/dedazovo.dat");
                                      });
@@ -60,7 +59,7 @@ TEST(ResultsFileFailure, DirectoryInTheWayIsFileNotFoundAndEveryLineThenBadFileN
 }
 
 TEST(ResultsFileFailure, LinkIntoAMissingDirectoryIsPathNotFound) {
-  const ProgramRun run = run_program("n", [](const std::string& directory) {
+  const ProgramRun run = run_in_process("n", [](const std::string& directory) {
     std::filesystem::create_symlink(directory + "/missing/dedazovo.dat", directory + "/dedazovo.dat");
   });
   EXPECT_EQ(run.exit_status, 0);
@@ -69,7 +68,7 @@ TEST(ResultsFileFailure, LinkIntoAMissingDirectoryIsPathNotFound) {
 }
 
 TEST(ResultsFileFailure, AnsweringNoEndsAtOnceWithoutTheHeader) {
-  const ProgramRun run = run_program("n600\r", [](const std::string& directory) {
+  const ProgramRun run = run_in_process("n600\r", [](const std::string& directory) {
     std::filesystem::create_directory(directory + "/dedazovo.dat");
   });
   EXPECT_EQ(run.exit_status, 0);
@@ -78,7 +77,7 @@ TEST(ResultsFileFailure, AnsweringNoEndsAtOnceWithoutTheHeader) {
 }
 
 TEST(ResultsFileFailure, FullDeviceFailsEveryLineWhileTheDialogueGoesOn) {
-  const ProgramRun run = run_program("600\r" + yes_to_every_line_of_a_record() + "3\r",
+  const ProgramRun run = run_in_process("600\r" + yes_to_every_line_of_a_record() + "3\r",
                                      [](const std::string& directory) {
                                        std::filesystem::create_symlink("/dev/full", directory + "/dedazovo.dat");
                                      });
@@ -90,7 +89,7 @@ TEST(ResultsFileFailure, FullDeviceFailsEveryLineWhileTheDialogueGoesOn) {
 }
 
 TEST(ResultsFileFailure, NamedPipeWithoutReaderIsADeviceNotReadyNotAHang) {
-  const ProgramRun run = run_program("n", [](const std::string& directory) {
+  const ProgramRun run = run_in_process("n", [](const std::string& directory) {
     mkfifo((directory + "/dedazovo.dat").c_str(), 0600);
   });
   EXPECT_EQ(run.exit_status, 0);
@@ -109,43 +108,13 @@ TEST(StandardOutput, ReaderGoneEndsTheProgramLikeClosingTheWindow) {
 }
 
 TEST(ColourMomentOverflow, AbsurdWavelengthShowsTheBoxAndAMomentOfZero) {
-  const ProgramRun run = run_program("9000000\ry3\r");
+  const ProgramRun run = run_in_process("9000000\ry3\r");
   EXPECT_EQ(run.exit_status, 0);
   auto rows = error_box(6, 562, "Overflow");
   rows.push_back("   Farbwertanteile");
   const auto lines = run.transcript_lines();
   EXPECT_NE(find_rows(lines, rows), std::string::npos) << run.transcript;
   EXPECT_NE(find_rows(lines, {"   Farbmoment: M voll = 0"}), std::string::npos) << run.transcript;
-}
-
-// In-process: the codes of a failed write and of a line written to an unopened file.
-class ResultsFileErrors : public ::testing::Test {
- protected:
-  void SetUp() override {
-    errors.set_reporter([this](console::ErrorCode code, int listing) {
-      reports.emplace_back(static_cast<int>(code), listing);
-    });
-  }
-  console::RuntimeErrors errors;
-  std::vector<std::pair<int, int>> reports;
-};
-
-TEST_F(ResultsFileErrors, TwoFailuresInOneActionReportTheFirstCode) {
-  app::ResultsFile file(errors);
-  errors.record(console::ErrorCode::path_file_access_error);
-  file.write_line({"never written"}, 141);
-  EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{75, 141}}));
-}
-
-TEST_F(ResultsFileErrors, ErrnoOfAFailedOpeningOrWriteGivesTheCodeOfItsCause) {
-  using console::ErrorCode;
-  EXPECT_EQ(app::opening_error_code(ENOENT), ErrorCode::path_not_found);
-  EXPECT_EQ(app::opening_error_code(EACCES), ErrorCode::permission_denied);
-  EXPECT_EQ(app::opening_error_code(EROFS), ErrorCode::permission_denied);
-  EXPECT_EQ(app::opening_error_code(ENXIO), ErrorCode::device_unavailable);
-  EXPECT_EQ(app::opening_error_code(EISDIR), ErrorCode::file_not_found);
-  EXPECT_EQ(app::writing_error_code(EACCES), ErrorCode::permission_denied);
-  EXPECT_EQ(app::writing_error_code(ENOSPC), ErrorCode::path_file_access_error);
 }
 
 }  // namespace

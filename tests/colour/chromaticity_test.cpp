@@ -25,8 +25,7 @@ void expect_digits(const PigmentChromaticity& c, const ExpectedDigits& q) {
 
 class PigmentsOf : public ::testing::Test {
  protected:
-  console::RuntimeErrors errors;
-  data::DataStream stream{errors};
+  data::DataStream stream;
 };
 
 TEST_F(PigmentsOf, MiddlePairFor600) {

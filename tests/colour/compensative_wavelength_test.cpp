@@ -16,8 +16,7 @@ using Kind = Compensative::Kind;
 
 class CompensativeWavelength : public ::testing::Test {
  protected:
-  console::RuntimeErrors errors;
-  data::DataStream stream{errors};
+  data::DataStream stream;
 };
 
 struct PairCase {
@@ -42,7 +41,6 @@ TEST_F(CompensativeWavelength, OrdersTheInputAndItsCompensativeIntoAPair) {
     EXPECT_EQ(result.l, c.l);
     EXPECT_EQ(result.lc, c.lc);
   }
-  EXPECT_FALSE(errors.pending());
 }
 
 TEST_F(CompensativeWavelength, GreenBandAndItsPurpleFringesHaveNone) {
@@ -72,7 +70,6 @@ TEST_F(CompensativeWavelength, BelowTheTablesThereIsNoLocusPoint) {
     SCOPED_TRACE(input);
     EXPECT_EQ(compensative_wavelength(stream, input).kind, Kind::outside_tables);
   }
-  EXPECT_FALSE(errors.pending());
 }
 
 TEST_F(CompensativeWavelength, GapsBetweenLocusRowsStillGiveAPair) {
@@ -97,7 +94,7 @@ TEST_F(CompensativeWavelength, IntermediatesOf600) {
 
   const double h = hue_parameter(opposite.x, opposite.y, opposite.z);
   EXPECT_EQ(to_digits_of(h, "18.11123756"), "18.11123756");
-  const auto cubic = stream.search_hue(h, 66);
+  const auto cubic = stream.search_hue(h);
   ASSERT_TRUE(cubic);
   EXPECT_EQ(to_digits_of(static_cast<float>(data::evaluate_cubic(*cubic, h)), "489.99692"),
             "489.99692");

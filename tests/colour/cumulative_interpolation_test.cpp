@@ -16,11 +16,12 @@ using testing::single_text;
 class CumulativeInterpolation : public ::testing::Test {
  protected:
   Tristimulus at(float wavelength) {
-    return cumulative_interpolation(stream, wavelength, listings_at_l);
+    const CumulativeLookup lookup = cumulative_interpolation(stream, wavelength, listings_at_l);
+    EXPECT_TRUE(lookup.failures.empty()) << wavelength;
+    return lookup.triple;
   }
 
-  console::RuntimeErrors errors;
-  data::DataStream stream{errors};
+  data::DataStream stream;
 };
 
 TEST_F(CumulativeInterpolation, ShowsTheExpectedSevenDigits) {
@@ -45,7 +46,6 @@ TEST_F(CumulativeInterpolation, ShowsTheExpectedSevenDigits) {
     EXPECT_EQ(single_text(t.Y), c.Y);
     EXPECT_EQ(single_text(t.Z), c.Z);
   }
-  EXPECT_FALSE(errors.pending());
 }
 
 TEST_F(CumulativeInterpolation, HalfwayTieGoesToTheEvenSingle) {

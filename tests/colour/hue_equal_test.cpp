@@ -30,8 +30,7 @@ class HueEqualWavelengths : public ::testing::Test {
     return chromaticity(pigment == Reference::short_end ? pair.short_end : pair.long_end);
   }
 
-  console::RuntimeErrors errors;
-  data::DataStream stream{errors};
+  data::DataStream stream;
 };
 
 TEST_F(HueEqualWavelengths, FromTheReferenceColourOfACalculation) {
@@ -67,7 +66,6 @@ TEST_F(HueEqualWavelengths, FromTheReferenceColourOfACalculation) {
     EXPECT_EQ(result.l1, c.l1);
     EXPECT_EQ(result.l2, c.l2);
   }
-  EXPECT_FALSE(errors.pending());
 }
 
 // The middle-gap pigment of 600 is the middle pigment's opposite through white:

@@ -23,8 +23,7 @@ void expect_digits(const Tristimulus& t, const ExpectedDigits& q) {
 
 class OptimalPigments : public ::testing::Test {
  protected:
-  console::RuntimeErrors errors;
-  data::DataStream stream{errors};
+  data::DataStream stream;
 };
 
 TEST_F(OptimalPigments, MiddlePairOfThePairsFor600And380) {

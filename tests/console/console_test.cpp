@@ -1,27 +1,24 @@
 #include "console/console.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "child_process.hpp"
 #include "screen_row_text.hpp"
 
 namespace optcolour::console {
 namespace {
 
 // A window that types the keys it was given and then is closed; it notes what the
-// console asked of it, and on finish writes its notes and the screen to report_fd.
+// console asked of it, and on finish the screen's first and last rows.
 class ScriptedFrontEnd final : public FrontEnd {
  public:
   std::deque<Key> keys;
   std::deque<bool> answers;  // for the error box; none left: No
   bool closed = false;
-  int report_fd = -1;
   std::string notes;
   std::vector<bool> cursor_shown;
 
@@ -51,7 +48,6 @@ class ScriptedFrontEnd final : public FrontEnd {
   }
   void finish(const Screen& screen) override {
     notes += "finish\nrow 1: " + row_text(screen, 1) + "\nrow 25: " + row_text(screen, 25) + "\n";
-    if (report_fd >= 0 && write(report_fd, notes.data(), notes.size()) < 0) notes.clear();
   }
 };
 
@@ -132,64 +128,68 @@ TEST(ConsoleErrorBox, CaptionAndLinesForEveryCode) {
   }
 }
 
-struct ExitCase {
+struct EndCase {
   const char* name;
   std::string keys;
   bool closed_at_start;
-  std::function<void(Console&)> actions;
+  // Runs the actions; true when the console reported the end the case is about.
+  std::function<bool(Console&)> actions;
   std::string notes;
 };
 
-TEST(ConsoleExits, EveryWayOutClosesTheFilesAndExitsWithZero) {
-  const ExitCase cases[] = {
+// After the end the program only finishes: the console does nothing more, and its
+// last look is the screen as the end found it.
+TEST(ConsoleEnds, EveryWayOutIsReportedAndLaterActionsDoNothing) {
+  const EndCase cases[] = {
       {"end of the program after a key", "ab", false,
        [](Console& c) {
          c.print_text("last line", true);
-         c.end_program();
+         c.press_any_key();
+         return true;
        },
-       "files closed\ndiscard 2\nfinish\nrow 1: last line\nrow 25: Press any key to continue\n"},
+       "discard 2\nfinish\nrow 1: last line\nrow 25: Press any key to continue\n"},
       {"window closed while waiting for the last key", "", false,
-       [](Console& c) { c.end_program(); },
-       "files closed\ndiscard 0\nfinish\nrow 1: \nrow 25: Press any key to continue\n"},
+       [](Console& c) {
+         c.press_any_key();
+         return true;
+       },
+       "discard 0\nfinish\nrow 1: \nrow 25: Press any key to continue\n"},
       {"window closed during a number input", "12", false,
        [](Console& c) {
          c.print_text("? ", false);
-         c.read_number_line(Precision::single);
+         const bool ended = !c.read_number_line(Precision::single);
          c.print_text("not shown", true);
+         return ended && c.closed();
        },
-       "files closed\nfinish\nrow 1: ? 12\nrow 25: \n"},
+       "finish\nrow 1: ? 12\nrow 25: \n"},
       {"window closed while waiting for a key", "", false,
        [](Console& c) {
-         c.read_key();
+         const bool ended = !c.read_key();
          c.print_text("not shown", true);
+         return ended && c.closed();
        },
-       "files closed\nfinish\nrow 1: \nrow 25: \n"},
+       "finish\nrow 1: \nrow 25: \n"},
       {"window closed before an action", "", true,
-       [](Console& c) { c.print_item("not shown"); },
-       "files closed\nfinish\nrow 1: \nrow 25: \n"},
+       [](Console& c) {
+         c.print_item("not shown");
+         c.press_any_key();
+         return c.closed() && !c.report_error(ErrorCode::overflow, 562);
+       },
+       "finish\nrow 1: \nrow 25: \n"},
       {"No in the error box", "", false,
        [](Console& c) {
          c.print_text("shown", false);
-         c.report_error(ErrorCode::out_of_data, 30);
-         c.print_text("not shown", true);
+         return !c.report_error(ErrorCode::out_of_data, 30);
        },
        "Unhandled Error #4\nLine: 30 (in main module)\nOut of DATA\nContinue?\n"
-       "files closed\nfinish\nrow 1: shown\nrow 25: \n"},
+       "finish\nrow 1: shown\nrow 25: \n"},
   };
   for (const auto& c : cases) {
-    const auto outcome = testing::run_in_child("", [&](int, int out_fd) {
-      auto front_end = std::make_unique<ScriptedFrontEnd>();
-      front_end->keys = keys_of(c.keys);
-      front_end->closed = c.closed_at_start;
-      front_end->report_fd = out_fd;
-      ScriptedFrontEnd* notes = front_end.get();
-      Console console(std::move(front_end));
-      console.on_exit([notes] { notes->notes += "files closed\n"; });
-      c.actions(console);
-    });
-    EXPECT_TRUE(outcome.exited) << c.name;
-    EXPECT_EQ(outcome.status, 0) << c.name;
-    EXPECT_EQ(outcome.output, c.notes) << c.name;
+    auto [front_end, console] = make_console(keys_of(c.keys));
+    front_end->closed = c.closed_at_start;
+    EXPECT_TRUE(c.actions(*console)) << c.name;
+    console->finish();
+    EXPECT_EQ(front_end->notes, c.notes) << c.name;
   }
 }
 

@@ -4,30 +4,36 @@
 
 #include <string>
 
-#include "child_process.hpp"
 #include "console/console.hpp"
 
 namespace optcolour::console {
 namespace {
 
-// A pipe pair around a console in stream mode, for the cases that do not end the
-// process: the input is written before the reads, the transcript is read after.
+// A pipe pair around a console in stream mode: the whole input is written (and its end
+// reached) before the reads, the transcript is read after.
 class StreamConsole {
  public:
   explicit StreamConsole(std::string_view input) {
     EXPECT_EQ(pipe(in_), 0);
     EXPECT_EQ(pipe(out_), 0);
     EXPECT_EQ(write(in_[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    close(in_[1]);
+    in_[1] = -1;
     fcntl(out_[0], F_SETFL, O_NONBLOCK);
     console_ = std::make_unique<Console>(make_stream_front_end(in_[0], out_[1]));
   }
   ~StreamConsole() {
-    for (int fd : {in_[0], in_[1], out_[0], out_[1]}) close(fd);
+    for (int fd : {in_[0], out_[0], out_[1]}) close(fd);
   }
 
   Console& console() { return *console_; }
   int input_fd() const { return in_[0]; }
-  std::string transcript() { return testing::read_all(out_[0]); }
+  std::string transcript() {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t count; (count = read(out_[0], buffer, sizeof buffer)) > 0;) text.append(buffer, count);
+    return text;
+  }
 
  private:
   int in_[2];
@@ -66,55 +72,52 @@ TEST(StreamFrontEnd, TranscriptHasOneLinePerRowLeftInUtf8WithoutTrailingBlanks) 
   EXPECT_EQ(stream.transcript(), " Wellenlänge\n" + std::string(80, '-') + "\n┌─┐\n");
 }
 
-struct StreamExitCase {
+struct StreamEndCase {
   const char* name;
   std::string input;
-  std::function<void(Console&)> actions;
+  // Runs the actions; true when the console reported the end the case is about.
+  std::function<bool(Console&)> actions;
   std::string transcript;
 };
 
 TEST(StreamFrontEnd, EndOfInputClosesAndTheBoxReadsItsAnswer) {
-  const StreamExitCase cases[] = {
+  const StreamEndCase cases[] = {
       {"end of input during a number input", "12",
        [](Console& c) {
          c.print_text("? ", false);
-         c.read_number_line(Precision::single);
+         const bool ended = !c.read_number_line(Precision::single);
          c.print_text("not shown", true);
+         return ended && c.closed();
        },
-       "[closed]\n? 12\n"},
+       "? 12\n"},
       {"end of the program", "1\r\nx",
        [](Console& c) {
          c.print_text("? ", false);
-         c.read_number_line(Precision::single);
-         c.end_program();
+         const bool read = c.read_number_line(Precision::single) == 1.0;
+         c.press_any_key();
+         return read;
        },
-       "? 1\n[closed]\n\nPress any key to continue\n"},
+       "? 1\n\nPress any key to continue\n"},
       {"Yes by Enter, then No", "q\r\nn",
        [](Console& c) {
-         c.report_error(ErrorCode::out_of_data, 30);
+         const bool yes = c.report_error(ErrorCode::out_of_data, 30);
          c.print_text("continued", true);
-         c.report_error(ErrorCode::overflow, 562);
+         return yes && !c.report_error(ErrorCode::overflow, 562);
        },
        "Unhandled Error #4\nLine: 30 (in main module)\nOut of DATA\nContinue?\n"
        "continued\n"
        "Unhandled Error #6\nLine: 562 (in main module)\nOverflow\nContinue?\n"
-       "[closed]\n\n"},
+       "\n"},
       {"end of input answers No", "",
-       [](Console& c) { c.report_error(ErrorCode::path_not_found, 3); },
+       [](Console& c) { return !c.report_error(ErrorCode::path_not_found, 3); },
        "Unhandled Error #76\nLine: 3 (in main module)\nPath not found\nContinue?\n"
-       "[closed]\n\n"},
+       "\n"},
   };
   for (const auto& c : cases) {
-    const auto outcome = testing::run_in_child(c.input, [&](int in_fd, int out_fd) {
-      Console console(make_stream_front_end(in_fd, out_fd));
-      console.on_exit([out_fd] {
-        if (write(out_fd, "[closed]\n", 9) != 9) _exit(98);
-      });
-      c.actions(console);
-    });
-    EXPECT_TRUE(outcome.exited) << c.name;
-    EXPECT_EQ(outcome.status, 0) << c.name;
-    EXPECT_EQ(outcome.output, c.transcript) << c.name;
+    StreamConsole stream(c.input);
+    EXPECT_TRUE(c.actions(stream.console())) << c.name;
+    stream.console().finish();
+    EXPECT_EQ(stream.transcript(), c.transcript) << c.name;
   }
 }
 

@@ -16,12 +16,18 @@ int main(int argc, char** argv) {
   console.set_foreground(15);
   console.print_text(utf8_to_cp437("Wellenlänge ┌─┐"), true);
   if (argc > 1 && std::string_view(argv[1]) == "box") {
-    console.report_error(ErrorCode::out_of_data, 30);
+    if (!console.report_error(ErrorCode::out_of_data, 30)) {
+      console.finish();
+      return 0;
+    }
     console.print_text("Weiter", true);
   }
   console.print_text(" Zahl? ", false);
-  const double value = console.read_number_line(Precision::double_precision);
-  console.print_item(number_text(value) + " ");
-  console.print_text("", true);
-  console.end_program();
+  const auto value = console.read_number_line(Precision::double_precision);
+  if (value) {
+    console.print_item(number_text(*value) + " ");
+    console.print_text("", true);
+    console.press_any_key();
+  }
+  console.finish();
 }

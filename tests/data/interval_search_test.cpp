@@ -3,27 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include "console/runtime_errors.hpp"
 #include "data/data_stream.hpp"
 
 namespace {
 
 using optcolour::stored_double;
-using optcolour::console::RuntimeErrors;
 using optcolour::data::Cubic;
 using optcolour::data::DataStream;
 using optcolour::data::Table;
 
-constexpr int listing = 1;
-
 class IntervalSearch : public ::testing::Test {
  protected:
   std::optional<Cubic> locus(Table table, float wavelength) {
-    return stream.search_locus(table, wavelength, listing);
+    return stream.search_locus(table, wavelength);
   }
 
-  RuntimeErrors errors;
-  DataStream stream{errors};
+  DataStream stream;
 };
 
 // A search reads rows up to and including the one it finds, so the read position
@@ -35,7 +30,7 @@ TEST_F(IntervalSearch, FoundRowLeavesTheReadPositionAfterIt) {
   EXPECT_EQ(stream.read_position(), 350u);
   ASSERT_TRUE(locus(Table::locus_z, 700.0f).has_value());
   EXPECT_EQ(stream.read_position(), 595u);
-  ASSERT_TRUE(stream.search_hue(22.7167512690355, listing).has_value());
+  ASSERT_TRUE(stream.search_hue(22.7167512690355).has_value());
   EXPECT_EQ(stream.read_position(), 980u);
 }
 
@@ -74,13 +69,6 @@ TEST_F(IntervalSearch, LocusWavelengthsFindTheirRows) {
   }
 }
 
-TEST_F(IntervalSearch, GapValuesLieBetweenTheBounds) {
-  EXPECT_EQ(std::nextafter(622.5f, 700.0f), 622.50006103515625f);
-  EXPECT_LT(622.50006103515625f, 622.5001f);
-  EXPECT_EQ(std::nextafter(642.5f, 700.0f), 642.50006103515625f);
-  EXPECT_LT(642.50006103515625f, 642.5001f);
-}
-
 // No row holds these, and the search reports so instead of reading on into the next
 // table: it stops at the end of its own table.
 TEST_F(IntervalSearch, ValuesOutsideEveryRowAreNotFound) {
@@ -103,10 +91,9 @@ TEST_F(IntervalSearch, ValuesOutsideEveryRowAreNotFound) {
     EXPECT_EQ(stream.read_position(), c.table == Table::locus_x ? 350u : 595u);
   }
   for (const double h : {3.6529999077320, 22.71675126903551, 0.0, 26.0}) {
-    EXPECT_FALSE(stream.search_hue(h, listing).has_value()) << h;
+    EXPECT_FALSE(stream.search_hue(h).has_value()) << h;
     EXPECT_EQ(stream.read_position(), 980u);
   }
-  EXPECT_FALSE(errors.pending());
 }
 
 // Wavelengths from an exact evaluation of the stored cubics (their double values) at
@@ -123,7 +110,7 @@ TEST_F(IntervalSearch, HueParametersGiveWavelengths) {
       {22.7167512690355, -3682370276042.24, 379.9983325584737},  // last row, upper bound
   };
   for (const auto& c : cases) {
-    const auto cubic = stream.search_hue(c.h, listing);
+    const auto cubic = stream.search_hue(c.h);
     ASSERT_TRUE(cubic.has_value()) << c.h;
     EXPECT_EQ(cubic->c0, c.row_c0) << c.h;
     EXPECT_NEAR(stored_double(evaluate_cubic(*cubic, c.h)), c.wavelength, 2e-6) << c.h;
@@ -135,7 +122,7 @@ TEST_F(IntervalSearch, HueParametersGiveWavelengths) {
 // decimal of a truncated wavelength.
 TEST_F(IntervalSearch, CubicIsEvaluatedWithExtendedIntermediates) {
   const double h = 22.7165;
-  const auto cubic = stream.search_hue(h, listing);
+  const auto cubic = stream.search_hue(h);
   ASSERT_TRUE(cubic.has_value());
   double in_double = cubic->c0 + cubic->c1 * h;
   in_double += (cubic->c2 * h) * h;

@@ -2,33 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "console/runtime_errors.hpp"
 #include "data/data_stream.hpp"
 
 namespace {
 
-using optcolour::console::ErrorCode;
-using optcolour::console::RuntimeErrors;
+using optcolour::data::CumulativeRead;
 using optcolour::data::CumulativeRow;
 using optcolour::data::DataStream;
 using optcolour::data::Table;
 
-struct Report {
-  ErrorCode code;
-  int listing;
-};
-
 class PositionalReading : public ::testing::Test {
  protected:
-  PositionalReading() {
-    errors.set_reporter([this](ErrorCode code, int listing) {
-      reports.push_back({code, listing});
-    });
-  }
-
-  RuntimeErrors errors;
-  DataStream stream{errors};
-  std::vector<Report> reports;
+  DataStream stream;
 };
 
 TEST_F(PositionalReading, ResetGoesToTheFirstItemOfEachTable) {
@@ -64,8 +49,11 @@ TEST_F(PositionalReading, ReadsConvertTheItemTextAndAdvance) {
 TEST_F(PositionalReading, RowsFollowEachOtherUpTo770AndThenRunOutOfData) {
   stream.reset(Table::cumulative);
   std::vector<CumulativeRow> rows;
-  for (int k = 0; k < 79; ++k) rows.push_back(stream.read_cumulative_row(100 + k));
-  EXPECT_TRUE(reports.empty());
+  for (int k = 0; k < 79; ++k) {
+    const CumulativeRead read = stream.read_cumulative_row();
+    EXPECT_FALSE(read.out_of_data) << k;
+    rows.push_back(read.row);
+  }
 
   const CumulativeRow& row_760 = rows[76];  // the 77th row read
   EXPECT_EQ(row_760.X, 99.9996f);
@@ -76,38 +64,28 @@ TEST_F(PositionalReading, RowsFollowEachOtherUpTo770AndThenRunOutOfData) {
   EXPECT_EQ(row_770.Y, 100.0f);
   EXPECT_EQ(row_770.Z, 100.0f);
 
-  const CumulativeRow eightieth = stream.read_cumulative_row(420);
-  EXPECT_EQ(eightieth.X, 0.0f);
-  EXPECT_EQ(eightieth.Y, 0.0f);
-  EXPECT_EQ(eightieth.Z, 0.0f);
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].code, ErrorCode::out_of_data);
-  EXPECT_EQ(reports[0].listing, 420);
-  EXPECT_EQ(stream.read_position(), 1217u);
-  EXPECT_FALSE(errors.pending());
+  for (int again = 0; again < 2; ++again) {
+    const CumulativeRead eightieth = stream.read_cumulative_row();
+    EXPECT_TRUE(eightieth.out_of_data);
+    EXPECT_EQ(eightieth.row.X, 0.0f);
+    EXPECT_EQ(eightieth.row.Y, 0.0f);
+    EXPECT_EQ(eightieth.row.Z, 0.0f);
+    EXPECT_EQ(stream.read_position(), 1217u);
+  }
 }
 
-TEST_F(PositionalReading, ReadPastTheEndRecordsOutOfDataAndStaysThere) {
+// A row that begins before the end and runs past it keeps the items it could read.
+TEST_F(PositionalReading, ReadPastTheEndGivesNothingAndStaysThere) {
   stream.reset(Table::cumulative);
-  for (int item = 980; item < 1217; ++item) stream.read_single();
-  EXPECT_FALSE(errors.pending());
-
-  EXPECT_EQ(stream.read_double(), 0.0);
-  EXPECT_TRUE(errors.pending());
-  EXPECT_EQ(errors.code(), ErrorCode::out_of_data);
+  for (int item = 980; item < 1216; ++item) EXPECT_TRUE(stream.read_single().has_value());
+  const CumulativeRead straddling = stream.read_cumulative_row();
+  EXPECT_TRUE(straddling.out_of_data);
+  EXPECT_EQ(straddling.row.X, 100.0f);
+  EXPECT_EQ(straddling.row.Y, 0.0f);
+  EXPECT_EQ(stream.read_double(), std::nullopt);
   EXPECT_EQ(stream.read_position(), 1217u);
-}
 
-// While another failure of the action is pending, a read has no effect.
-TEST_F(PositionalReading, ReadWhileAnErrorIsPendingGivesZeroAndKeepsThePosition) {
   stream.reset(Table::locus_x);
-  errors.record(ErrorCode::overflow);
-  EXPECT_EQ(stream.read_single(), 0.0f);
-  EXPECT_EQ(stream.read_double(), 0.0);
-  EXPECT_EQ(stream.read_position(), 0u);
-  EXPECT_EQ(errors.code(), ErrorCode::overflow);
-
-  errors.end_action(7);
   EXPECT_EQ(stream.read_single(), 1.0f);
 }
 
