@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "colour/optimal_pigments.hpp"
+#include "colour/calculation.hpp"
 #include "expected_digits.hpp"
 
 namespace optcolour::colour {
@@ -25,27 +25,28 @@ void expect_digits(const PigmentChromaticity& c, const ExpectedDigits& q) {
 
 class PigmentsOf : public ::testing::Test {
  protected:
+  Calculation calculation_of(float input) {
+    const auto calculation = calculate(stream, input);
+    EXPECT_TRUE(calculation.has_value());
+    return calculation.value_or(Calculation{});
+  }
+
   data::DataStream stream;
 };
 
 TEST_F(PigmentsOf, MiddlePairFor600) {
-  const MiddlePair pair = middle_pair(stream, 489.996f, 600.0f);
-  expect_digits(chromaticity(pair.middle), {"133.477", "0.3597173", "0.5928184"});
-  expect_digits(chromaticity(pair.middle_gap), {"166.523", "0.3121852", "0.1253424"});
-  const auto moment = colour_moment(pair.middle_gap);
-  ASSERT_TRUE(moment);
-  EXPECT_EQ(*moment, 79.16f);
+  const Calculation calculation = calculation_of(600.0f);
+  expect_digits(calculation.first.chromaticity, {"133.477", "0.3597173", "0.5928184"});
+  expect_digits(calculation.second.chromaticity, {"166.523", "0.3121852", "0.1253424"});
+  EXPECT_EQ(calculation.second.colour_moment, 79.16f);
 }
 
 TEST_F(PigmentsOf, EndPairAt520) {
-  const EndPair pair = end_pair(stream, 520.0f);
-  expect_digits(chromaticity(pair.short_end), {"133.7658", "0.1273749", "0.1316143"});
-  expect_digits(chromaticity(pair.long_end), {"166.2342", "0.4990646", "0.4956532"});
-  for (const Tristimulus& pigment : {pair.short_end, pair.long_end}) {
-    const auto moment = colour_moment(pigment);
-    ASSERT_TRUE(moment);
-    EXPECT_EQ(*moment, 81.52f);
-  }
+  const Calculation calculation = calculation_of(520.0f);
+  expect_digits(calculation.first.chromaticity, {"133.7658", "0.1273749", "0.1316143"});
+  expect_digits(calculation.second.chromaticity, {"166.2342", "0.4990646", "0.4956532"});
+  EXPECT_EQ(calculation.first.colour_moment, 81.52f);
+  EXPECT_EQ(calculation.second.colour_moment, 81.52f);
 }
 
 TEST(ColourMoment, RoundsToHundredthsWithTiesToEven) {

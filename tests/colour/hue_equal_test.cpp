@@ -5,9 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "colour/chromaticity.hpp"
-#include "colour/compensative_wavelength.hpp"
-#include "colour/optimal_pigments.hpp"
+#include "colour/calculation.hpp"
 #include "expected_digits.hpp"
 
 namespace optcolour::colour {
@@ -15,19 +13,18 @@ namespace {
 
 using testing::to_digits_of;
 
-enum class Reference { middle, short_end, long_end };
+enum class Reference { middle, middle_gap, short_end, long_end };
 
 class HueEqualWavelengths : public ::testing::Test {
  protected:
-  // The reference chromaticity a calculation from the input wavelength hands on.
-  PigmentChromaticity reference(float input, Reference pigment) {
-    if (pigment == Reference::middle) {
-      const Compensative pair = compensative_wavelength(stream, input);
-      EXPECT_EQ(pair.kind, Compensative::Kind::pair);
-      return chromaticity(middle_pair(stream, pair.l, pair.lc).middle);
-    }
-    const EndPair pair = end_pair(stream, input);
-    return chromaticity(pigment == Reference::short_end ? pair.short_end : pair.long_end);
+  // The pigment of the calculation from the input wavelength that is the reference.
+  Pigment reference(float input, Reference pigment) {
+    const auto calculation = calculate(stream, input);
+    EXPECT_TRUE(calculation.has_value());
+    const bool pair = pigment == Reference::middle || pigment == Reference::middle_gap;
+    EXPECT_EQ(calculation->branch, pair ? Branch::pair : Branch::end_pigments);
+    const bool first = pigment == Reference::middle || pigment == Reference::short_end;
+    return first ? calculation->first : calculation->second;
   }
 
   data::DataStream stream;
@@ -59,20 +56,18 @@ TEST_F(HueEqualWavelengths, FromTheReferenceColourOfACalculation) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
-    const PigmentChromaticity ref = reference(c.input, c.pigment);
-    EXPECT_EQ(to_digits_of(ref.x, c.xc), c.xc);
-    EXPECT_EQ(to_digits_of(ref.y, c.yc), c.yc);
-    const HueEqual result = hue_equal_wavelengths(stream, ref.x, ref.y);
-    EXPECT_EQ(result.l1, c.l1);
-    EXPECT_EQ(result.l2, c.l2);
+    const Pigment ref = reference(c.input, c.pigment);
+    EXPECT_EQ(to_digits_of(ref.chromaticity.x, c.xc), c.xc);
+    EXPECT_EQ(to_digits_of(ref.chromaticity.y, c.yc), c.yc);
+    EXPECT_EQ(ref.hue_equal.l1, c.l1);
+    EXPECT_EQ(ref.hue_equal.l2, c.l2);
   }
 }
 
 // The middle-gap pigment of 600 is the middle pigment's opposite through white:
 // a purple, named by the middle pigment's dominant wavelength.
 TEST_F(HueEqualWavelengths, APurpleIsNamedByItsComplementaryWavelength) {
-  const PigmentChromaticity gap = chromaticity(middle_pair(stream, 489.996f, 600.0f).middle_gap);
-  const HueEqual result = hue_equal_wavelengths(stream, gap.x, gap.y);
+  const HueEqual result = reference(600.0f, Reference::middle_gap).hue_equal;
   EXPECT_EQ(result.l1, -558.706);
   EXPECT_EQ(result.l2, 558.706);
 }
