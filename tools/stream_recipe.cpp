@@ -20,24 +20,16 @@ constexpr double hue_at_700_nm = 3.653;
 // Locus rows kept as they were first published. The locus splines reproduce them only
 // to within the last digit or two of c0, c1 or c3 (locus-x rows 23 and 64, locus-z rows
 // 38 and 46), and the stored digits are the published ones.
-using PublishedRows = std::map<std::size_t, const char*>;
+using RowQuotes = std::map<std::size_t, const char*>;
 
-const PublishedRows published_locus_x_rows = {
-    {1, "1,380,385,12.8332545414713,-9.99122233362143E-02,2.62889442413187E-04,"
-        "-2.30604774046655E-07,"},
+const RowQuotes published_locus_x_rows = {
     {23, "23,490,495,-1064.03022619236,6.52656459858262,-1.33341787413778E-02,"
          "9.07441022611994E-06,"},
-    {38, "38,565,570,190.059042566551,-1.02127554805684,1.82026668625748E-03,"
-         "-1.07397432163576E-06,"},
     {64, "64,695,700,-42.3949998251159,0.184807849552688,-2.63987127053993E-04,"
          "1.25708155739997E-07,"},
 };
 
-const PublishedRows published_locus_z_rows = {
-    {1, "1,380,385,-27.8267137337833,0.22615149060143,-5.95117236895187E-04,"
-        "5.22032663943147E-07,"},
-    {23, "23,490,495,-1875.9918661356,11.2641563620214,-2.24933111400495E-02,"
-         "1.49415537190323E-05,"},
+const RowQuotes published_locus_z_rows = {
     {38, "38,565,570,-115.741858483715,0.614467857558694,-1.08717700229731E-03,"
          "6.41061960882496E-07,"},
     {46, "46,605,610,-54.2391313583938,0.266842764124657,-4.3752252656941E-04,"
@@ -54,7 +46,7 @@ constexpr const char* locus_z_constant_rows[] = {
 
 // Hue-table rows kept as they were first published; the spline does not reproduce
 // them (700–690, 575–565 and 390–380 nm), and the results depend on these digits.
-const PublishedRows published_hue_rows = {
+const RowQuotes published_hue_rows = {
     {0, "3.65299990773201,3.654,-19793665351.5916,16255416822.1635,-4449882898.49761,"
         "406048261.565618,"},
     {1, "3.654,3.656,9144190250.60319,-7503085314.28539,2052170231.34609,"
@@ -91,7 +83,8 @@ std::string row_text(std::initializer_list<double> items) {
 
 // Rows 1 to 23 and 38 onwards of a locus spline through nodes 380, 385, … nm.
 std::vector<std::string> locus_rows(const std::vector<double>& node_values,
-                                    const PublishedRows& published_rows) {
+                                    const RowQuotes& published_rows,
+                                    std::vector<std::size_t>& quoted) {
   std::vector<double> wavelengths;
   for (std::size_t k = 0; k < node_values.size(); ++k) wavelengths.push_back(wavelength_of(k));
   const std::vector<Monomials> pieces = natural_spline_pieces(wavelengths, node_values);
@@ -101,6 +94,7 @@ std::vector<std::string> locus_rows(const std::vector<double>& node_values,
     if (number > last_row_before_gap && number < first_row_after_gap) continue;
     const auto published = published_rows.find(number);
     if (published != published_rows.end()) {
+      quoted.push_back(rows.size());
       rows.push_back(published->second);
       continue;
     }
@@ -111,18 +105,20 @@ std::vector<std::string> locus_rows(const std::vector<double>& node_values,
   return rows;
 }
 
-std::vector<std::string> locus_x_rows(const std::vector<LocusSample>& samples) {
+std::vector<std::string> locus_x_rows(const std::vector<LocusSample>& samples,
+                                      const RowQuotes& quotes, std::vector<std::size_t>& quoted) {
   std::vector<double> x;
   for (const LocusSample& sample : samples) x.push_back(widened_single(sample.x));
-  return locus_rows(x, published_locus_x_rows);
+  return locus_rows(x, quotes, quoted);
 }
 
-std::vector<std::string> locus_z_rows(const std::vector<LocusSample>& samples) {
+std::vector<std::string> locus_z_rows(const std::vector<LocusSample>& samples,
+                                      const RowQuotes& quotes, std::vector<std::size_t>& quoted) {
   std::vector<double> z;
   for (std::size_t k = 0; k <= locus_z_last_node; ++k) {
     z.push_back(widened_single(10000 - samples[k].x - samples[k].y));
   }
-  std::vector<std::string> rows = locus_rows(z, published_locus_z_rows);
+  std::vector<std::string> rows = locus_rows(z, quotes, quoted);
   rows.insert(rows.end(), std::begin(locus_z_constant_rows), std::end(locus_z_constant_rows));
   return rows;
 }
@@ -157,7 +153,8 @@ double hue_bound_at_700(const LocusSample& sample) {
   return hue_parameter(widened_single(sample.x), widened_single(sample.y), 0);
 }
 
-std::vector<std::string> hue_rows(const std::vector<LocusSample>& samples) {
+std::vector<std::string> hue_rows(const std::vector<LocusSample>& samples,
+                                  const RowQuotes& quotes, std::vector<std::size_t>& quoted) {
   const std::size_t last = samples.size() - 1;  // 700 nm
 
   // Bounds from 700 nm down to 380 nm, so that h rises row by row.
@@ -177,8 +174,9 @@ std::vector<std::string> hue_rows(const std::vector<LocusSample>& samples) {
 
   std::vector<std::string> rows;
   for (std::size_t row = 0; row < last; ++row) {
-    const auto published = published_hue_rows.find(row);
-    if (published != published_hue_rows.end()) {
+    const auto published = quotes.find(row);
+    if (published != quotes.end()) {
+      quoted.push_back(rows.size());
       rows.push_back(published->second);
       continue;
     }
@@ -198,9 +196,17 @@ std::vector<std::string> cumulative_table_rows() {
 
 }  // namespace
 
-StreamTables build_stream_tables(const std::vector<LocusSample>& samples) {
-  return StreamTables{locus_x_rows(samples), locus_z_rows(samples), "0,", hue_rows(samples),
-                      cumulative_table_rows()};
+StreamTables build_stream_tables(const std::vector<LocusSample>& samples,
+                                 PublishedRows published) {
+  const bool quoting = published == PublishedRows::quoted;
+  const RowQuotes none;
+  StreamTables tables;
+  tables.locus_x = locus_x_rows(samples, quoting ? published_locus_x_rows : none, tables.quoted_locus_x);
+  tables.locus_z = locus_z_rows(samples, quoting ? published_locus_z_rows : none, tables.quoted_locus_z);
+  tables.stray_item = "0,";
+  tables.hue = hue_rows(samples, quoting ? published_hue_rows : none, tables.quoted_hue);
+  tables.cumulative = cumulative_table_rows();
+  return tables;
 }
 
 std::string stream_text(const StreamTables& tables) {

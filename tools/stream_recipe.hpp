@@ -15,10 +15,20 @@ struct StreamTables {
   std::string stray_item;
   std::vector<std::string> hue;
   std::vector<std::string> cumulative;
+
+  // Where a row is quoted as first published instead of taken from the spline.
+  std::vector<std::size_t> quoted_locus_x;
+  std::vector<std::size_t> quoted_locus_z;
+  std::vector<std::size_t> quoted_hue;
 };
 
+// Whether the rows first published with digits the splines do not reproduce are
+// quoted as published, or every row is what the splines give.
+enum class PublishedRows { quoted, from_splines };
+
 // Builds the four tables from the spectrum-locus samples (380 … 700 nm every 5 nm).
-StreamTables build_stream_tables(const std::vector<LocusSample>& samples);
+StreamTables build_stream_tables(const std::vector<LocusSample>& samples,
+                                 PublishedRows published = PublishedRows::quoted);
 
 // The stream text: every row of every table, in stream order.
 std::string stream_text(const StreamTables& tables);
