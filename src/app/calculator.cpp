@@ -1,15 +1,17 @@
 #include "app/calculator.hpp"
 
+#include <memory>
+
 #include "app/dialogue.hpp"
 #include "app/results_file.hpp"
 #include "data/data_stream.hpp"
 
 namespace optcolour::app {
 
-int run_calculator(console::Console& console, const std::string& results_path) {
-  data::DataStream stream;
+int run_calculator(console::Console& console, const Calculator& calculate,
+                   const std::string& results_path) {
   ResultsFile file(results_path);
-  Session session{console, stream, file};
+  Session session{console, calculate, file};
   const DialogueEnd end = run_dialogue(session);
   // The results file is closed before the last wait, so a user who leaves the program
   // standing there has everything on disk.
@@ -17,6 +19,12 @@ int run_calculator(console::Console& console, const std::string& results_path) {
   if (end == DialogueEnd::unknown_answer) console.press_any_key();
   console.finish();
   return 0;
+}
+
+Calculator classic_calculator() {
+  // A lookup moves the stream's read position, so the calculator owns its stream.
+  auto stream = std::make_shared<data::DataStream>();
+  return [stream](float input_wavelength) { return colour::calculate(*stream, input_wavelength); };
 }
 
 }  // namespace optcolour::app

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/session.hpp"
 #include "console/console.hpp"
 
 namespace optcolour::app {
@@ -10,6 +11,10 @@ namespace optcolour::app {
 // path: the dialogue, then the program's end on one path for every way out (the
 // results file closed, "Press any key to continue" after an answer the dialogue does
 // not know, the terminal left as it was found). Returns the exit status.
-int run_calculator(console::Console& console, const std::string& results_path);
+int run_calculator(console::Console& console, const Calculator& calculate,
+                   const std::string& results_path);
+
+// The classic calculator on the embedded data tables.
+Calculator classic_calculator();
 
 }  // namespace optcolour::app

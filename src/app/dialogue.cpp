@@ -5,7 +5,6 @@
 
 #include "app/dialogue_state.hpp"
 #include "app/result_display.hpp"
-#include "colour/calculation.hpp"
 #include "data/extended_precision.hpp"
 
 namespace optcolour::app {
@@ -79,7 +78,7 @@ class Dialogue {
       console_.print_text("? ", false);
       const auto wavelength = read_single();
       if (!wavelength) return std::nullopt;
-      auto calculation = colour::calculate(session_.stream, *wavelength);
+      auto calculation = session_.calculate(*wavelength);
       if (calculation) {
         state_.lc = *wavelength;
         return calculation;
@@ -165,7 +164,7 @@ class Dialogue {
         end_ = DialogueEnd::unknown_answer;
         return std::nullopt;
       }
-      auto calculation = colour::calculate(session_.stream, corrected);
+      auto calculation = session_.calculate(corrected);
       if (calculation) {
         state_.lc = corrected;
         return calculation;

@@ -26,5 +26,5 @@ int main(int argc, char** argv) {
     return 0;
   }
   console::Console console(console::Console::standard_front_end());
-  return app::run_calculator(console, app::ResultsFile::name);
+  return app::run_calculator(console, app::classic_calculator(), app::ResultsFile::name);
 }

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "app/results_file.hpp"
+#include "colour/calculation.hpp"
 #include "console/console.hpp"
-#include "data/data_stream.hpp"
 
 namespace optcolour::app {
 
-// What one run of the calculator works with: the console, the data tables and the
+// The calculation of a typed wavelength on the data the run computes from; nothing
+// for a wavelength below the data, which the dialogue refuses.
+using Calculator = std::function<std::optional<colour::Calculation>(float input_wavelength)>;
+
+// What one run of the calculator works with: the console, the calculation and the
 // results file.
 struct Session {
   console::Console& console;
-  data::DataStream& stream;
+  const Calculator& calculate;
   ResultsFile& file;
 };
 

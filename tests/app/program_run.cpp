@@ -105,7 +105,8 @@ ProgramRun run_in_process(const std::string& input,
   int exit_status = 127;
   if (in >= 0 && out >= 0) {
     console::Console console(console::make_stream_front_end(in, out));
-    exit_status = app::run_calculator(console, files.directory + "/dedazovo.dat");
+    exit_status = app::run_calculator(console, app::classic_calculator(),
+                                      files.directory + "/dedazovo.dat");
   }
   close(in);
   close(out);
