@@ -27,6 +27,17 @@ ProgramRun run_program(const std::string& input,
                        const std::function<void(const std::string& directory)>& prepare = {},
                        Output output = Output::transcript);
 
+// The built program started with arguments and no input, its standard output going
+// to a file, to /dev/full, or into a pipe whose reader has gone.
+enum class CommandOutput { file, full_device, pipe_without_reader };
+struct CommandRun {
+  int exit_status = -1;
+  std::string output;  // standard output, when it went to a file
+  std::string errors;  // standard error
+};
+CommandRun run_command(const std::vector<std::string>& arguments,
+                       CommandOutput output = CommandOutput::file);
+
 // The same run inside the test's process: the calculator on a stream console whose
 // input and transcript are files, with its results file in the directory.
 ProgramRun run_in_process(const std::string& input,
