@@ -1,9 +1,9 @@
 #include "colour_matching_recipe.hpp"
 
+#include <array>
 #include <charconv>
 #include <sstream>
 #include <string>
-#include <string_view>
 
 namespace optcolour::tools {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <istream>
 #include <optional>
 #include <vector>
@@ -19,11 +18,12 @@ struct ColourMatchingSamples {
 // that shape or a value is not a number.
 std::optional<ColourMatchingSamples> read_five_nm_samples(std::istream& cmf);
 
-// Sprague's fifth-degree interpolation of 5-nm samples to 1 nm: four new values between
-// every two samples, the samples themselves kept exactly, two samples extrapolated at
-// each end to give the first and last intervals their six neighbours. Evaluated with
-// extended intermediates, each value rounded once to double.
-//   samples of a quartic at 0, 5, …, 25  ->  the quartic at 0, 1, …, 25
+// Sprague's fifth-degree interpolation of (at least six) 5-nm samples to 1 nm: four new
+// values between every two samples, the samples themselves kept exactly, two samples
+// extrapolated at each end to give the first and last two intervals their six
+// neighbours. Evaluated with extended intermediates, each value rounded once to double.
+//   samples of a quartic at 360, 365, …, 460  ->  the quartic at 370, 371, …, 450
+//   samples of a straight line                ->  the line at every nm
 std::vector<double> sprague_to_one_nm(const std::vector<double>& five_nm);
 
 ColourMatchingSamples one_nm_table(const ColourMatchingSamples& five_nm);

@@ -1,7 +1,8 @@
 // Writes src/data/cie1931_observer_1nm.cpp, the 1-nm CIE 1931 2° colour-matching
 // functions, from the CIE's 5-nm table as Debian's colord-data ships it:
-//   generate_observer_table /usr/share/colord/cmf/CIE1931-2deg-XYZ.cmf \
-//                           src/data/cie1931_observer_1nm.cpp
+//   cmake --build build --target regenerate_observer_table
+// runs
+//   generate_observer_table /usr/share/colord/cmf/CIE1931-2deg-XYZ.cmf src/data/cie1931_observer_1nm.cpp
 // The output is committed; a test re-runs the recipe and compares.
 
 #include <charconv>
