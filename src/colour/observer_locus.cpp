@@ -43,10 +43,9 @@ extended side_of(const ExtendedTristimulus& colour, extended dx, extended dy) {
 
 }  // namespace
 
-ObserverLocus::ObserverLocus() {
-  const double start = angle_of(from_white(sample(0)));
+ObserverLocus::ObserverLocus() : start_angle_(angle_of(from_white(sample(0)))) {
   for (std::size_t i = 0; i < turn_.size(); ++i) {
-    turn_[i] = clockwise_turn(start, angle_of(from_white(sample(i))));
+    turn_[i] = clockwise_turn(start_angle_, angle_of(from_white(sample(i))));
   }
 }
 
@@ -63,8 +62,7 @@ ExtendedTristimulus ObserverLocus::spectral_colour(extended wavelength) const {
 
 std::optional<extended> ObserverLocus::wavelength_towards(extended dx, extended dy) const {
   if (!std::isfinite(dx) || !std::isfinite(dy) || (dx == 0 && dy == 0)) return std::nullopt;
-  const double start = angle_of(from_white(sample(0)));
-  const double turn = clockwise_turn(start, angle_of({dx, dy}));
+  const double turn = clockwise_turn(start_angle_, angle_of({dx, dy}));
   if (turn > turn_.back()) return std::nullopt;
 
   // The straight piece whose turns hold the direction's: the angles only choose it, the

@@ -26,7 +26,7 @@ class ObserverLocus {
   // The wavelength of the spectral colour that lies from the equal-energy white point
   // (x = y = 1/3) in the direction dx, dy of the chromaticity diagram; nothing when that
   // direction meets the purple line (or is no direction).
-  //   (0.337363 − 1/3, 0.658848 − 1/3) -> 555.000
+  //   (0.337363 − 1/3, 0.658848 − 1/3) -> 554.99995 (555 nm's chromaticity to six places)
   std::optional<extended> wavelength_towards(extended dx, extended dy) const;
 
   // The wavelength of the spectral colour opposite the wavelength's own through the
@@ -36,6 +36,8 @@ class ObserverLocus {
 
  private:
   static constexpr std::size_t sample_count = locus_last_nm - data::observer_first_nm + 1;
+  // The direction of 360 nm from the white point, where the turns start.
+  double start_angle_;
   // How far round the white point each sample lies, in radians from 360 nm; it grows
   // from 0 at 360 nm towards 699 nm, and the purple line takes the rest of the turn.
   std::array<double, sample_count> turn_;
