@@ -7,8 +7,6 @@
 namespace optcolour::console {
 namespace {
 
-constexpr unsigned char ctrl_c = 0x03;
-
 constexpr Key scan_key(std::uint8_t scan_code) { return Key{0, scan_code}; }
 
 bool is_final_byte(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
@@ -141,9 +139,9 @@ void KeyDecoder::take(unsigned char byte, DecodedInput& out) {
   }
   switch (byte) {
     case 0: return;
-    case ctrl_c: out.close_requested = true; return;
+    case key_code::ctrl_c: out.close_requested = true; return;
     case '\r': case '\n': out.keys.push_back(Key{key_code::enter}); return;
-    case 0x7F: case '\b': out.keys.push_back(Key{8}); return;
+    case key_code::del: case key_code::backspace: out.keys.push_back(Key{key_code::backspace}); return;
     case key_code::escape: held_ = static_cast<char>(byte); return;
     default: break;
   }
