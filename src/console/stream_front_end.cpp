@@ -6,6 +6,7 @@
 
 #include "console/cp437.hpp"
 #include "console/front_end.hpp"
+#include "console/write_all.hpp"
 
 namespace optcolour::console {
 namespace {
@@ -97,15 +98,7 @@ class StreamFrontEnd final : public FrontEnd {
   }
 
   void write_all(std::string_view text) {
-    while (!text.empty()) {
-      const ssize_t count = write(out_fd_, text.data(), text.size());
-      if (count < 0 && errno == EINTR) continue;
-      if (count <= 0) {
-        output_closed_ = true;
-        return;
-      }
-      text.remove_prefix(static_cast<std::size_t>(count));
-    }
+    if (console::write_all(out_fd_, text) != 0) output_closed_ = true;
   }
 
   int in_fd_;

@@ -33,6 +33,7 @@
 #include "console/terminal_frame.hpp"
 #include "console/terminal_session.hpp"
 #include "console/terminal_signals.hpp"
+#include "console/write_all.hpp"
 
 namespace optcolour::console {
 namespace {
@@ -127,14 +128,14 @@ class TerminalFrontEnd final : public FrontEnd {
       size_known_ = true;
       frames_.forget();
       if (size_.columns >= Screen::columns && size_.rows >= Screen::rows) {
-        write_to_terminal("\x1b[0m\x1b[2J");
+        write_all(STDOUT_FILENO, "\x1b[0m\x1b[2J");
       } else {
-        write_to_terminal(small_terminal_notice(size_.columns, size_.rows));
+        write_all(STDOUT_FILENO, small_terminal_notice(size_.columns, size_.rows));
       }
     }
     if (size_.columns < Screen::columns || size_.rows < Screen::rows) return;
     const std::string frame = frames_.frame(picture, cursor);
-    if (!frame.empty()) write_to_terminal(frame);
+    if (!frame.empty()) write_all(STDOUT_FILENO, frame);
   }
 
   // Every byte waiting on the terminal, as keys. The end of input or a failed read

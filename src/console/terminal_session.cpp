@@ -4,11 +4,11 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <exception>
 
 #include "console/terminal_signals.hpp"
+#include "console/write_all.hpp"
 
 namespace optcolour::console {
 namespace {
@@ -64,7 +64,7 @@ TerminalSession::TerminalSession() {
     state.exit_hook_registered = true;
   }
   state.previous_terminate = std::set_terminate(restore_on_terminate);
-  write_to_terminal(enter_sequence);
+  write_all(STDOUT_FILENO, enter_sequence);
 }
 
 TerminalSession::~TerminalSession() { restore_terminal(); }
@@ -72,22 +72,11 @@ TerminalSession::~TerminalSession() { restore_terminal(); }
 void restore_terminal() {
   if (!state.active) return;
   state.active = false;
-  write_to_terminal(leave_sequence);
+  write_all(STDOUT_FILENO, leave_sequence);
   // Keys typed but not read would otherwise land in the shell.
   if (state.termios_saved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &state.saved);
   uninstall_terminal_signals();
   std::set_terminate(state.previous_terminate);
-}
-
-void write_to_terminal(std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
 }
 
 TerminalSize terminal_size() {
