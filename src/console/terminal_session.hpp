@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace optcolour::console {
 
 // The terminal on standard input and output while the program owns it: raw mode, the
