@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "console/write_all.hpp"
+
 namespace optcolour::app {
 
 using console::ErrorCode;
@@ -69,16 +71,9 @@ void ResultsFile::write_line(const Line& line, int listing) {
 
 bool ResultsFile::write_bytes(std::string_view bytes) {
   if (errors_.pending()) return false;
-  while (!bytes.empty()) {
-    const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      errors_.record(count < 0 ? writing_error_code(errno) : ErrorCode::path_file_access_error);
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-  return true;
+  const int error_number = console::write_all(descriptor_, bytes);
+  if (error_number != 0) errors_.record(writing_error_code(error_number));
+  return error_number == 0;
 }
 
 void ResultsFile::close() {
