@@ -46,7 +46,6 @@ class FrameWriter {
 
  private:
   void append_row(std::string& out, int row, const ShownRow& cells) const;
-  std::string attributes(const ShownCell& cell) const;
 
   bool colours_;
   std::optional<Picture> last_picture_;

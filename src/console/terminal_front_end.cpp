@@ -1,23 +1,3 @@
-// terminal_contract: every escape sequence the terminal front end writes.
-//
-//   ESC [ 22 ; 0 t          push the window title (put back by ESC [ 23 ; 0 t at the end)
-//   ESC ] 0 ; Untitled BEL  set the window title
-//   ESC [ ? 1049 h          save the cursor, switch to the alternate screen
-//   ESC [ ? 1049 l          back to the main screen, cursor as it was
-//   ESC [ ? 7 l / 7 h       automatic wrap off while drawing / back on at the end
-//   ESC [ ? 25 l / 25 h     hide / show the text cursor
-//   ESC [ 2 J               clear the whole terminal (start, resize, size notice)
-//   ESC [ row ; col H       move the cursor, 1-based (start of a redrawn row, the
-//                           screen's cursor, shown or not, a line of the size notice)
-//   ESC [ 0 ; 38;2;r;g;b ; 48;2;r;g;b m
-//                           reset attributes, then 24-bit foreground and background
-//   ESC [ 0 ; ... ; 7 m     the same, inverse (the focused button of the error box)
-//   ESC [ 0 m               reset attributes (size notice, the end); with NO_COLOR
-//                           set this and ESC [ 0 ; 7 m are the only attributes
-//
-// Cells are written as the UTF-8 glyphs of their code page 437 bytes. Nothing else is
-// written: no queries, so nothing but keys comes back from the terminal.
-
 #include <termios.h>
 #include <unistd.h>
 
@@ -31,6 +11,7 @@
 #include "console/key_decoder.hpp"
 #include "console/terminal_error_box.hpp"
 #include "console/terminal_frame.hpp"
+#include "console/terminal_sequences.hpp"
 #include "console/terminal_session.hpp"
 #include "console/terminal_signals.hpp"
 #include "console/write_all.hpp"
@@ -128,7 +109,9 @@ class TerminalFrontEnd final : public FrontEnd {
       size_known_ = true;
       frames_.forget();
       if (size_.columns >= Screen::columns && size_.rows >= Screen::rows) {
-        write_all(STDOUT_FILENO, "\x1b[0m\x1b[2J");
+        std::string cleared(terminal_sequence::reset_attributes);
+        cleared += terminal_sequence::clear;
+        write_all(STDOUT_FILENO, cleared);
       } else {
         write_all(STDOUT_FILENO, small_terminal_notice(size_.columns, size_.rows));
       }
