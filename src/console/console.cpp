@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "console/number_line.hpp"
+#include "console/line_editor.hpp"
 
 namespace optcolour::console {
 namespace {
@@ -68,7 +68,7 @@ void Console::print_item(std::string_view text) {
 
 double Console::read_number_line(Precision precision) {
   check_close();
-  NumberLine line(screen_, precision);
+  LineEditor line(screen_, precision);
   front_end_->show(screen_, true);
   for (;;) {
     const auto key = front_end_->wait_key(screen_);

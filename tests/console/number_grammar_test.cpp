@@ -1,4 +1,4 @@
-#include "console/line_input.hpp"
+#include "console/number_grammar.hpp"
 
 #include <gtest/gtest.h>
 
