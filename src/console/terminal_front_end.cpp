@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "console/front_end.hpp"
+#include "console/input_wait.hpp"
 #include "console/key_decoder.hpp"
 #include "console/terminal_error_box.hpp"
 #include "console/terminal_frame.hpp"
