@@ -125,7 +125,7 @@ void KeyDecoder::take(unsigned char byte, DecodedInput& out) {
   switch (byte) {
     case 0: return;
     case key_code::ctrl_c: out.close_requested = true; return;
-    case '\r': case '\n': out.keys.push_back(Key{key_code::enter}); return;
+    case '\r': out.keys.push_back(Key{key_code::enter}); return;
     case key_code::del: case key_code::backspace: out.keys.push_back(Key{key_code::backspace}); return;
     case key_code::escape: held_ = static_cast<char>(byte); return;
     default: break;

@@ -17,8 +17,9 @@ struct DecodedInput {
 };
 
 // Turns the bytes a terminal in raw mode sends into PC keys.
-//   "a"              -> 'a'            "\r" or "\n"  -> 13
+//   "a"              -> 'a'            "\r" (Enter)  -> 13
 //   "\x7f" or "\b"   -> 8              "\t"          -> 9
+//   "\n" (Ctrl-J)    -> 10, which the line input ignores
 //   "\x1b[A"         -> 0, 72 (Up)     "\x1bOP"      -> 0, 59 (F1)
 //   "\x1b[5~"        -> 0, 73 (PgUp)   "\x1b[[A"     -> 0, 59 (F1, Linux console)
 //   "\xc3\xa4" (ä)   -> 0x84, its code page 437 byte

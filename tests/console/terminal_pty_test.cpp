@@ -51,7 +51,8 @@ TEST_F(TerminalMode, ShowsTheScreenReadsANumberAndEndsAfterAKey) {
   // The number input shows the cursor after the prompt " Zahl? ".
   EXPECT_EQ(pane_.pane_format("#{cursor_flag} #{cursor_x},#{cursor_y}"), "1 7,1");
 
-  pane_.send_keys("1 2 , Left F1 . 5 Enter");
+  // Ctrl-J neither ends the input nor types anything.
+  pane_.send_keys("1 C-j 2 , Left F1 . 5 Enter");
   ASSERT_TRUE(pane_.shows("Press any key to continue"));
   const auto rows = pane_.screen_rows();
   EXPECT_EQ(rows[1], " Zahl? 12.5");
