@@ -61,9 +61,10 @@ class StreamFrontEnd final : public FrontEnd {
   void finish(const Screen& screen) override { write_row(screen, screen.cursor_row()); }
 
  private:
-  // The next byte of input with LF, CR and CR LF each made one Enter; nothing at the
-  // end of input. The LF after a CR is dropped when it is read, never waited for, so
-  // a CR at the end of what was typed so far does not block.
+  // The next byte of input with LF, CR and CR LF each made one Enter (that is how
+  // scripts end lines) and DEL made Backspace; nothing at the end of input. The LF
+  // after a CR is dropped when it is read, never waited for, so a CR at the end of
+  // what was typed so far does not block.
   std::optional<std::uint8_t> next_line_byte() {
     for (;;) {
       const auto byte = read_byte();
@@ -72,6 +73,7 @@ class StreamFrontEnd final : public FrontEnd {
       after_cr_ = *byte == '\r';
       if (*byte == '\n' && after_cr) continue;
       if (*byte == '\n' || *byte == '\r') return key_code::enter;
+      if (*byte == key_code::del) return key_code::backspace;
       return byte;
     }
   }

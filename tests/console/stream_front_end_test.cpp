@@ -47,6 +47,14 @@ TEST(StreamFrontEnd, LineEndsOfEveryKindAreOneEnterEach) {
   EXPECT_EQ(stream.transcript(), "? 450\n? 12\n? 3\n?\n");
 }
 
+TEST(StreamFrontEnd, DelAndBackspaceBothRemoveTheLastCharacter) {
+  StreamConsole stream("456\x7f\x7f" "7\b8\r");
+  auto& console = stream.console();
+  console.print_text("? ", false);
+  EXPECT_EQ(console.read_number_line(Precision::single), 48.0);
+  EXPECT_EQ(stream.transcript(), "? 48\n");
+}
+
 TEST(StreamFrontEnd, ReadsNoByteBeyondTheKeyItNeeds) {
   StreamConsole stream("7\nrest");
   EXPECT_EQ(stream.console().read_number_line(Precision::double_precision), 7.0);
