@@ -20,8 +20,9 @@
 namespace optcolour::console {
 namespace {
 
-// The PC's keyboard buffer: keys beyond these wait nowhere and are lost.
-constexpr std::size_t keyboard_queue_size = 15;
+// Keys that arrive together (a paste, typing during a calculation) all wait their
+// turn; only beyond this many pending keys are further ones dropped.
+constexpr std::size_t most_pending_keys = 4096;
 // Long enough for the rest of a sequence sent in one go, short enough that ESC
 // alone does not feel slow.
 constexpr std::chrono::milliseconds escape_time_out{60};
@@ -155,7 +156,7 @@ class TerminalFrontEnd final : public FrontEnd {
 
   void enqueue(const std::vector<Key>& keys) {
     for (const Key key : keys) {
-      if (queue_.size() < keyboard_queue_size) queue_.push_back(key);
+      if (queue_.size() < most_pending_keys) queue_.push_back(key);
     }
   }
 

@@ -65,6 +65,18 @@ TEST_F(TerminalMode, ShowsTheScreenReadsANumberAndEndsAfterAKey) {
   expect_clean_exit();
 }
 
+TEST_F(TerminalMode, KeysThatArriveTogetherAreAllKept) {
+  start();
+  ASSERT_TRUE(pane_.shows("Zahl?"));
+  pane_.send_keys("-l 1234567890123456789");
+  pane_.send_keys("Enter");
+  ASSERT_TRUE(pane_.shows("Press any key to continue"));
+  EXPECT_EQ(pane_.screen_rows()[1], " Zahl? 1234567890123456789");
+  EXPECT_EQ(pane_.screen_rows()[2], " 1.234567890123457D+18");
+  pane_.send_keys("x");
+  ASSERT_TRUE(pane_.ended());
+}
+
 TEST_F(TerminalMode, NoColorLeavesColoursOut) {
   start("", "1");
   ASSERT_TRUE(pane_.shows("Zahl?"));
