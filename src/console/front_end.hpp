@@ -37,7 +37,8 @@ class FrontEnd {
   virtual void pause_for_bell() = 0;
 
   // The error box: a caption and three lines of text, answered Yes (true) or No.
-  // The screen stays as it was.
+  // The screen stays as it was. Closing the window while the box is open answers No
+  // at once, since the program ends either way.
   virtual bool ask_yes_no(const Screen& screen, std::string_view caption,
                           std::span<const std::string> lines) = 0;
 

@@ -10,12 +10,12 @@
 
 namespace optcolour::console {
 
-InputWait wait_for_input(int fd, std::optional<std::chrono::milliseconds> time_out, bool close_ends_wait) {
+InputWait wait_for_input(int fd, std::optional<std::chrono::milliseconds> time_out) {
   const sigset_t handled = terminal_signal_set();
   sigset_t unblocked;
   sigprocmask(SIG_BLOCK, &handled, &unblocked);
   InputWait result = InputWait::interrupted;
-  if ((!close_signalled() || !close_ends_wait) && !resize_pending()) {
+  if (!close_signalled() && !resize_pending()) {
     fd_set readable;
     FD_ZERO(&readable);
     FD_SET(fd, &readable);

@@ -10,9 +10,8 @@ enum class InputWait { input, timed_out, interrupted };
 // Waits until fd has input, a signal of the terminal's arrives (terminal_signals.hpp)
 // or the time-out passes. A signal arriving just before the wait starts still ends
 // it: the flags are looked at with the signals blocked, and the wait unblocks them
-// atomically. A close request made earlier ends the wait only if close_ends_wait:
-// the error box waits for its answer.
-InputWait wait_for_input(int fd, std::optional<std::chrono::milliseconds> time_out, bool close_ends_wait);
+// atomically; so does a close request or a resize made earlier.
+InputWait wait_for_input(int fd, std::optional<std::chrono::milliseconds> time_out);
 
 // Whether fd has input (or its end) waiting, without waiting.
 bool input_waiting(int fd);

@@ -47,6 +47,7 @@ class StreamFrontEnd final : public FrontEnd {
     box += '\n';
     for (const auto& line : lines) box += line + '\n';
     write_all(box);
+    if (output_closed_) return false;
     for (;;) {
       const auto byte = next_line_byte();
       if (!byte) return false;

@@ -58,7 +58,7 @@ class TerminalFrontEnd final : public FrontEnd {
         queue_.pop_front();
         return key;
       }
-      if (auto key = wait_for_keys(true)) enqueue({*key});
+      if (auto key = wait_for_keys()) enqueue({*key});
     }
   }
 
@@ -79,14 +79,15 @@ class TerminalFrontEnd final : public FrontEnd {
     ErrorBoxChoice choice;
     std::optional<bool> answer;
     while (!answer) {
+      // Closing (Ctrl-C, a signal, the terminal gone) answers at once, as No does:
+      // the program ends either way.
+      if (close_requested()) return false;
       Picture picture = picture_of(screen);
       draw_error_box(picture, caption, lines, choice.yes_focused());
       present(picture, TextCursor{});
       std::vector<Key> keys = read_available_keys();
-      // With the terminal gone nobody can answer: that is No.
-      if (hung_up_) return false;
       if (keys.empty()) {
-        if (auto key = wait_for_keys(false)) keys.push_back(*key);
+        if (auto key = wait_for_keys()) keys.push_back(*key);
       }
       for (const Key key : keys) {
         if (answer) {
@@ -143,13 +144,12 @@ class TerminalFrontEnd final : public FrontEnd {
     return keys;
   }
 
-  // Waits for input, a signal (a close request made before only if close_ends_wait),
-  // or the end of an unfinished sequence; in the last case a lone ESC comes back as
-  // its key.
-  std::optional<Key> wait_for_keys(bool close_ends_wait) {
+  // Waits for input, a signal or the end of an unfinished sequence; in the last case
+  // a lone ESC comes back as its key.
+  std::optional<Key> wait_for_keys() {
     const bool unfinished = decoder_.sequence_unfinished();
-    const InputWait waited = wait_for_input(
-        STDIN_FILENO, unfinished ? std::optional(escape_time_out) : std::nullopt, close_ends_wait);
+    const InputWait waited =
+        wait_for_input(STDIN_FILENO, unfinished ? std::optional(escape_time_out) : std::nullopt);
     if (waited == InputWait::timed_out) return decoder_.time_out();
     return std::nullopt;
   }

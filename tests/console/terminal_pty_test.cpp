@@ -37,6 +37,15 @@ class TerminalMode : public ::testing::Test {
     EXPECT_EQ(pane_.screen_text().find("Wellenl"), std::string::npos);
   }
 
+  // Closing the window: a signal of either kind, or Ctrl-C.
+  std::vector<std::pair<std::string, std::function<void()>>> ways_to_close() {
+    return {
+        {"SIGTERM", [this] { pane_.signal_program(SIGTERM); }},
+        {"SIGHUP", [this] { pane_.signal_program(SIGHUP); }},
+        {"Ctrl-C", [this] { pane_.send_keys("C-c"); }},
+    };
+  }
+
   optcolour::testing::TmuxPane pane_;
 };
 
@@ -90,12 +99,7 @@ TEST_F(TerminalMode, NoColorLeavesColoursOut) {
 }
 
 TEST_F(TerminalMode, ClosingEndsTheProgramAtOnce) {
-  const std::vector<std::pair<std::string, std::function<void()>>> ways = {
-      {"SIGTERM", [this] { pane_.signal_program(SIGTERM); }},
-      {"SIGHUP", [this] { pane_.signal_program(SIGHUP); }},
-      {"Ctrl-C", [this] { pane_.send_keys("C-c"); }},
-  };
-  for (const auto& [name, close] : ways) {
+  for (const auto& [name, close] : ways_to_close()) {
     SCOPED_TRACE(name);
     start();
     ASSERT_TRUE(pane_.shows("Zahl?"));
@@ -139,18 +143,15 @@ TEST_F(TerminalMode, ErrorBoxAnsweredNoEndsTheProgram) {
   expect_clean_exit();
 }
 
-TEST_F(TerminalMode, CloseWhileTheBoxIsOpenWaitsForTheAnswer) {
-  start("box");
-  ASSERT_TRUE(pane_.shows("Unhandled Error #4"));
-  pane_.signal_program(SIGTERM);
-  // The box still takes keys after the close request...
-  pane_.send_keys("Tab");
-  ASSERT_TRUE(pane_.eventually([&] { return pane_.screen_with_attributes().find("\x1b[7m[ No ]") != std::string::npos; }));
-  EXPECT_FALSE(fs::exists(pane_.directory() + "/finished"));
-  // ...and the program ends once it is answered, even with Yes.
-  pane_.send_keys("y");
-  ASSERT_TRUE(pane_.ended());
-  expect_clean_exit();
+TEST_F(TerminalMode, ClosingWhileTheBoxIsOpenEndsAtOnce) {
+  for (const auto& [name, close] : ways_to_close()) {
+    SCOPED_TRACE(name);
+    start("box");
+    ASSERT_TRUE(pane_.shows("Unhandled Error #4"));
+    close();
+    ASSERT_TRUE(pane_.ended());
+    expect_clean_exit();
+  }
 }
 
 }  // namespace
