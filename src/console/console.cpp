@@ -95,7 +95,7 @@ void Console::report_error(ErrorCode code, int listing) {
       "Continue?",
   };
   if (!front_end_->ask_yes_no(screen_, caption, lines)) exit_process();
-  // A window closed while the box was open ends the program once it is answered.
+  // A close request that came together with the answer Yes still ends the program.
   check_close();
 }
 
