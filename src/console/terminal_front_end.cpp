@@ -107,11 +107,14 @@ class TerminalFrontEnd final : public FrontEnd {
   // Draws the picture, or the size notice while the terminal is too small. After a
   // resize the terminal is cleared and everything drawn anew.
   void present(const Picture& picture, TextCursor cursor) {
+    const auto fits = [this] {
+      return size_.columns >= Screen::columns && size_.rows >= fewest_terminal_rows;
+    };
     if (take_resize() || !size_known_) {
       size_ = terminal_size();
       size_known_ = true;
       frames_.forget();
-      if (size_.columns >= Screen::columns && size_.rows >= Screen::rows) {
+      if (fits()) {
         std::string cleared(terminal_sequence::reset_attributes);
         cleared += terminal_sequence::clear;
         write_all(STDOUT_FILENO, cleared);
@@ -119,8 +122,8 @@ class TerminalFrontEnd final : public FrontEnd {
         write_all(STDOUT_FILENO, small_terminal_notice(size_.columns, size_.rows));
       }
     }
-    if (size_.columns < Screen::columns || size_.rows < Screen::rows) return;
-    const std::string frame = frames_.frame(picture, cursor);
+    if (!fits()) return;
+    const std::string frame = frames_.frame(picture, cursor, rows_to_show(picture, size_.rows));
     if (!frame.empty()) write_all(STDOUT_FILENO, frame);
   }
 

@@ -20,9 +20,9 @@ std::vector<int> redrawn_rows(const std::string& frame) {
   return rows;
 }
 
-std::vector<int> all_rows() {
+std::vector<int> all_rows(int count = Screen::rows) {
   std::vector<int> rows;
-  for (int row = 1; row <= Screen::rows; ++row) rows.push_back(row);
+  for (int row = 1; row <= count; ++row) rows.push_back(row);
   return rows;
 }
 
@@ -72,6 +72,33 @@ TEST(TerminalFrame, ShowsTheCursorOnlyWhenAsked) {
   EXPECT_EQ(shown, "\x1b[3;7H\x1b[?25h");
   EXPECT_EQ(writer.frame(picture_of(screen), TextCursor{3, 7, true}), "");
   EXPECT_EQ(writer.frame(picture_of(screen), TextCursor{3, 7, false}), "\x1b[3;7H\x1b[?25l");
+}
+
+TEST(TerminalFrame, TwentyFourRowsShowRows1To24ThenRows2To25) {
+  Screen screen;
+  screen.print_text("first", true);
+  screen.set_cursor(24, 1, false);
+  screen.print_text("row 24", false);
+  EXPECT_EQ(rows_to_show(picture_of(screen), 25), ShownRows{});
+  EXPECT_EQ(rows_to_show(picture_of(screen), 60), ShownRows{});
+  ASSERT_EQ(rows_to_show(picture_of(screen), 24), (ShownRows{1, 24}));
+
+  FrameWriter writer(true);
+  const std::string before = writer.frame(picture_of(screen), {24, 7, false}, {1, 24});
+  EXPECT_EQ(redrawn_rows(before), all_rows(24));
+  EXPECT_NE(before.find("\x1b[1;1H\x1b[0;38;2;170;170;170;48;2;0;0;0mfirst"), std::string::npos);
+  EXPECT_TRUE(before.ends_with("\x1b[24;7H\x1b[?25l"));
+
+  screen.use_last_row_region();
+  screen.print_text("Press any key to continue", false);
+  const ShownRows shown = rows_to_show(picture_of(screen), 24);
+  ASSERT_EQ(shown, (ShownRows{2, 24}));
+  const std::string after = writer.frame(picture_of(screen), {25, 26, false}, shown);
+  EXPECT_EQ(redrawn_rows(after), all_rows(24));
+  EXPECT_EQ(after.find("first"), std::string::npos);
+  EXPECT_NE(after.find("\x1b[23;1H\x1b[0;38;2;170;170;170;48;2;0;0;0mrow 24"), std::string::npos);
+  EXPECT_NE(after.find("\x1b[24;1H\x1b[0;38;2;170;170;170;48;2;0;0;0mPress any key"), std::string::npos);
+  EXPECT_TRUE(after.ends_with("\x1b[24;26H\x1b[?25l"));
 }
 
 TEST(TerminalFrame, SmallTerminalNoticeFitsTheTerminal) {

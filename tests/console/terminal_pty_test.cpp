@@ -22,8 +22,9 @@ class TerminalMode : public ::testing::Test {
     if (!optcolour::testing::TmuxPane::available()) GTEST_SKIP() << "tmux is not installed";
   }
 
-  void start(const std::string& driver_argument = "", const std::string& no_color = "") {
-    pane_.start("env TERM=xterm-256color NO_COLOR=" + no_color + " " + TERMINAL_DRIVER + " " + driver_argument);
+  void start(const std::string& driver_argument = "", const std::string& no_color = "", int rows = 25) {
+    pane_.start("env TERM=xterm-256color NO_COLOR=" + no_color + " " + TERMINAL_DRIVER + " " + driver_argument,
+                rows);
   }
 
   // After the driver: exit status 0, the terminal settings as before, the main screen
@@ -83,6 +84,30 @@ TEST_F(TerminalMode, KeysThatArriveTogetherAreAllKept) {
   EXPECT_EQ(pane_.screen_rows()[1], " Zahl? 1234567890123456789");
   EXPECT_EQ(pane_.screen_rows()[2], " 1.234567890123457D+18");
   pane_.send_keys("x");
+  ASSERT_TRUE(pane_.ended());
+}
+
+TEST_F(TerminalMode, TwentyFourRowsShowTheScreenUntilRow25IsWritten) {
+  start("", "", 24);
+  ASSERT_TRUE(pane_.shows("Zahl?"));
+  EXPECT_EQ(pane_.screen_rows()[0], "Wellenlänge ┌─┐");
+  pane_.send_keys("5 Enter");
+  ASSERT_TRUE(pane_.shows("Press any key to continue"));
+  const auto rows = pane_.screen_rows();
+  EXPECT_EQ(rows[0], " Zahl? 5");
+  EXPECT_EQ(rows[1], " 5");
+  EXPECT_EQ(rows[23], "Press any key to continue");
+  EXPECT_EQ(pane_.screen_text().find("Please make"), std::string::npos);
+  pane_.send_keys("x");
+  ASSERT_TRUE(pane_.ended());
+  expect_clean_exit();
+}
+
+TEST_F(TerminalMode, FewerThan24RowsGetTheSizeNotice) {
+  start("", "", 23);
+  ASSERT_TRUE(pane_.shows("this program needs 80 x 24 characters,"));
+  EXPECT_EQ(pane_.screen_text().find("Wellenl"), std::string::npos);
+  pane_.signal_program(SIGTERM);
   ASSERT_TRUE(pane_.ended());
 }
 
