@@ -60,7 +60,7 @@ void FrameWriter::append_row(std::string& out, int row, const ShownRow& cells) c
   std::string current;
   for (const ShownCell& cell : cells) {
     std::string wanted =
-        sequence::attributes(cell.foreground, cell.background, cell.inverse, colours_);
+        sequence::attributes(cell.foreground, cell.background, cell.inverse, depth_);
     if (wanted != current) {
       out += wanted;
       current = std::move(wanted);

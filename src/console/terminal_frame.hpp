@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/screen.hpp"
+#include "console/terminal_sequences.hpp"
 
 namespace optcolour::console {
 
@@ -46,10 +47,11 @@ ShownRows rows_to_show(const Picture& picture, int terminal_rows);
 
 // Builds the terminal output that turns the last frame into the next one: every row
 // that differs is rewritten whole, the others are left alone; nothing at all when
-// nothing changed. Without colours only the inverse attribute is written.
+// nothing changed. Colours are written as deep as the terminal shows them; without
+// colours only the inverse attribute is.
 class FrameWriter {
  public:
-  explicit FrameWriter(bool colours) : colours_(colours) {}
+  explicit FrameWriter(terminal_sequence::ColourDepth depth) : depth_(depth) {}
 
   std::string frame(const Picture& picture, TextCursor cursor, ShownRows shown = {});
 
@@ -59,7 +61,7 @@ class FrameWriter {
  private:
   void append_row(std::string& out, int row, const ShownRow& cells) const;
 
-  bool colours_;
+  terminal_sequence::ColourDepth depth_;
   std::optional<Picture> last_picture_;
   std::optional<TextCursor> last_cursor_;
   ShownRows last_shown_;

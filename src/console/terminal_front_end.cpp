@@ -28,9 +28,16 @@ constexpr std::size_t most_pending_keys = 4096;
 constexpr std::chrono::milliseconds escape_time_out{60};
 constexpr std::chrono::milliseconds bell_pause{250};
 
-bool colours_wanted() {
+// No colours where NO_COLOR asks for none; 24-bit colour only where the terminal
+// says it has it, since a terminal without it may show something else entirely;
+// otherwise the 16 standard colours, which every colour terminal has.
+terminal_sequence::ColourDepth colour_depth() {
   const char* no_color = std::getenv("NO_COLOR");
-  return no_color == nullptr || no_color[0] == '\0';
+  if (no_color != nullptr && no_color[0] != '\0') return terminal_sequence::ColourDepth::none;
+  const char* colorterm = std::getenv("COLORTERM");
+  const std::string_view depth = colorterm != nullptr ? colorterm : "";
+  if (depth == "truecolor" || depth == "24bit") return terminal_sequence::ColourDepth::direct;
+  return terminal_sequence::ColourDepth::standard;
 }
 
 TextCursor cursor_of(const Screen& screen, bool visible) {
@@ -39,7 +46,7 @@ TextCursor cursor_of(const Screen& screen, bool visible) {
 
 class TerminalFrontEnd final : public FrontEnd {
  public:
-  TerminalFrontEnd() : frames_(colours_wanted()) {}
+  TerminalFrontEnd() : frames_(colour_depth()) {}
 
   void show(const Screen& screen, bool cursor_visible) override {
     cursor_visible_ = cursor_visible;

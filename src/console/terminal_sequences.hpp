@@ -12,9 +12,12 @@
 //   ESC [ 2 J               clear the whole terminal (start, resize, size notice)
 //   ESC [ row ; col H       move the cursor, 1-based (start of a redrawn row, the
 //                           screen's cursor, shown or not, a line of the size notice)
+//   ESC [ 0 ; f ; b m       reset attributes, then foreground and background among the
+//                           16 standard colours: f 30-37 or 90-97, b 40-47 or 100-107
 //   ESC [ 0 ; 38;2;r;g;b ; 48;2;r;g;b m
-//                           reset attributes, then 24-bit foreground and background
-//   ESC [ 0 ; ... ; 7 m     the same, inverse (the focused button of the error box)
+//                           the same in 24-bit colour, where COLORTERM says the
+//                           terminal has it ("truecolor" or "24bit")
+//   ESC [ 0 ; ... ; 7 m     either, inverse (the focused button of the error box)
 //   ESC [ 0 m               reset attributes (size notice, the end); with NO_COLOR
 //                           set this and ESC [ 0 ; 7 m are the only attributes
 //
@@ -44,14 +47,44 @@ inline std::string move_to(int row, int column) {
   return "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
 }
 
-// The attributes of one cell: reset, then its colours unless colours are off, then
-// inverse if asked for.
-inline std::string attributes(Rgb foreground, Rgb background, bool inverse, bool colours) {
+enum class ColourDepth { none, standard, direct };
+
+// The standard colour nearest to a colour: the colour itself for every colour of the
+// standard palette, so the screen's white on blue stays white on blue.
+inline int nearest_standard_colour(Rgb colour) {
+  const auto distance = [colour](Rgb other) {
+    const auto square = [](int d) { return d * d; };
+    return square(colour.red - other.red) + square(colour.green - other.green) +
+           square(colour.blue - other.blue);
+  };
+  int nearest = 0;
+  for (int index = 1; index < static_cast<int>(standard_palette.size()); ++index) {
+    if (distance(standard_palette[index]) < distance(standard_palette[nearest])) nearest = index;
+  }
+  return nearest;
+}
+
+// The terminal's number of a standard colour, from base (30 foreground, 40
+// background): the PC counts blue, green, red where the terminal counts red, green,
+// blue, and the bright half lies 60 further on.
+inline int standard_colour_parameter(int pc_colour, int base) {
+  constexpr int terminal_order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return base + terminal_order[pc_colour % 8] + (pc_colour >= 8 ? 60 : 0);
+}
+
+// The attributes of one cell: reset, then its colours as deep as the terminal shows
+// them, then inverse if asked for.
+inline std::string attributes(Rgb foreground, Rgb background, bool inverse, ColourDepth depth) {
   const auto rgb = [](Rgb c) {
     return std::to_string(c.red) + ';' + std::to_string(c.green) + ';' + std::to_string(c.blue);
   };
   std::string out = "\x1b[0";
-  if (colours) out += ";38;2;" + rgb(foreground) + ";48;2;" + rgb(background);
+  if (depth == ColourDepth::standard) {
+    out += ';' + std::to_string(standard_colour_parameter(nearest_standard_colour(foreground), 30));
+    out += ';' + std::to_string(standard_colour_parameter(nearest_standard_colour(background), 40));
+  } else if (depth == ColourDepth::direct) {
+    out += ";38;2;" + rgb(foreground) + ";48;2;" + rgb(background);
+  }
   if (inverse) out += ";7";
   out += 'm';
   return out;

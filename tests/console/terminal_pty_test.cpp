@@ -22,8 +22,10 @@ class TerminalMode : public ::testing::Test {
     if (!optcolour::testing::TmuxPane::available()) GTEST_SKIP() << "tmux is not installed";
   }
 
-  void start(const std::string& driver_argument = "", const std::string& no_color = "", int rows = 25) {
-    pane_.start("env TERM=xterm-256color NO_COLOR=" + no_color + " " + TERMINAL_DRIVER + " " + driver_argument,
+  // The environment is the test's alone: NO_COLOR and COLORTERM as it sets them.
+  void start(const std::string& driver_argument = "", const std::string& environment = "", int rows = 25) {
+    pane_.start("env -u NO_COLOR -u COLORTERM TERM=xterm-256color " + environment + " " + TERMINAL_DRIVER + " " +
+                    driver_argument,
                 rows);
   }
 
@@ -51,7 +53,7 @@ class TerminalMode : public ::testing::Test {
 };
 
 TEST_F(TerminalMode, ShowsTheScreenReadsANumberAndEndsAfterAKey) {
-  start();
+  start("", "COLORTERM=truecolor");
   ASSERT_TRUE(pane_.shows("Zahl?"));
   EXPECT_EQ(pane_.pane_format("#{pane_title}"), "Untitled");
   EXPECT_EQ(pane_.pane_format("#{alternate_on}"), "1");
@@ -111,8 +113,27 @@ TEST_F(TerminalMode, FewerThan24RowsGetTheSizeNotice) {
   ASSERT_TRUE(pane_.ended());
 }
 
+TEST_F(TerminalMode, ColoursAsDeepAsTheTerminalSaysItShows) {
+  const std::string standard = "\x1b[97m\x1b[44mWellenl";
+  const std::string direct = "\x1b[38;2;255;255;255m\x1b[48;2;0;0;170mWellenl";
+  const std::pair<std::string, std::string> cases[] = {
+      {"", standard},
+      {"COLORTERM=256color", standard},
+      {"COLORTERM=truecolor", direct},
+      {"COLORTERM=24bit", direct},
+  };
+  for (const auto& [environment, first_row] : cases) {
+    SCOPED_TRACE(environment);
+    start("", environment);
+    ASSERT_TRUE(pane_.shows("Zahl?"));
+    EXPECT_NE(pane_.screen_with_attributes().find(first_row), std::string::npos);
+    pane_.signal_program(SIGTERM);
+    ASSERT_TRUE(pane_.ended());
+  }
+}
+
 TEST_F(TerminalMode, NoColorLeavesColoursOut) {
-  start("", "1");
+  start("", "NO_COLOR=1 COLORTERM=truecolor");
   ASSERT_TRUE(pane_.shows("Zahl?"));
   const std::string screen = pane_.screen_with_attributes();
   EXPECT_NE(screen.find("Wellenlänge"), std::string::npos);
