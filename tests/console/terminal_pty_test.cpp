@@ -132,6 +132,17 @@ TEST_F(TerminalMode, ColoursAsDeepAsTheTerminalSaysItShows) {
   }
 }
 
+// Standard input a terminal, standard output a pipe: stream mode, in which the user
+// must see each prompt before typing the answer.
+TEST_F(TerminalMode, PipedOutputShowsEachPromptBeforeItIsAnswered) {
+  start("| cat");
+  ASSERT_TRUE(pane_.shows("Wellenlänge ┌─┐\n Zahl?"));
+  pane_.send_keys("7 Enter");
+  ASSERT_TRUE(pane_.shows("Press any key to continue"));
+  pane_.send_keys("x Enter");
+  ASSERT_TRUE(pane_.ended());
+}
+
 TEST_F(TerminalMode, NoColorLeavesColoursOut) {
   start("", "NO_COLOR=1 COLORTERM=truecolor");
   ASSERT_TRUE(pane_.shows("Zahl?"));
