@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
   using namespace optcolour;
   occupy_standard_descriptors();
   if (const auto answer = app::command_line_answer(argc, argv)) {
-    std::fputs(answer->c_str(), stdout);
-    return 0;
+    std::fputs(answer->text.c_str(), answer->exit_status == 0 ? stdout : stderr);
+    return answer->exit_status;
   }
   console::Console console(console::Console::standard_front_end());
   console::RuntimeErrors errors;
