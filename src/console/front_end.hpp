@@ -45,6 +45,11 @@ class FrontEnd {
   // The last look of the screen before the process ends, and the terminal left as it
   // was found. Called once, on every way out.
   virtual void finish(const Screen& screen) = 0;
+
+  // A line for the terminal's own screen once finish() has taken the program's screen
+  // away, where the user still reads it (where the results went). A transcript gets
+  // nothing extra, so only the terminal front end shows it.
+  virtual void leave_note(std::string_view) {}
 };
 
 // Stream mode: keys are the bytes read from in_fd when a key is awaited; the screen is

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <string>
 #include <thread>
 
 #include "console/front_end.hpp"
@@ -108,7 +109,12 @@ class TerminalFrontEnd final : public FrontEnd {
     return *answer;
   }
 
-  void finish(const Screen&) override { restore_terminal(); }
+  void finish(const Screen&) override {
+    restore_terminal();
+    if (!note_.empty()) write_all(STDOUT_FILENO, note_ + '\n');
+  }
+
+  void leave_note(std::string_view line) override { note_ = line; }
 
  private:
   // Draws the picture, or the size notice while the terminal is too small. After a
@@ -178,6 +184,7 @@ class TerminalFrontEnd final : public FrontEnd {
   bool size_known_ = false;
   bool cursor_visible_ = false;
   bool hung_up_ = false;
+  std::string note_;
 };
 
 }  // namespace
