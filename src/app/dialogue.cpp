@@ -133,6 +133,7 @@ void run_dialogue(Session& session) {
   session.console.clear_screen();
   for (;;) {
     calculation(session, found);
+    session.file.end_record();
     found = correction(session);
   }
 }

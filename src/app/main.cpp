@@ -1,6 +1,8 @@
 #include <fcntl.h>
 
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 #include "app/command_line.hpp"
 #include "app/dialogue.hpp"
@@ -24,14 +26,19 @@ int main(int argc, char** argv) {
     std::fputs(answer->text.c_str(), answer->exit_status == 0 ? stdout : stderr);
     return answer->exit_status;
   }
-  console::Console console(console::Console::standard_front_end());
+  std::unique_ptr<console::FrontEnd> front_end = console::Console::standard_front_end();
+  console::FrontEnd& shown_on = *front_end;
+  console::Console console(std::move(front_end));
   console::RuntimeErrors errors;
   errors.set_reporter([&console](console::ErrorCode code, int listing) {
     console.report_error(code, listing);
   });
   data::DataStream stream(errors);
   app::ResultsFile file(errors);
-  console.on_exit([&file] { file.close(); });
+  console.on_exit([&file, &shown_on] {
+    file.close();
+    shown_on.leave_note(file.summary());
+  });
   app::Session session{console, errors, stream, file, {}};
   app::run_dialogue(session);
 }

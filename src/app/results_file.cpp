@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "console/write_all.hpp"
 
 namespace optcolour::app {
@@ -46,7 +49,11 @@ ErrorCode writing_error_code(int error_number) {
 // The opening does not wait: a named pipe without a reader is a device that is not
 // ready, not a reason to hang.
 void ResultsFile::open() {
+  std::error_code no_directory;
+  const auto directory = std::filesystem::current_path(no_directory);
+  if (!no_directory) path_ = (directory / name).string();
   descriptor_ = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
+  opened_ = descriptor_ >= 0;
   if (descriptor_ < 0) {
     errors_.record(opening_error_code(errno));
   } else {
@@ -64,7 +71,8 @@ void ResultsFile::write_line(const Line& line, int listing) {
       written = write_bytes(item);
       if (!written) break;
     }
-    if (written) write_bytes("\r\n");
+    if (written) written = write_bytes("\r\n");
+    if (!written) record_written_ = false;
   }
   errors_.end_action(listing);
 }
@@ -74,6 +82,17 @@ bool ResultsFile::write_bytes(std::string_view bytes) {
   const int error_number = console::write_all(descriptor_, bytes);
   if (error_number != 0) errors_.record(writing_error_code(error_number));
   return error_number == 0;
+}
+
+void ResultsFile::end_record() {
+  if (opened_ && record_written_) ++records_;
+  record_written_ = true;
+}
+
+std::string ResultsFile::summary() const {
+  if (!opened_) return "No results: " + path_ + " could not be opened";
+  return "Results of " + std::to_string(records_) + (records_ == 1 ? " calculation: " : " calculations: ") +
+         path_;
 }
 
 void ResultsFile::close() {

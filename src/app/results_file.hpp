@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/printed_line.hpp"
 #include "console/runtime_errors.hpp"
 
@@ -30,11 +32,23 @@ class ResultsFile {
 
   void close();
 
+  // A calculation's record is complete; it counts if every line of it was written.
+  void end_record();
+
+  // Where the results went, for the user who has left the program's screen:
+  //   "Results of 2 calculations: /home/user/dedazovo.dat"
+  //   "No results: /home/user/dedazovo.dat could not be opened"
+  std::string summary() const;
+
  private:
   bool write_bytes(std::string_view bytes);
 
   console::RuntimeErrors& errors_;
   int descriptor_ = -1;
+  std::string path_ = name;
+  bool opened_ = false;
+  bool record_written_ = true;
+  int records_ = 0;
 };
 
 // The error code for the errno of a failed opening or a failed write.
