@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -98,8 +99,8 @@ TEST(StreamFrontEnd, WhatTheRowHoldsGoesOutBeforeTheProgramWaits) {
   ASSERT_EQ(pipe(in), 0);
   ASSERT_EQ(pipe(out), 0);
   Console console(make_stream_front_end(in[0], out[1]));
-  double value = -1;
-  char key = 0;
+  std::optional<double> value;
+  std::optional<char> key;
   std::thread program([&] {
     console.print_text("? ", false);
     value = console.read_number_line(Precision::single);
