@@ -4,14 +4,12 @@
 
 namespace optcolour::console {
 
-// The character codes the console gives a meaning to. Codes 10-12 and 28-31 are
-// control codes the line input ignores.
+// The character codes the console gives a meaning to.
 namespace key_code {
 inline constexpr std::uint8_t ctrl_c = 3;  // the close request, never a key
 inline constexpr std::uint8_t bell = 7;
 inline constexpr std::uint8_t backspace = 8;
 inline constexpr std::uint8_t tab = 9;
-inline constexpr std::uint8_t line_feed = 10;
 inline constexpr std::uint8_t enter = 13;
 inline constexpr std::uint8_t escape = 27;
 inline constexpr std::uint8_t del = 127;  // what most terminals send for Backspace

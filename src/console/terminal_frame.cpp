@@ -9,7 +9,6 @@
 namespace optcolour::console {
 namespace sequence = terminal_sequence;
 
-
 Picture picture_of(const Screen& screen) {
   Picture picture;
   for (int row = 1; row <= Screen::rows; ++row) {
