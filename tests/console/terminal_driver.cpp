@@ -1,7 +1,7 @@
 // A small program on the console, for the pseudo-terminal tests: a heading, a number
-// read and printed back, the program end. Like the calculator, it is in terminal
-// mode when standard input and output are terminals, in stream mode otherwise. With the argument
-// "box" the error box asks first whether to go on.
+// read and printed back, the program end. With the argument "box" the error box asks
+// first whether to go on. Like the calculator, it is in terminal mode when standard
+// input and output are terminals, in stream mode otherwise.
 #include <string_view>
 
 #include "console/console.hpp"

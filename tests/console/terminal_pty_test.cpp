@@ -1,11 +1,10 @@
 // The console in terminal mode, run in a real pseudo-terminal: a tmux pane of 80×25
-// running the small driver program (terminal_driver.cpp). tmux keeps the screen, so
+// (or the size a test asks for) running the small driver program (terminal_driver.cpp). tmux keeps the screen, so
 // the test reads it back as text; a shell around the driver records the terminal
 // settings before and after and the exit status.
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,8 +12,6 @@
 #include "tmux_pane.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class TerminalMode : public ::testing::Test {
  protected:
