@@ -14,7 +14,9 @@ namespace {
 
 // Standard input and output as streams, for scripts and pipes: keys are the input's
 // bytes, taken one read(2) at a time only when a key is awaited, so whatever a later
-// read needs stays in the pipe; the screen becomes a transcript of its rows.
+// read needs stays in the pipe; the screen becomes a transcript of its rows. The
+// transcript is gathered and handed over in one write before every wait and at the
+// end, so a reader sees every prompt before the program waits for its answer.
 class StreamFrontEnd final : public FrontEnd {
  public:
   // A reader that goes away (`optcolour | head`) closes the window like the end of
@@ -31,6 +33,7 @@ class StreamFrontEnd final : public FrontEnd {
   // and sees first what the row holds so far (a prompt).
   std::optional<Key> wait_key(const Screen& screen) override {
     if (!input_waiting(in_fd_)) send_cursor_row_so_far(screen);
+    hand_over();
     const auto byte = next_line_byte();
     if (!byte) return std::nullopt;
     return Key{*byte};
@@ -52,6 +55,7 @@ class StreamFrontEnd final : public FrontEnd {
     box += '\n';
     for (const auto& line : lines) box += line + '\n';
     write_all(box);
+    hand_over();
     if (output_closed_) return false;
     for (;;) {
       const auto byte = next_line_byte();
@@ -64,7 +68,10 @@ class StreamFrontEnd final : public FrontEnd {
     }
   }
 
-  void finish(const Screen& screen) override { send_row(screen, screen.cursor_row()); }
+  void finish(const Screen& screen) override {
+    send_row(screen, screen.cursor_row());
+    hand_over();
+  }
 
  private:
   // The next byte of input with LF, CR and CR LF each made one Enter (that is how
@@ -131,8 +138,11 @@ class StreamFrontEnd final : public FrontEnd {
     sent_.clear();
   }
 
-  void write_all(std::string_view text) {
-    if (console::write_all(out_fd_, text) != 0) output_closed_ = true;
+  void write_all(std::string_view text) { gathered_ += text; }
+
+  void hand_over() {
+    if (!output_closed_ && console::write_all(out_fd_, gathered_) != 0) output_closed_ = true;
+    gathered_.clear();
   }
 
   int in_fd_;
@@ -140,6 +150,7 @@ class StreamFrontEnd final : public FrontEnd {
   bool input_ended_ = false;
   bool output_closed_ = false;
   bool after_cr_ = false;
+  std::string gathered_;  // transcript not yet handed over
   std::string sent_;  // what of row sent_row_ has gone out, if it has not been left
   int sent_row_ = 0;
 };

@@ -62,7 +62,8 @@ TEST(StreamFrontEnd, DelAndBackspaceBothRemoveTheLastCharacter) {
   auto& console = stream.console();
   console.print_text("? ", false);
   EXPECT_EQ(console.read_number_line(Precision::single), 48.0);
-  EXPECT_EQ(stream.transcript(), "? 48\n");
+  console.finish();
+  EXPECT_EQ(stream.transcript(), "? 48\n\n");
 }
 
 TEST(StreamFrontEnd, ReadsNoByteBeyondTheKeyItNeeds) {
@@ -81,7 +82,10 @@ TEST(StreamFrontEnd, TranscriptHasOneLinePerRowLeftInUtf8WithoutTrailingBlanks) 
   console.print_text(std::string(80, '-'), false);
   console.print_text("", true);
   console.print_text("\xDA\xC4\xBF", true);
-  EXPECT_EQ(stream.transcript(), " Wellenlänge\n" + std::string(80, '-') + "\n┌─┐\n");
+  // Rows are handed over together, at the next wait or at the end.
+  EXPECT_EQ(stream.transcript(), "");
+  console.finish();
+  EXPECT_EQ(stream.transcript(), " Wellenlänge\n" + std::string(80, '-') + "\n┌─┐\n\n");
 }
 
 // What arrives on fd until it holds the expected text or a generous deadline passes.
