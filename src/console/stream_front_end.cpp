@@ -1,3 +1,4 @@
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,7 +33,7 @@ class StreamFrontEnd final : public FrontEnd {
   // What is still to come waits in the input; if nothing does, the user is to type,
   // and sees first what the row holds so far (a prompt).
   std::optional<Key> wait_key(const Screen& screen) override {
-    if (!input_waiting(in_fd_)) send_cursor_row_so_far(screen);
+    if (!input_is_waiting()) send_cursor_row_so_far(screen);
     hand_over();
     const auto byte = next_line_byte();
     if (!byte) return std::nullopt;
@@ -91,12 +92,27 @@ class StreamFrontEnd final : public FrontEnd {
     }
   }
 
+  // A script's keys are all waiting: the count of waiting bytes, taken once, spares
+  // asking again before each of them.
+  bool input_is_waiting() {
+    if (bytes_waiting_ > 0) return true;
+    int count = 0;
+    if (ioctl(in_fd_, FIONREAD, &count) == 0 && count > 0) {
+      bytes_waiting_ = static_cast<std::size_t>(count);
+      return true;
+    }
+    return input_waiting(in_fd_);
+  }
+
   std::optional<std::uint8_t> read_byte() {
     if (input_ended_) return std::nullopt;
     unsigned char byte = 0;
     for (;;) {
       const ssize_t count = read(in_fd_, &byte, 1);
-      if (count == 1) return byte;
+      if (count == 1) {
+        if (bytes_waiting_ > 0) --bytes_waiting_;
+        return byte;
+      }
       if (count < 0 && errno == EINTR) continue;
       input_ended_ = true;
       return std::nullopt;
@@ -150,6 +166,7 @@ class StreamFrontEnd final : public FrontEnd {
   bool input_ended_ = false;
   bool output_closed_ = false;
   bool after_cr_ = false;
+  std::size_t bytes_waiting_ = 0;
   std::string gathered_;  // transcript not yet handed over
   std::string sent_;  // what of row sent_row_ has gone out, if it has not been left
   int sent_row_ = 0;
