@@ -77,7 +77,8 @@ class Dialogue {
 
   std::optional<colour::Calculation> first_input() {
     for (;;) {
-      console_.print_item(text(" Eingabe der Grenzwellenlänge:"));
+      static const Item input_prompt = text(" Eingabe der Grenzwellenlänge:");
+      console_.print_item(input_prompt);
       console_.print_text("? ", false);
       const auto wavelength = read_single();
       if (!wavelength) return std::nullopt;
@@ -153,7 +154,8 @@ class Dialogue {
     if (!key) return std::nullopt;
     state_.key = *key;
     for (;;) {
-      console_.print_text(text(" Korrekturbetrag für l oder lc: k="), false);
+      static const Item correction_prompt = text(" Korrekturbetrag für l oder lc: k=");
+      console_.print_text(correction_prompt, false);
       console_.print_text("? ", false);
       const auto k = console_.read_number_line(Precision::double_precision);
       if (!k) return std::nullopt;
