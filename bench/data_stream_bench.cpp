@@ -7,17 +7,8 @@ namespace {
 using optcolour::data::DataStream;
 using optcolour::data::Table;
 
-// Splitting the embedded text into its 1,217 items, once at start-up.
-void BM_ParseStreamAtStartUp(benchmark::State& state) {
-  for (auto _ : state) {
-    DataStream stream;
-    benchmark::DoNotOptimize(stream.item_count());
-  }
-}
-BENCHMARK(BM_ParseStreamAtStartUp);
-
-// One lookup that reads its table from the start: 700 nm is the last row of the
-// locus-x table (50 rows), 22.7 the second-to-last of the hue table (64 rows).
+// One lookup: 700 nm is the last row of the locus-x table (50 rows), 22.7 the
+// second-to-last of the hue table (64 rows); the cumulative rows of 600 nm.
 void BM_SearchLocusLastRow(benchmark::State& state) {
   DataStream stream;
   for (auto _ : state) benchmark::DoNotOptimize(stream.search_locus(Table::locus_x, 700.0f));
@@ -29,6 +20,14 @@ void BM_SearchHueNearLastRow(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(stream.search_hue(22.715));
 }
 BENCHMARK(BM_SearchHueNearLastRow);
+
+void BM_CumulativeRowsOf600(benchmark::State& state) {
+  DataStream stream;
+  for (auto _ : state) {
+    for (std::size_t row = 43; row < 47; ++row) benchmark::DoNotOptimize(stream.read_cumulative_row_at(row));
+  }
+}
+BENCHMARK(BM_CumulativeRowsOf600);
 
 }  // namespace
 

@@ -135,10 +135,14 @@ CumulativeRead DataStream::read_cumulative_row() {
 
 CumulativeRead DataStream::read_cumulative_row_at(std::size_t k) {
   const std::size_t first = extent_of(Table::cumulative).first_item;
-  const std::size_t rows_in_stream = (data::item_count - first) / cumulative_row_items;
+  if (k < cumulative_row_count) {
+    const std::size_t item = first + k * cumulative_row_items;
+    position_ = item + cumulative_row_items;
+    return {{item_singles[item], item_singles[item + 1], item_singles[item + 2]}, false};
+  }
   // Reading row by row stops at the end of the stream.
-  position_ = k < rows_in_stream ? first + k * cumulative_row_items : data::item_count;
-  return read_cumulative_row();
+  position_ = data::item_count;
+  return {{0.0f, 0.0f, 0.0f}, true};
 }
 
 }  // namespace optcolour::data

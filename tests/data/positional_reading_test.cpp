@@ -90,3 +90,24 @@ TEST_F(PositionalReading, ReadPastTheEndGivesNothingAndStaysThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row read at its place is the row the k-th sequential read gives, and leaves the
+// read position where that read would.
+TEST(PositionalReadingAt, RowKIsTheKthRowReadAfterAReset) {
+  DataStream sequential;
+  DataStream direct;
+  sequential.reset(Table::cumulative);
+  for (std::size_t k = 0; k < 81; ++k) {
+    const CumulativeRead expected = sequential.read_cumulative_row();
+    const CumulativeRead read = direct.read_cumulative_row_at(k);
+    EXPECT_EQ(read.out_of_data, expected.out_of_data) << k;
+    EXPECT_EQ(read.row.X, expected.row.X) << k;
+    EXPECT_EQ(read.row.Z, expected.row.Z) << k;
+    EXPECT_EQ(direct.read_position(), sequential.read_position()) << k;
+  }
+  EXPECT_TRUE(direct.read_cumulative_row_at(79).out_of_data);
+}
+
+}  // namespace
