@@ -55,7 +55,7 @@ class StreamFrontEnd final : public FrontEnd {
     std::string box(caption);
     box += '\n';
     for (const auto& line : lines) box += line + '\n';
-    write_all(box);
+    gather(box);
     hand_over();
     if (output_closed_) return false;
     for (;;) {
@@ -134,7 +134,7 @@ class StreamFrontEnd final : public FrontEnd {
   // went out, the row on a line of its own.
   void send_row(const Screen& screen, int row) {
     send(screen, row);
-    write_all("\n");
+    gather("\n");
     sent_.clear();
   }
 
@@ -143,18 +143,18 @@ class StreamFrontEnd final : public FrontEnd {
   void send(const Screen& screen, int row) {
     if (row != sent_row_) end_sent_line();
     const std::string text = row_text(screen, row);
-    write_all(cp437_to_utf8(text.starts_with(sent_) ? text.substr(sent_.size()) : "\n" + text));
+    gather(cp437_to_utf8(text.starts_with(sent_) ? text.substr(sent_.size()) : "\n" + text));
     sent_ = text;
     sent_row_ = row;
   }
 
   // Ends the line of a row that went out in part, before anything else is written.
   void end_sent_line() {
-    if (!sent_.empty()) write_all("\n");
+    if (!sent_.empty()) gather("\n");
     sent_.clear();
   }
 
-  void write_all(std::string_view text) { gathered_ += text; }
+  void gather(std::string_view text) { gathered_ += text; }
 
   void hand_over() {
     if (!output_closed_ && console::write_all(out_fd_, gathered_) != 0) output_closed_ = true;
