@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace optcolour::colour {
@@ -14,6 +15,8 @@ struct ColourCase {
   Tristimulus pigment;
   Srgb8 expected;
 };
+
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.name; }
 
 class SrgbColour : public ::testing::TestWithParam<ColourCase> {};
 
