@@ -1,9 +1,11 @@
 #include <fcntl.h>
 
 #include <cstdio>
+#include <string_view>
 
 #include "app/command_line.hpp"
 #include "app/calculator.hpp"
+#include "app/plot_command.hpp"
 #include "app/results_file.hpp"
 
 namespace {
@@ -21,6 +23,7 @@ void occupy_standard_descriptors() {
 int main(int argc, char** argv) {
   using namespace optcolour;
   occupy_standard_descriptors();
+  if (argc > 1 && std::string_view(argv[1]) == "plot") return app::run_plot(argc, argv);
   if (const auto answer = app::command_line_answer(argc, argv)) {
     std::fputs(answer->c_str(), stdout);
     return 0;
