@@ -32,4 +32,15 @@ ProgramRun run_program(const std::string& input,
 ProgramRun run_in_process(const std::string& input,
                           const std::function<void(const std::string& directory)>& prepare = {});
 
+// A run of the built program with arguments, standard input empty, in a fresh
+// directory of its own: what it printed, and which files it left there.
+struct CommandRun {
+  int exit_status = -1;
+  std::string standard_output;
+  std::string standard_error;
+  std::vector<std::string> files_left;  // names in the directory afterwards, sorted
+};
+CommandRun run_command(const std::vector<std::string>& arguments,
+                       const std::function<void(const std::string& directory)>& prepare = {});
+
 }  // namespace optcolour::testing
