@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <charconv>
 #include <ostream>
+#include <sstream>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,6 +177,55 @@ TEST(PlotPictureWithoutWavelength, DrawsTheDiagramAndTheFullColoursOnly) {
   }
   const std::string locus = root.find_id("spectral-locus")->attributes.at("points");
   EXPECT_EQ(std::count(locus.begin(), locus.end(), ' '), 64);  // 65 published points
+}
+
+std::string file_contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The PNG rsvg-convert makes of an SVG document, or "" when it fails.
+std::string rendered_png(const std::string& svg, const std::string& name) {
+  const std::string base = ::testing::TempDir() + "optcolour-render-" + name;
+  std::ofstream(base + ".svg", std::ios::binary) << svg;
+  const std::string command = "rsvg-convert -o '" + base + ".png' '" + base + ".svg'";
+  const std::string png = std::system(command.c_str()) == 0 ? file_contents(base + ".png") : "";
+  std::remove((base + ".svg").c_str());
+  std::remove((base + ".png").c_str());
+  return png;
+}
+
+std::uint32_t big_endian(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// A real SVG renderer draws the pictures at 800 px wide, and draws something: a blank
+// page of the same size compresses to a few kilobytes, a drawn diagram to many times
+// that.
+TEST(PlotPictureRendering, RendersToAPictureThatIsNotBlank) {
+  if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "rsvg-convert is not installed (Debian: librsvg2-bin); the pictures are "
+                    "not rendered";
+  }
+  const std::string blank = rendered_png(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"800\" height=\"920\">"
+      "<rect width=\"800\" height=\"920\" fill=\"#fff\"/></svg>",
+      "blank");
+  ASSERT_GT(blank.size(), 24u);
+  for (const char* typed : {"600", "520"}) {
+    SCOPED_TRACE(typed);
+    const std::string png = rendered_png(picture_of(std::string(typed)), typed);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    EXPECT_EQ(big_endian(png, 16), 800u);
+    EXPECT_EQ(big_endian(png, 20), big_endian(blank, 20));
+    EXPECT_GT(png.size(), 10 * blank.size());
+  }
 }
 
 // The checker itself finds the faults it is there for.
