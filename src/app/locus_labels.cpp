@@ -1,5 +1,6 @@
 #include "app/locus_labels.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -37,9 +38,16 @@ std::vector<TickGroup> tick_groups() {
   return groups;
 }
 
+bool is_marked(const TickGroup& group, const std::vector<double>& marked_wavelengths) {
+  return std::any_of(marked_wavelengths.begin(), marked_wavelengths.end(), [&](double marked) {
+    return marked > group.first - 2.5 && marked < group.last + 2.5;
+  });
+}
+
 }  // namespace
 
-void draw_locus_labels(SvgDocument& svg, LabelPlacement& placement) {
+void draw_locus_labels(SvgDocument& svg, LabelPlacement& placement,
+                       const std::vector<double>& marked_wavelengths) {
   svg.open_group(R"(id="locus-labels" font-size="12")");
   for (int wavelength = first_tick; wavelength <= last_tick; wavelength += tick_step) {
     const Pixel at = to_pixel(locus_point(wavelength));
@@ -47,6 +55,7 @@ void draw_locus_labels(SvgDocument& svg, LabelPlacement& placement) {
     svg.line(at, {at.x + 6 * out.x, at.y + 6 * out.y}, R"(stroke="#000")");
   }
   for (const TickGroup& group : tick_groups()) {
+    if (is_marked(group, marked_wavelengths)) continue;
     const std::string text = group.first == group.last ? std::to_string(group.first)
                                                        : std::to_string(group.first) + "\u2013" +
                                                              std::to_string(group.last);

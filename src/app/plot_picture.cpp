@@ -132,10 +132,12 @@ void draw_pigment(SvgDocument& svg, LabelPlacement& placement, const ShownPigmen
   svg.close_group();
 }
 
-// A number the calculation gives for a point on the locus or the purple line.
+// A number the calculation gives for a point on the locus or the purple line, and the
+// wavelength that point stands for (none on the purple line).
 struct MarkedPoint {
   Pixel at;
   std::string text;
+  std::optional<double> wavelength;
 };
 
 // The first of the candidates that hides the least, in bold.
@@ -258,10 +260,10 @@ std::string plot_picture(const FullColourCurves& curves,
                              std::string(wavelength_line_style));
     placement.avoid_line(joined, line_weight);
     if (pair) {
-      marked.push_back({joined.front(), "l = " + shown_number(calculation.l)});
-      marked.push_back({joined.back(), "lc = " + shown_number(calculation.lc)});
+      marked.push_back({joined.front(), "l = " + shown_number(calculation.l), calculation.l});
+      marked.push_back({joined.back(), "lc = " + shown_number(calculation.lc), calculation.lc});
     } else {
-      marked.push_back({joined.front(), shown_number(calculation.input)});
+      marked.push_back({joined.front(), shown_number(calculation.input), calculation.input});
     }
     // The end pigments share their line: one's l1 is the other's l2. Each number is
     // marked once.
@@ -276,7 +278,7 @@ std::string plot_picture(const FullColourCurves& curves,
         const std::string text = shown_number(value);
         const bool known = std::any_of(marked.begin(), marked.end(),
                                        [&](const MarkedPoint& point) { return point.text == text; });
-        if (!known) marked.push_back({at, text});
+        if (!known) marked.push_back({at, text, value > 0 ? std::optional(value) : std::nullopt});
       }
     }
   }
@@ -300,7 +302,11 @@ std::string plot_picture(const FullColourCurves& curves,
   for (const MarkedPoint& point : marked) draw_point_label(svg, placement, point);
   draw_label(svg, placement, texts_around(white, 9, "E", point_label_font), "E");
   svg.close_group();
-  draw_locus_labels(svg, placement);
+  std::vector<double> marked_wavelengths;
+  for (const MarkedPoint& point : marked) {
+    if (point.wavelength) marked_wavelengths.push_back(*point.wavelength);
+  }
+  draw_locus_labels(svg, placement, marked_wavelengths);
   svg.close_group();
   return svg.finished();
 }
