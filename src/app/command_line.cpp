@@ -9,6 +9,7 @@ constexpr const char* version_text = "optcolour 1.0.0\n";
 
 constexpr const char* usage_text =
     "Usage: optcolour [--help | --version]\n"
+    "       optcolour table [FROM [TO [STEP]]] [--format csv|json]\n"
     "\n"
     "Optimal colours (full colours) of the CIE 1931 2-degree observer. Type a\n"
     "boundary wavelength in nm (380 or more); the calculator finds its compensative\n"
@@ -28,7 +29,14 @@ constexpr const char* usage_text =
     "\n"
     "On a terminal the calculator shows its 80x25 screen. With piped input or\n"
     "output it reads keys from standard input and writes the screen as a transcript\n"
-    "to standard output, e.g.  printf '600\\r3\\r' | optcolour\n";
+    "to standard output, e.g.  printf '600\\r3\\r' | optcolour\n"
+    "\n"
+    "Table mode:\n"
+    "  optcolour table [FROM [TO [STEP]]] [--format csv|json]\n"
+    "               every wavelength from FROM to TO by STEP (default 380 760 1),\n"
+    "               each as if typed at the prompt, as a CSV table (or JSON Lines)\n"
+    "               on standard output with the exact stored values; the results\n"
+    "               file is not touched. e.g.  optcolour table 380 760 0.5 > t.csv\n";
 
 }  // namespace
 

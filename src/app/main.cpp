@@ -7,6 +7,7 @@
 #include "app/calculator.hpp"
 #include "app/plot_command.hpp"
 #include "app/results_file.hpp"
+#include "app/table_mode.hpp"
 
 namespace {
 
@@ -23,6 +24,7 @@ void occupy_standard_descriptors() {
 int main(int argc, char** argv) {
   using namespace optcolour;
   occupy_standard_descriptors();
+  if (argc > 1 && std::string_view(argv[1]) == "table") return app::run_table(argc, argv);
   if (argc > 1 && std::string_view(argv[1]) == "plot") return app::run_plot(argc, argv);
   if (const auto answer = app::command_line_answer(argc, argv)) {
     std::fputs(answer->c_str(), stdout);

@@ -45,19 +45,24 @@ CumulativeLookup cumulative_interpolation(data::DataStream& stream, float wavele
   const float n = std::floor(q);
   const float u = stored_single(extended{q} - n);
 
-  const auto read_row = [&](int listing) {
-    const data::CumulativeRead read = stream.read_cumulative_row();
+  const auto read_row = [&](std::size_t k, int listing) {
+    const data::CumulativeRead read = stream.read_cumulative_row_at(k);
     if (read.out_of_data) lookup.failures.push_back({Failure::Kind::out_of_data, listing});
     return read.row;
   };
-  stream.reset(data::Table::cumulative);
+  // The rows are read at their places, as if read one by one from the table's start:
+  // each passed-over row beyond the table's last fails on its own.
+  const std::size_t passed = n > 0 ? static_cast<std::size_t>(n) : 0;
+  for (std::size_t k = data::cumulative_row_count; k + 1 < passed; ++k) {
+    lookup.failures.push_back({Failure::Kind::out_of_data, listings.passed_over});
+  }
   // Below 385 nm there is no row before the row at; the formula then sees zeros, so a
   // result never depends on what an earlier lookup left behind.
-  data::CumulativeRow f0{0.0f, 0.0f, 0.0f};
-  for (float passed = 0; passed < n; ++passed) f0 = read_row(listings.passed_over);
-  const data::CumulativeRow f1 = read_row(listings.row_at);
-  const data::CumulativeRow f2 = read_row(listings.row_after);
-  const data::CumulativeRow f3 = read_row(listings.second_row_after);
+  const data::CumulativeRow f0 =
+      passed > 0 ? read_row(passed - 1, listings.passed_over) : data::CumulativeRow{0.0f, 0.0f, 0.0f};
+  const data::CumulativeRow f1 = read_row(passed, listings.row_at);
+  const data::CumulativeRow f2 = read_row(passed + 1, listings.row_after);
+  const data::CumulativeRow f3 = read_row(passed + 2, listings.second_row_after);
 
   lookup.triple = {bessel(f0.X, f1.X, f2.X, f3.X, u), bessel(f0.Y, f1.Y, f2.Y, f3.Y, u),
                    bessel(f0.Z, f1.Z, f2.Z, f3.Z, u)};

@@ -1,7 +1,5 @@
 #include "data/data_stream.hpp"
 
-#include <charconv>
-
 namespace optcolour::data {
 
 namespace {
@@ -20,18 +18,41 @@ constexpr TableExtent table_extents[] = {
     {0, 50},    // locus-x table, 7 items a row
     {350, 35},  // locus-z table, 7 items a row, followed by the stray item 595
     {596, 64},  // hue table, 6 items a row
-    {980, 79},  // cumulative tristimulus table, 3 items a row
+    {980, cumulative_row_count},  // cumulative tristimulus table, 3 items a row
 };
 
 constexpr const TableExtent& extent_of(Table table) {
   return table_extents[static_cast<std::size_t>(table)];
 }
 
-template <typename Number>
-Number parse_item(std::string_view text) {
-  Number value{};
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+constexpr std::size_t locus_row_items = 7;  // row number, lower, upper, c0 … c3
+constexpr std::size_t hue_row_items = 6;    // lower, upper, d0 … d3
+constexpr std::size_t cumulative_row_items = 3;
+
+static_assert(table_extents[3].first_item + table_extents[3].row_count * cumulative_row_items ==
+                  item_count,
+              "the cumulative table ends with the stream");
+
+// The first of the rows [0, row_count) whose upper bound the value does not exceed,
+// or row_count; the rows' upper bounds rise. A value that is not a number exceeds none.
+template <typename Upper, typename Value>
+std::size_t first_row_up_to(std::size_t row_count, Upper&& upper, Value value) {
+  std::size_t low = 0;
+  std::size_t high = row_count;
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (value <= upper(middle)) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return low;
+}
+
+Cubic cubic_at(std::size_t first_coefficient) {
+  return {item_doubles[first_coefficient], item_doubles[first_coefficient + 1],
+          item_doubles[first_coefficient + 2], item_doubles[first_coefficient + 3]};
 }
 
 }  // namespace
@@ -43,76 +64,65 @@ extended evaluate_cubic(const Cubic& cubic, extended v) {
   return value;
 }
 
-DataStream::DataStream() {
-  const std::string_view text = embedded_stream_text();
-  std::size_t start = 0;
-  for (std::size_t comma = text.find(','); comma != std::string_view::npos;
-       comma = text.find(',', start)) {
-    items_.push_back(text.substr(start, comma - start));
-    start = comma + 1;
-  }
-  singles_.reserve(items_.size());
-  doubles_.reserve(items_.size());
-  for (const std::string_view item : items_) {
-    singles_.push_back(parse_item<float>(item));
-    doubles_.push_back(parse_item<double>(item));
-  }
-}
-
 void DataStream::reset(Table table) { position_ = extent_of(table).first_item; }
 
 std::optional<std::size_t> DataStream::next_item() {
-  if (position_ >= items_.size()) return std::nullopt;
+  if (position_ >= data::item_count) return std::nullopt;
   return position_++;
 }
 
 std::optional<float> DataStream::read_single() {
   const auto item = next_item();
   if (!item) return std::nullopt;
-  return singles_[*item];
+  return item_singles[*item];
 }
 
 std::optional<double> DataStream::read_double() {
   const auto item = next_item();
   if (!item) return std::nullopt;
-  return doubles_[*item];
+  return item_doubles[*item];
 }
 
 std::optional<Cubic> DataStream::search_locus(Table table, float wavelength) {
-  reset(table);
-  float previous_number = 0.0f;
-  float previous_upper = 0.0f;
-  for (std::size_t row = 0; row < extent_of(table).row_count; ++row) {
-    const float number = table_single();
-    const float lower = static_cast<float>(table_double());
-    const float upper = static_cast<float>(table_double());
+  const TableExtent& extent = extent_of(table);
+  const auto item = [&](std::size_t row, std::size_t column) {
+    return extent.first_item + row * locus_row_items + column;
+  };
+  // The bounds are stored in double and compared in single precision.
+  const auto lower = [&](std::size_t row) { return static_cast<float>(item_doubles[item(row, 1)]); };
+  const auto upper = [&](std::size_t row) { return static_cast<float>(item_doubles[item(row, 2)]); };
+
+  const std::size_t row = first_row_up_to(extent.row_count, upper, wavelength);
+  if (row < extent.row_count) {
     // Rows with consecutive numbers are adjacent intervals; a wavelength between the
     // upper bound of one and the lower bound of the next (622.5 / 622.5001 leave one
     // single value there) belongs to the later row. Across missing row numbers
     // (495 to 565 nm) there is no row, so nothing is found.
-    const bool in_gap_before = row > 0 && number == previous_number + 1.0f &&
-                               previous_upper < wavelength;
-    if ((lower <= wavelength || in_gap_before) && wavelength <= upper) {
-      return Cubic{table_double(), table_double(), table_double(), table_double()};
+    const bool in_gap_before = row > 0 &&
+                               item_singles[item(row, 0)] == item_singles[item(row - 1, 0)] + 1.0f &&
+                               upper(row - 1) < wavelength;
+    if (lower(row) <= wavelength || in_gap_before) {
+      position_ = item(row + 1, 0);
+      return cubic_at(item(row, 3));
     }
-    // A row that does not hold the value is needed only for its bounds.
-    position_ += 4;
-    previous_number = number;
-    previous_upper = upper;
   }
+  position_ = item(extent.row_count, 0);
   return std::nullopt;
 }
 
 std::optional<Cubic> DataStream::search_hue(double h) {
-  reset(Table::hue);
-  for (std::size_t row = 0; row < extent_of(Table::hue).row_count; ++row) {
-    const double lower = table_double();
-    const double upper = table_double();
-    if (lower <= h && h <= upper) {
-      return Cubic{table_double(), table_double(), table_double(), table_double()};
-    }
-    position_ += 4;
+  const TableExtent& extent = extent_of(Table::hue);
+  const auto item = [&](std::size_t row, std::size_t column) {
+    return extent.first_item + row * hue_row_items + column;
+  };
+  const auto upper = [&](std::size_t row) { return item_doubles[item(row, 1)]; };
+
+  const std::size_t row = first_row_up_to(extent.row_count, upper, h);
+  if (row < extent.row_count && item_doubles[item(row, 0)] <= h) {
+    position_ = item(row + 1, 0);
+    return cubic_at(item(row, 2));
   }
+  position_ = item(extent.row_count, 0);
   return std::nullopt;
 }
 
@@ -121,6 +131,14 @@ CumulativeRead DataStream::read_cumulative_row() {
   const auto Y = read_single();
   const auto Z = read_single();
   return {{X.value_or(0.0f), Y.value_or(0.0f), Z.value_or(0.0f)}, !X || !Y || !Z};
+}
+
+CumulativeRead DataStream::read_cumulative_row_at(std::size_t k) {
+  const std::size_t first = extent_of(Table::cumulative).first_item;
+  const std::size_t rows_in_stream = (data::item_count - first) / cumulative_row_items;
+  // Reading row by row stops at the end of the stream.
+  position_ = k < rows_in_stream ? first + k * cumulative_row_items : data::item_count;
+  return read_cumulative_row();
 }
 
 }  // namespace optcolour::data

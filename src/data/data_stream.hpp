@@ -2,10 +2,9 @@
 
 #include <cstddef>
 #include <optional>
-#include <string_view>
-#include <vector>
 
 #include "data/extended_precision.hpp"
+#include "data/item_numbers.hpp"
 
 namespace optcolour::data {
 
@@ -24,6 +23,9 @@ struct Cubic {
 // rounds the result when it stores it.
 extended evaluate_cubic(const Cubic& cubic, extended v);
 
+// The cumulative tristimulus table has a row every 5 nm from 380 to 770 nm.
+inline constexpr std::size_t cumulative_row_count = 79;
+
 // One row of the cumulative tristimulus table, in percent.
 struct CumulativeRow {
   float X;
@@ -39,13 +41,13 @@ struct CumulativeRead {
 };
 
 // The embedded data stream: 1,217 decimal items read one after another from a read
-// position. A read converts the item's text straight to the precision asked for.
+// position, each in the precision asked for.
 class DataStream {
  public:
-  // Splits the embedded text into its items; the read position starts at 0.
-  DataStream();
+  // The read position starts at 0.
+  DataStream() = default;
 
-  std::size_t item_count() const { return items_.size(); }
+  std::size_t item_count() const { return data::item_count; }
   std::size_t read_position() const { return position_; }
 
   // Sets the read position to the first item of the table.
@@ -58,30 +60,25 @@ class DataStream {
 
   // Interval search: the cubic of the first row whose inclusive bounds hold the value,
   // or nothing when no row of that table holds it. The search never reads on into the
-  // next table, so it never runs out of data.
+  // next table, so it never runs out of data. The row is found by bisection over the
+  // rows' upper bounds, and the read position is left where reading the rows one by
+  // one up to it would leave it: after the row found, or after the table's last row.
   std::optional<Cubic> search_locus(Table table, float wavelength);
   std::optional<Cubic> search_hue(double h);
 
   // Positional reading: the next row of the cumulative tristimulus table (after a
   // reset to it, the k-th call returns row k; the 80th runs out of data).
   CumulativeRead read_cumulative_row();
+  // Row k of the cumulative tristimulus table, read as the k-th row after a reset:
+  // the read position is left after it.
+  CumulativeRead read_cumulative_row_at(std::size_t k);
 
  private:
   // The number of the item to read, advancing the read position; nothing past the
   // last item.
   std::optional<std::size_t> next_item();
-  // Reads inside a table whose extent lies within the stream.
-  float table_single() { return singles_[position_++]; }
-  double table_double() { return doubles_[position_++]; }
-  std::vector<std::string_view> items_;
-  // Each item converted once, at start-up, from its text to each precision (never one
-  // precision via the other); a lookup reads hundreds of items.
-  std::vector<float> singles_;
-  std::vector<double> doubles_;
+
   std::size_t position_ = 0;
 };
-
-// The stream as committed: the items' text, comma-separated, a comma after the last.
-std::string_view embedded_stream_text();
 
 }  // namespace optcolour::data

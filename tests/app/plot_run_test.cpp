@@ -32,14 +32,14 @@ TEST(PlotRun, WritesThePictureWhereAsked) {
     const CommandRun run = run_command(c.arguments);
     EXPECT_EQ(run.exit_status, 0) << c.files[0];
     EXPECT_EQ(run.files_left, c.files);
-    EXPECT_EQ(run.standard_output, "");
-    EXPECT_EQ(run.standard_error, "");
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "");
   }
   const CommandRun to_output = run_command({"plot", "600", "-o", "-"});
   EXPECT_EQ(to_output.exit_status, 0);
   EXPECT_TRUE(to_output.files_left.empty());
-  EXPECT_EQ(to_output.standard_output.rfind("<?xml", 0), 0u);
-  EXPECT_NE(to_output.standard_output.find("x = 0.3597173"), std::string::npos);
+  EXPECT_EQ(to_output.output.rfind("<?xml", 0), 0u);
+  EXPECT_NE(to_output.output.find("x = 0.3597173"), std::string::npos);
 }
 
 // Bad arguments: one line on standard error, exit status 2, no file.
@@ -51,10 +51,10 @@ TEST(PlotRun, BadArgumentsWriteNothing) {
   for (const auto& arguments : cases) {
     const CommandRun run = run_command(arguments);
     EXPECT_EQ(run.exit_status, 2) << arguments[1];
-    EXPECT_EQ(line_count(run.standard_error), 1u) << run.standard_error;
-    EXPECT_EQ(run.standard_error.rfind("optcolour plot: ", 0), 0u) << run.standard_error;
+    EXPECT_EQ(line_count(run.errors), 1u) << run.errors;
+    EXPECT_EQ(run.errors.rfind("optcolour plot: ", 0), 0u) << run.errors;
     EXPECT_TRUE(run.files_left.empty()) << arguments[1];
-    EXPECT_EQ(run.standard_output, "");
+    EXPECT_EQ(run.output, "");
   }
 }
 
@@ -63,15 +63,16 @@ TEST(PlotRun, BadArgumentsWriteNothing) {
 TEST(PlotRun, AnUnwritableFileLeavesNothingBehind) {
   const CommandRun missing = run_command({"plot", "600", "-o", "no/such/dir.svg"});
   EXPECT_EQ(missing.exit_status, 1);
-  EXPECT_EQ(missing.standard_error,
+  EXPECT_EQ(missing.errors,
             "optcolour plot: no/such/dir.svg: No such file or directory\n");
   EXPECT_TRUE(missing.files_left.empty());
 
-  const CommandRun in_the_way = run_command({"plot", "600"}, [](const std::string& directory) {
-    std::filesystem::create_directory(directory + "/optcolour-600.svg");
-  });
+  const CommandRun in_the_way =
+      run_command({"plot", "600"}, CommandOutput::file, [](const std::string& directory) {
+        std::filesystem::create_directory(directory + "/optcolour-600.svg");
+      });
   EXPECT_EQ(in_the_way.exit_status, 1);
-  EXPECT_EQ(in_the_way.standard_error, "optcolour plot: optcolour-600.svg: Is a directory\n");
+  EXPECT_EQ(in_the_way.errors, "optcolour plot: optcolour-600.svg: Is a directory\n");
   EXPECT_EQ(in_the_way.files_left, std::vector<std::string>{"optcolour-600.svg"});
 }
 

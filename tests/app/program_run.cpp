@@ -98,6 +98,53 @@ ProgramRun run_program(const std::string& input,
   return finish_run(files, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
 }
 
+CommandRun run_command(const std::vector<std::string>& arguments, CommandOutput output,
+                       const std::function<void(const std::string&)>& prepare) {
+  char pattern[] = "/tmp/optcolour-command-XXXXXX";
+  const std::string directory = mkdtemp(pattern);
+  if (prepare) prepare(directory);
+  // Beside the directory, which then holds only what the program left there.
+  const std::string output_path = directory + ".out";
+  const std::string errors_path = directory + ".err";
+  const pid_t child = fork();
+  if (child == 0) {
+    const int in = open("/dev/null", O_RDONLY);
+    const int out = output == CommandOutput::full_device
+                        ? open("/dev/full", O_WRONLY)
+                        : open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open(errors_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0 || chdir(directory.c_str()) != 0) _exit(127);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    if (output == CommandOutput::pipe_without_reader) {
+      int ends[2];
+      if (pipe(ends) != 0) _exit(127);
+      close(ends[0]);
+      dup2(ends[1], 1);
+    }
+    std::vector<char*> argv{const_cast<char*>(OPTCOLOUR_PROGRAM)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(OPTCOLOUR_PROGRAM, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  CommandRun run;
+  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.output = read_file(output_path);
+  run.errors = read_file(errors_path);
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    run.files_left.push_back(entry.path().filename().string());
+  }
+  std::sort(run.files_left.begin(), run.files_left.end());
+  std::filesystem::remove_all(directory);
+  std::filesystem::remove(output_path);
+  std::filesystem::remove(errors_path);
+  return run;
+}
+
 ProgramRun run_in_process(const std::string& input,
                           const std::function<void(const std::string&)>& prepare) {
   const RunFiles files = prepare_run(input, prepare);
@@ -112,44 +159,6 @@ ProgramRun run_in_process(const std::string& input,
   close(in);
   close(out);
   return finish_run(files, exit_status);
-}
-
-CommandRun run_command(const std::vector<std::string>& arguments,
-                       const std::function<void(const std::string&)>& prepare) {
-  char pattern[] = "/tmp/optcolour-command-XXXXXX";
-  const std::filesystem::path directory = mkdtemp(pattern);
-  if (prepare) prepare(directory.string());
-  const std::string output_path = directory.string() + ".out";
-  const std::string error_path = directory.string() + ".err";
-  const pid_t child = fork();
-  if (child == 0) {
-    const int in = open("/dev/null", O_RDONLY);
-    const int out = open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int error = open(error_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || error < 0 || chdir(directory.c_str()) != 0) _exit(127);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(error, 2);
-    std::vector<char*> argv{const_cast<char*>(OPTCOLOUR_PROGRAM)};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(OPTCOLOUR_PROGRAM, argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  CommandRun run;
-  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.standard_output = read_file(output_path);
-  run.standard_error = read_file(error_path);
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    run.files_left.push_back(entry.path().filename().string());
-  }
-  std::sort(run.files_left.begin(), run.files_left.end());
-  std::filesystem::remove_all(directory);
-  std::filesystem::remove(output_path);
-  std::filesystem::remove(error_path);
-  return run;
 }
 
 }  // namespace optcolour::testing

@@ -27,20 +27,23 @@ ProgramRun run_program(const std::string& input,
                        const std::function<void(const std::string& directory)>& prepare = {},
                        Output output = Output::transcript);
 
+// The built program started with arguments and no input in a fresh directory of its
+// own (which can be prepared first), its standard output going to a file, to
+// /dev/full, or into a pipe whose reader has gone.
+enum class CommandOutput { file, full_device, pipe_without_reader };
+struct CommandRun {
+  int exit_status = -1;
+  std::string output;  // standard output, when it went to a file
+  std::string errors;  // standard error
+  std::vector<std::string> files_left;  // in the directory afterwards, sorted by name
+};
+CommandRun run_command(const std::vector<std::string>& arguments,
+                       CommandOutput output = CommandOutput::file,
+                       const std::function<void(const std::string& directory)>& prepare = {});
+
 // The same run inside the test's process: the calculator on a stream console whose
 // input and transcript are files, with its results file in the directory.
 ProgramRun run_in_process(const std::string& input,
                           const std::function<void(const std::string& directory)>& prepare = {});
-
-// A run of the built program with arguments, standard input empty, in a fresh
-// directory of its own: what it printed, and which files it left there.
-struct CommandRun {
-  int exit_status = -1;
-  std::string standard_output;
-  std::string standard_error;
-  std::vector<std::string> files_left;  // names in the directory afterwards, sorted
-};
-CommandRun run_command(const std::vector<std::string>& arguments,
-                       const std::function<void(const std::string& directory)>& prepare = {});
 
 }  // namespace optcolour::testing

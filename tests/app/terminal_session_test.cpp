@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "needs_tmux.hpp"
 #include "tmux_pane.hpp"
 #include "worked_examples.hpp"
 
@@ -11,7 +12,7 @@ namespace optcolour::testing {
 namespace {
 
 TEST(TerminalSession, ShowsTheFirstCalculationAndWaitsInRow24) {
-  if (!TmuxPane::available()) GTEST_SKIP() << "tmux is not installed";
+  NEEDS_TMUX();
   TmuxPane pane;
   pane.start("env TERM=xterm-256color " OPTCOLOUR_PROGRAM);
   ASSERT_TRUE(pane.shows("Eingabe der Grenzwellenl"));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "needs_tmux.hpp"
 #include "tmux_pane.hpp"
 
 namespace {
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 class TerminalMode : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!optcolour::testing::TmuxPane::available()) GTEST_SKIP() << "tmux is not installed";
+    NEEDS_TMUX();
   }
 
   void start(const std::string& driver_argument = "", const std::string& no_color = "") {

@@ -1,4 +1,6 @@
+#include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -6,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "data/data_stream.hpp"
+#include "data/embedded_stream.hpp"
+#include "data/item_numbers.hpp"
 
 namespace {
 
@@ -55,6 +59,21 @@ TEST(StreamLayout, ItemsLengthAndTableOffsets) {
   EXPECT_EQ(offset_of_item(hue_start), 7413u);
   EXPECT_EQ(offset_of_item(cumulative_start), 13830u);
   EXPECT_EQ(stream_items()[595], "0");
+}
+
+// The numbers the program reads are its items' texts converted straight to each
+// precision, bit for bit.
+TEST(StreamLayout, ItemNumbersAreTheItemTextsConverted) {
+  const std::vector<std::string_view> items = stream_items();
+  ASSERT_EQ(items.size(), optcolour::data::item_count);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    float single = 0;
+    double wide = 0;
+    std::from_chars(items[i].data(), items[i].data() + items[i].size(), single);
+    std::from_chars(items[i].data(), items[i].data() + items[i].size(), wide);
+    EXPECT_EQ(std::memcmp(&single, &optcolour::data::item_singles[i], sizeof single), 0) << items[i];
+    EXPECT_EQ(std::memcmp(&wide, &optcolour::data::item_doubles[i], sizeof wide), 0) << items[i];
+  }
 }
 
 // The 490-nm bound, the upper bound of the 495–490 row and the lower of 490–485, is

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/data_stream.hpp"
+#include "data/embedded_stream.hpp"
 #include "stream_recipe.hpp"
 
 namespace {

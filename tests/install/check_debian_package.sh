@@ -1,0 +1,37 @@
+#!/bin/sh
+# `cpack -G DEB` makes a package of exactly the program and its gzipped manual page
+# under /usr, of the project's version, depending on the C library alone; unpacked,
+# the shell and man find both.
+set -eu
+. "$(dirname "$0")/shared_checks.sh"
+cpack=$1
+build=$2
+page=$3
+version=$4
+
+require_tool dpkg-deb dpkg
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null
+set -- "$work"/out/*.deb
+[ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single .deb in $work/out"
+package=$1
+dpkg-deb -c "$package"
+dpkg-deb -f "$package" Package Version Depends
+
+dpkg-deb -x "$package" "$work/root"
+expect_files "$work/root" "usr/bin/optcolour
+usr/share/man/man1/optcolour.1.gz"
+gzip -dc "$work/root/usr/share/man/man1/optcolour.1.gz" | cmp - "$page"
+
+[ "$(dpkg-deb -f "$package" Version)" = "$version" ] ||
+  fail "package version $(dpkg-deb -f "$package" Version), the project is $version"
+dpkg-deb -f "$package" Depends | grep -qxE 'libc6( \(>= [0-9.]+\))?' ||
+  fail "the package depends on \"$(dpkg-deb -f "$package" Depends)\", expected libc6 alone"
+
+expect_version "$(PATH="$work/root/usr/bin" command -v optcolour)" "$version"
+if command -v man >/dev/null 2>&1; then
+  found=$(MANPATH="$work/root/usr/share/man" man -w optcolour)
+  [ "$found" = "$work/root/usr/share/man/man1/optcolour.1.gz" ] || fail "man -w optcolour finds \"$found\""
+fi

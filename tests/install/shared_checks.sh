@@ -1,0 +1,32 @@
+# Sourced by the installation tests.
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+# A tool the test cannot do without: where it is missing the test is skipped (exit
+# 77), but under CI=true it fails, because there a skip would pass unseen.
+require_tool() {  # tool, Debian package that has it
+  command -v "$1" >/dev/null 2>&1 && return 0
+  if [ "${CI:-}" = true ]; then
+    fail "$1 is not installed (Debian: apt-get install $2); under CI=true this test must run, not skip"
+  fi
+  echo "$1 is not installed (Debian: apt-get install $2); skipped" >&2
+  exit 77
+}
+
+# The files under a root, as paths relative to it, must be exactly the expected ones.
+expect_files() {  # root, expected paths one per line
+  actual=$(cd "$1" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+  expected=$(printf '%s\n' "$2" | LC_ALL=C sort)
+  [ "$actual" = "$expected" ] || fail "files under $1:
+$actual
+expected:
+$expected"
+}
+
+expect_version() {  # program, version
+  answer=$("$1" --version)
+  [ "$answer" = "optcolour $2" ] || fail "$1 --version says \"$answer\", the project is $2"
+}
