@@ -19,9 +19,10 @@ FullColourCurves full_colour_curves(const Calculator& calculate) {
     const auto calculation = calculate(static_cast<float>(wavelength));
     if (calculation && calculation->branch == colour::Branch::pair) pairs.push_back(*calculation);
   }
-  std::sort(pairs.begin(), pairs.end(), [](const colour::Calculation& a, const colour::Calculation& b) {
-    return a.l != b.l ? a.l < b.l : a.lc < b.lc;
-  });
+  std::sort(pairs.begin(), pairs.end(),
+            [](const colour::Calculation& a, const colour::Calculation& b) {
+              return a.l != b.l ? a.l < b.l : a.lc < b.lc;
+            });
   FullColourCurves curves;
   for (const colour::Calculation& pair : pairs) {
     curves.middle.push_back(point_of(pair.first));

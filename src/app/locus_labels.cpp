@@ -62,7 +62,9 @@ void draw_locus_labels(SvgDocument& svg, LabelPlacement& placement,
     const Pixel at = to_pixel(locus_point((group.first + group.last) / 2.0));
     std::vector<PlacedText> candidates{outward_text(at, 9, text, font_size),
                                        outward_text(at, 22, text, font_size)};
-    for (const PlacedText& beside : texts_around(at, 9, text, font_size)) candidates.push_back(beside);
+    for (const PlacedText& beside : texts_around(at, 9, text, font_size)) {
+      candidates.push_back(beside);
+    }
     for (const PlacedText& candidate : candidates) {
       if (placement.is_free(candidate.box)) {
         placement.occupy(candidate.box);

@@ -24,7 +24,8 @@ void draw_axes(SvgDocument& svg) {
     svg.text({frame.left - 9, y + 4.5}, "0." + std::to_string(tenths), R"(text-anchor="end")");
   }
   svg.rect(frame, R"(fill="none" stroke="#000")");
-  constexpr std::string_view axis_name = R"(text-anchor="middle" font-size="16" font-style="italic")";
+  constexpr std::string_view axis_name =
+      R"(text-anchor="middle" font-size="16" font-style="italic")";
   svg.text({(frame.left + frame.right) / 2, frame.bottom + 42}, "x", axis_name);
   svg.text({22, (frame.top + frame.bottom) / 2}, "y", axis_name);
   svg.close_group();

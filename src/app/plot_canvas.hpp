@@ -14,7 +14,8 @@ namespace optcolour::app {
 inline constexpr double canvas_width = 800;
 inline constexpr double canvas_height = 920;
 inline constexpr double pixels_per_unit = 880;
-inline constexpr Box diagram_frame{72, 870 - 0.9 * pixels_per_unit, 72 + 0.8 * pixels_per_unit, 870};
+inline constexpr Box diagram_frame{72, 870 - 0.9 * pixels_per_unit,
+                                   72 + 0.8 * pixels_per_unit, 870};
 
 // (0, 0) -> 72, 870    (0.8, 0.9) -> 776, 78
 Pixel to_pixel(Chromaticity c);

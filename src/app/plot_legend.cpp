@@ -11,7 +11,9 @@ Box draw_legend(SvgDocument& svg, const std::vector<LegendEntry>& entries) {
   constexpr double line_height = 18;
   constexpr double sample_width = 44;
   double width = 0;
-  for (const LegendEntry& entry : entries) width = std::max(width, text_width(entry.text, font_size));
+  for (const LegendEntry& entry : entries) {
+    width = std::max(width, text_width(entry.text, font_size));
+  }
   width += sample_width;
   const Box& frame = diagram_frame;
   const Box box{frame.right - 8 - width, frame.top + 8, frame.right - 8,

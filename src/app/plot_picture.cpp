@@ -85,13 +85,13 @@ std::vector<std::string> pigment_lines(const ShownPigment& shown) {
   const colour::Pigment& pigment = shown.pigment;
   std::vector<std::string> lines{
       std::string(shown.name),
-      "x = " + shown_number(pigment.chromaticity.x) + ",  y = " +
+      "x = " + shown_number(pigment.chromaticity.x) + ", y = " +
           shown_number(pigment.chromaticity.y),
       pigment.colour_moment ? "M = " + shown_number(*pigment.colour_moment)
                             : std::string("M overflows its rounding")};
   if (shown.hue_equal_shown) {
     lines.push_back("l1 = " + shown_number(pigment.hue_equal.l1) +
-                    ",  l2 = " + shown_number(pigment.hue_equal.l2));
+                    ", l2 = " + shown_number(pigment.hue_equal.l2));
   }
   return lines;
 }
@@ -114,8 +114,9 @@ void draw_pigment(SvgDocument& svg, LabelPlacement& placement, const ShownPigmen
     const double above = dot.y - gap - height;
     const double below = dot.y + gap;
     const double level = dot.y - height / 2;
-    for (const auto& [x, y] : {std::pair{right, level}, {left, level}, {right, above}, {right, below},
-                               {left, above}, {left, below}, {centred, above}, {centred, below}}) {
+    for (const auto& [x, y] : {std::pair{right, level}, {left, level}, {right, above},
+                               {right, below}, {left, above}, {left, below}, {centred, above},
+                               {centred, below}}) {
       candidates.push_back({x, y, x + width, y + height});
     }
   }
@@ -162,6 +163,55 @@ void draw_point_label(SvgDocument& svg, LabelPlacement& placement, const MarkedP
   draw_label(svg, placement, candidates, point.text);
 }
 
+// The band of the locus each pigment reflects, in its colour; under the locus line.
+void draw_bands(SvgDocument& svg, const colour::Calculation& calculation) {
+  if (calculation.branch == colour::Branch::pair) {
+    svg.polyline(to_pixels(locus_between(calculation.l, calculation.lc)),
+                 R"(id="band-middle" )" + band_style(hex_colour(calculation.first.tristimulus)));
+    return;
+  }
+  svg.polyline(to_pixels(locus_between(380, calculation.input)),
+               R"(id="band-short-end" )" + band_style(hex_colour(calculation.first.tristimulus)));
+  svg.polyline(to_pixels(locus_between(calculation.input, 700)),
+               R"(id="band-long-end" )" + band_style(hex_colour(calculation.second.tristimulus)));
+}
+
+// The calculation's lines through the white point, to be kept clear of labels; returns
+// the points they end at with the numbers those stand for.
+std::vector<MarkedPoint> draw_calculation_lines(SvgDocument& svg, LabelPlacement& placement,
+                                                const colour::Calculation& calculation,
+                                                const std::vector<ShownPigment>& pigments) {
+  std::vector<MarkedPoint> marked;
+  const bool pair = calculation.branch == colour::Branch::pair;
+  const std::vector<Pixel> joined = to_pixels(wavelength_line(calculation));
+  svg.polyline(joined, std::string(pair ? R"(id="pair-line" )" : R"(id="input-line" )") +
+                           std::string(wavelength_line_style));
+  placement.avoid_line(joined, line_weight);
+  if (pair) {
+    marked.push_back({joined.front(), "l = " + shown_number(calculation.l), calculation.l});
+    marked.push_back({joined.back(), "lc = " + shown_number(calculation.lc), calculation.lc});
+  } else {
+    marked.push_back({joined.front(), shown_number(calculation.input), calculation.input});
+  }
+  // The end pigments share their line: one's l1 is the other's l2. Each number is
+  // marked once.
+  for (const ShownPigment& shown : pigments) {
+    if (!shown.hue_equal_shown) continue;
+    const std::vector<Pixel> hue_line = to_pixels(hue_equal_line(shown.pigment.hue_equal));
+    svg.polyline(hue_line,
+                 "id=\"hue-equal-" + std::string(shown.id) + "\" " + std::string(hue_equal_style));
+    placement.avoid_line(hue_line, line_weight);
+    for (const auto& [at, value] : {std::pair{hue_line.front(), shown.pigment.hue_equal.l1},
+                                    {hue_line.back(), shown.pigment.hue_equal.l2}}) {
+      const std::string text = shown_number(value);
+      const bool known = std::any_of(marked.begin(), marked.end(),
+                                     [&](const MarkedPoint& point) { return point.text == text; });
+      if (!known) marked.push_back({at, text, value > 0 ? std::optional(value) : std::nullopt});
+    }
+  }
+  return marked;
+}
+
 std::vector<LegendEntry> legend_entries(const std::optional<PlottedCalculation>& plotted) {
   std::vector<LegendEntry> entries{
       {std::string(locus_style), "spectral locus, nm (published 5-nm points)"},
@@ -181,7 +231,8 @@ std::vector<LegendEntry> legend_entries(const std::optional<PlottedCalculation>&
     entries.push_back({band_style(hex_colour(calculation.second.tristimulus)),
                        "band input to 770 nm (long end)"});
   }
-  entries.push_back({std::string(hue_equal_style), "hue-equal: l1 \u2013 E \u2013 l2 (l2 < 0: purple)"});
+  entries.push_back(
+      {std::string(hue_equal_style), "hue-equal: l1 \u2013 E \u2013 l2 (l2 < 0: purple)"});
   return entries;
 }
 
@@ -191,13 +242,15 @@ void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plo
   if (!plotted) {
     svg.text({left, 24}, "Optimal colours, CIE 1931 xy chromaticity diagram, 2\u00b0 observer",
              R"(font-size="17" font-weight="bold")");
-    svg.text({left, 45}, "The curves of all full colours: the middle and middle-gap pigments of every pair",
+    svg.text({left, 45},
+             "The curves of all full colours: the middle and middle-gap pigments of every pair",
              "");
     svg.close_group();
     return;
   }
   const colour::Calculation& calculation = plotted->calculation;
-  svg.text({left, 24}, "Optimal colours of " + plotted->typed_input + " nm, CIE 1931 xy, 2\u00b0 observer",
+  svg.text({left, 24},
+           "Optimal colours of " + plotted->typed_input + " nm, CIE 1931 xy, 2\u00b0 observer",
            R"(font-size="17" font-weight="bold")");
   const std::string branch = calculation.branch == colour::Branch::pair
                                  ? "branch: pair, l = " + shown_number(calculation.l) +
@@ -234,54 +287,14 @@ std::string plot_picture(const FullColourCurves& curves,
   svg.polyline(middle, R"(id="full-colours-middle" )" + std::string(full_colour_style));
   svg.polyline(middle_gap, R"(id="full-colours-middle-gap" )" + std::string(full_colour_style));
 
-  std::vector<ShownPigment> pigments;
-  std::vector<MarkedPoint> marked;
-  if (plotted) {
-    const colour::Calculation& calculation = plotted->calculation;
-    pigments = shown_pigments(calculation);
-    if (calculation.branch == colour::Branch::pair) {
-      svg.polyline(to_pixels(locus_between(calculation.l, calculation.lc)),
-                   R"(id="band-middle" )" + band_style(hex_colour(calculation.first.tristimulus)));
-    } else {
-      svg.polyline(to_pixels(locus_between(380, calculation.input)),
-                   R"(id="band-short-end" )" + band_style(hex_colour(calculation.first.tristimulus)));
-      svg.polyline(to_pixels(locus_between(calculation.input, 700)),
-                   R"(id="band-long-end" )" + band_style(hex_colour(calculation.second.tristimulus)));
-    }
-  }
+  const std::vector<ShownPigment> pigments =
+      plotted ? shown_pigments(plotted->calculation) : std::vector<ShownPigment>{};
+  if (plotted) draw_bands(svg, plotted->calculation);
   svg.polyline(locus, R"(id="spectral-locus" )" + std::string(locus_style));
   svg.line(locus.front(), locus.back(), R"(id="purple-line" )" + std::string(purple_line_style));
-
-  if (plotted) {
-    const colour::Calculation& calculation = plotted->calculation;
-    const bool pair = calculation.branch == colour::Branch::pair;
-    const std::vector<Pixel> joined = to_pixels(wavelength_line(calculation));
-    svg.polyline(joined, std::string(pair ? R"(id="pair-line" )" : R"(id="input-line" )") +
-                             std::string(wavelength_line_style));
-    placement.avoid_line(joined, line_weight);
-    if (pair) {
-      marked.push_back({joined.front(), "l = " + shown_number(calculation.l), calculation.l});
-      marked.push_back({joined.back(), "lc = " + shown_number(calculation.lc), calculation.lc});
-    } else {
-      marked.push_back({joined.front(), shown_number(calculation.input), calculation.input});
-    }
-    // The end pigments share their line: one's l1 is the other's l2. Each number is
-    // marked once.
-    for (const ShownPigment& shown : pigments) {
-      if (!shown.hue_equal_shown) continue;
-      const std::vector<Pixel> hue_line = to_pixels(hue_equal_line(shown.pigment.hue_equal));
-      svg.polyline(hue_line, "id=\"hue-equal-" + std::string(shown.id) + "\" " +
-                                 std::string(hue_equal_style));
-      placement.avoid_line(hue_line, line_weight);
-      for (const auto& [at, value] : {std::pair{hue_line.front(), shown.pigment.hue_equal.l1},
-                                      {hue_line.back(), shown.pigment.hue_equal.l2}}) {
-        const std::string text = shown_number(value);
-        const bool known = std::any_of(marked.begin(), marked.end(),
-                                       [&](const MarkedPoint& point) { return point.text == text; });
-        if (!known) marked.push_back({at, text, value > 0 ? std::optional(value) : std::nullopt});
-      }
-    }
-  }
+  const std::vector<MarkedPoint> marked =
+      plotted ? draw_calculation_lines(svg, placement, plotted->calculation, pigments)
+              : std::vector<MarkedPoint>{};
 
   placement.occupy(draw_legend(svg, legend_entries(plotted)));
   const Pixel white = to_pixel(equal_energy_white);
@@ -294,7 +307,8 @@ std::string plot_picture(const FullColourCurves& curves,
   }
   svg.close_group();
   for (const ShownPigment& shown : pigments) {
-    placement.occupy(around(to_pixel({shown.pigment.chromaticity.x, shown.pigment.chromaticity.y}), 9));
+    const colour::PigmentChromaticity& c = shown.pigment.chromaticity;
+    placement.occupy(around(to_pixel({c.x, c.y}), 9));
   }
   for (const ShownPigment& shown : pigments) draw_pigment(svg, placement, shown);
 

@@ -14,8 +14,8 @@ std::string written_out(std::string_view text) {
   const std::size_t mark = text.find_first_of("ED");
   if (mark == std::string_view::npos) return std::string(text);
   int exponent = 0;
-  const auto [end, error] = std::from_chars(text.data() + mark + 1, text.data() + text.size(), exponent);
-  if (error != std::errc() || exponent >= 0 || exponent < -4) return std::string(text);
+  const auto read = std::from_chars(text.data() + mark + 1, text.data() + text.size(), exponent);
+  if (read.ec != std::errc() || exponent >= 0 || exponent < -4) return std::string(text);
   std::string shown;
   std::string_view mantissa = text.substr(0, mark);
   if (mantissa.front() == '-') {
