@@ -228,6 +228,12 @@ TEST(PlotPictureRendering, RendersToAPictureThatIsNotBlank) {
   }
 }
 
+// The README's picture is the one the program draws today.
+TEST(PlotPictureInTheReadme, IsWhatTheProgramDrawsFor600) {
+  EXPECT_EQ(file_contents(README_PICTURE), picture_of(std::string("600")))
+      << "make it again: optcolour plot 600 -o doc/optcolour-600.svg";
+}
+
 // The checker itself finds the faults it is there for.
 TEST(XmlWellFormedness, RefusesBrokenDocuments) {
   for (const char* broken : {"<a><b></a></b>", "<a x=1/>", "<a x=\"1\" x=\"2\"/>", "<a>&nbsp;</a>",
