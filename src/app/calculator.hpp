@@ -12,9 +12,15 @@ namespace optcolour::app {
 // results file closed, "Press any key to continue" after an answer the dialogue does
 // not know, the terminal left as it was found). Returns the exit status.
 int run_calculator(console::Console& console, const Calculator& calculate,
-                   const std::string& results_path);
+                   const std::string& results_path,
+                   const RangeTexts& range = classic_range_texts);
 
 // The classic calculator on the embedded data tables.
 Calculator classic_calculator();
+
+// The calculator on the CIE 1931 colour-matching functions themselves; its dialogue
+// takes cie_range_texts and its records go to their own file.
+Calculator cie_calculator();
+inline constexpr const char* cie_results_name = "dedazovo-cie.dat";
 
 }  // namespace optcolour::app

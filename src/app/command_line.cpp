@@ -8,13 +8,15 @@ namespace {
 constexpr const char* version_text = "optcolour 1.0.0\n";
 
 constexpr const char* usage_text =
-    "Usage: optcolour [--help | --version]\n"
-    "       optcolour table [FROM [TO [STEP]]] [--format csv|json]\n"
+    "Usage: optcolour [--cie | --help | --version]\n"
+    "       optcolour table [FROM [TO [STEP]]] [--format csv|json] [--cie]\n"
     "\n"
     "Optimal colours (full colours) of the CIE 1931 2-degree observer. Type a\n"
     "boundary wavelength in nm (380 or more); the calculator finds its compensative\n"
     "wavelength and shows the tristimulus values, chromaticity and colour moment of\n"
     "the optimal-colour pigments and their hue-equal wavelengths l1 and l2.\n"
+    "\n"
+    "  --cie        exact CIE 1931 colorimetry (from 360 nm), into dedazovo-cie.dat\n"
     "\n"
     "Keys:\n"
     "  Enter        ends a number input (an empty input is 0)\n"
@@ -32,11 +34,12 @@ constexpr const char* usage_text =
     "to standard output, e.g.  printf '600\\r3\\r' | optcolour\n"
     "\n"
     "Table mode:\n"
-    "  optcolour table [FROM [TO [STEP]]] [--format csv|json]\n"
+    "  optcolour table [FROM [TO [STEP]]] [--format csv|json] [--cie]\n"
     "               every wavelength from FROM to TO by STEP (default 380 760 1),\n"
     "               each as if typed at the prompt, as a CSV table (or JSON Lines)\n"
     "               on standard output with the exact stored values; the results\n"
-    "               file is not touched. e.g.  optcolour table 380 760 0.5 > t.csv\n";
+    "               file is not touched; --cie computes from the CIE 1931 functions\n"
+    "               (from 360 nm). e.g.  optcolour table 380 760 0.5 > t.csv\n";
 
 }  // namespace
 
@@ -47,6 +50,13 @@ std::optional<std::string> command_line_answer(int argc, const char* const* argv
     if (argument == "--version") return version_text;
   }
   return std::nullopt;
+}
+
+bool cie_requested(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--cie") return true;
+  }
+  return false;
 }
 
 }  // namespace optcolour::app

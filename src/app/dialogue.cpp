@@ -56,15 +56,15 @@ class Dialogue {
 
   void show_header() {
     show_line({text("                                 ┌──────────────────────┐")});
-    show_line({text(" kompensative Wellenlängen      380 nm -- 493.8 nm    569.6 nm -- 760 nm")});
+    show_line({text(session_.range.band_edges)});
     show_line({text("                                            └──────────────────────┘")});
     show_line({});
     show_line({});
   }
 
-  // The tables begin at 380 nm; a shorter wavelength (an empty input gives 0) has no
-  // spectral colour to compute from, so it is refused and asked for again.
-  void show_refusal() { show_line({text("   Die Wellenlänge muss mindestens 380 nm betragen.")}); }
+  // A wavelength below the data (an empty input gives 0) has no spectral colour to
+  // compute from, so it is refused and asked for again.
+  void show_refusal() { show_line({text(session_.range.refusal)}); }
 
   std::optional<float> read_single() {
     const auto number = console_.read_number_line(Precision::single);

@@ -31,5 +31,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   console::Console console(console::Console::standard_front_end());
+  if (app::cie_requested(argc, argv)) {
+    return app::run_calculator(console, app::cie_calculator(), app::cie_results_name,
+                               app::cie_range_texts);
+  }
   return app::run_calculator(console, app::classic_calculator(), app::ResultsFile::name);
 }

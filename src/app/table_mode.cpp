@@ -16,13 +16,16 @@
 namespace optcolour::app {
 namespace {
 
-constexpr float shortest_wavelength = 380.0f;
+// Where each basis's data begin.
+constexpr float classic_shortest_wavelength = 380.0f;
+constexpr float cie_shortest_wavelength = 360.0f;
 constexpr const char* default_bounds[] = {"380", "760", "1"};
 constexpr const char* bound_names[] = {"FROM", "TO", "STEP"};
 
 struct TableRequest {
   TypedDecimal bounds[3];
   TableFormat format = TableFormat::csv;
+  bool cie = false;
 };
 
 int refuse(const std::string& problem) {
@@ -50,6 +53,8 @@ std::variant<TableRequest, std::string> request_of(int argc, const char* const* 
       } else {
         return "unknown format '" + std::string(value) + "': csv or json";
       }
+    } else if (argument == "--cie") {
+      request.cie = true;
     } else if (argument.starts_with("--")) {
       return "unknown option '" + std::string(argument) + "'";
     } else {
@@ -100,15 +105,17 @@ int run_table(int argc, const char* const* argv) {
   const auto request = request_of(argc, argv);
   if (const auto* problem = std::get_if<std::string>(&request)) return refuse(*problem);
   const TableRequest& table = std::get<TableRequest>(request);
-  const auto grid = WavelengthGrid::make(table.bounds[0], table.bounds[1], table.bounds[2],
-                                         shortest_wavelength);
+  const auto grid = WavelengthGrid::make(
+      table.bounds[0], table.bounds[1], table.bounds[2],
+      table.cie ? cie_shortest_wavelength : classic_shortest_wavelength);
   if (const auto* problem = std::get_if<std::string>(&grid)) return refuse(*problem);
 
   // A reader that goes away is an end like any other, not a signal that kills.
   std::signal(SIGPIPE, SIG_IGN);
   static char buffer[1 << 16];
   std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-  return write_table(std::get<WavelengthGrid>(grid), table.format, classic_calculator(), stdout);
+  return write_table(std::get<WavelengthGrid>(grid), table.format,
+                     table.cie ? cie_calculator() : classic_calculator(), stdout);
 }
 
 }  // namespace optcolour::app

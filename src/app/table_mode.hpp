@@ -8,8 +8,9 @@
 
 namespace optcolour::app {
 
-// `optcolour table [FROM [TO [STEP]]] [--format csv|json]`: the calculation of every
-// wavelength of the grid as a table on standard output, row by row. Touches neither
+// `optcolour table [FROM [TO [STEP]]] [--format csv|json] [--cie]`: the calculation of
+// every wavelength of the grid, on the classic data or (--cie) on the CIE 1931
+// functions, as a table on standard output, row by row. Touches neither
 // the results file nor the terminal. Returns the exit status: 0, also when the reader
 // of the output goes away; 1 when the output cannot be written; 2 for bad arguments,
 // with one line on standard error.

@@ -25,5 +25,15 @@ TEST(CommandLine, HelpAndVersionAnswerOtherArgumentsAreIgnored) {
   EXPECT_FALSE(answer_for({"600", "-x"}).has_value());
 }
 
+// "--cie" starts the calculator, on the CIE 1931 functions; --help says so.
+TEST(CommandLine, CieStartsTheCalculatorOnTheCieFunctions) {
+  std::vector<const char*> cie{"optcolour", "--cie"};
+  std::vector<const char*> classic{"optcolour", "-cie", "cie"};
+  EXPECT_TRUE(cie_requested(static_cast<int>(cie.size()), cie.data()));
+  EXPECT_FALSE(cie_requested(static_cast<int>(classic.size()), classic.data()));
+  EXPECT_FALSE(answer_for({"--cie"}).has_value());
+  EXPECT_NE(answer_for({"--help"})->find("--cie"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace optcolour::app

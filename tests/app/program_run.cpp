@@ -50,11 +50,12 @@ RunFiles prepare_run(const std::string& input, const std::function<void(const st
   return files;
 }
 
-ProgramRun finish_run(const RunFiles& files, int exit_status) {
+ProgramRun finish_run(const RunFiles& files, int exit_status,
+                      const std::string& results_name = app::ResultsFile::name) {
   ProgramRun run;
   run.exit_status = exit_status;
   run.transcript = read_file(files.output_path);
-  const std::filesystem::path results = std::filesystem::path(files.directory) / "dedazovo.dat";
+  const std::filesystem::path results = std::filesystem::path(files.directory) / results_name;
   run.results_file_exists = std::filesystem::is_regular_file(results);
   if (run.results_file_exists) run.results_file = read_file(results);
   std::filesystem::remove_all(files.directory);
@@ -63,14 +64,15 @@ ProgramRun finish_run(const RunFiles& files, int exit_status) {
   return run;
 }
 
-}  // namespace
+// The built program, with one argument or none, and the results file it writes.
+struct Invocation {
+  const char* argument;
+  std::string results_name;
+};
 
-std::vector<std::string> ProgramRun::transcript_lines() const { return split(transcript, "\n", false); }
-
-std::vector<std::string> ProgramRun::results_lines() const { return split(results_file, "\r\n", true); }
-
-ProgramRun run_program(const std::string& input,
-                       const std::function<void(const std::string&)>& prepare, Output output) {
+ProgramRun run_built_program(const std::string& input,
+                             const std::function<void(const std::string&)>& prepare,
+                             Output output, const Invocation& invocation) {
   const RunFiles files = prepare_run(input, prepare);
   const pid_t child = fork();
   if (child == 0) {
@@ -90,12 +92,29 @@ ProgramRun run_program(const std::string& input,
     }
     close(in);
     close(out);
-    execl(OPTCOLOUR_PROGRAM, OPTCOLOUR_PROGRAM, static_cast<char*>(nullptr));
+    // Without an argument, its null pointer ends the list.
+    execl(OPTCOLOUR_PROGRAM, OPTCOLOUR_PROGRAM, invocation.argument, static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;
   waitpid(child, &status, 0);
-  return finish_run(files, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+  return finish_run(files, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
+                    invocation.results_name);
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramRun::transcript_lines() const { return split(transcript, "\n", false); }
+
+std::vector<std::string> ProgramRun::results_lines() const { return split(results_file, "\r\n", true); }
+
+ProgramRun run_program(const std::string& input,
+                       const std::function<void(const std::string&)>& prepare, Output output) {
+  return run_built_program(input, prepare, output, {nullptr, app::ResultsFile::name});
+}
+
+ProgramRun run_program_cie(const std::string& input) {
+  return run_built_program(input, {}, Output::transcript, {"--cie", app::cie_results_name});
 }
 
 CommandRun run_command(const std::vector<std::string>& arguments, CommandOutput output,

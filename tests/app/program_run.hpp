@@ -10,7 +10,7 @@ namespace optcolour::testing {
 struct ProgramRun {
   int exit_status = -1;
   std::string transcript;    // standard output
-  std::string results_file;  // the bytes of dedazovo.dat afterwards, if it is a file
+  std::string results_file;  // the bytes of the results file afterwards, if it is a file
   bool results_file_exists = false;
 
   std::vector<std::string> transcript_lines() const;
@@ -40,6 +40,10 @@ struct CommandRun {
 CommandRun run_command(const std::vector<std::string>& arguments,
                        CommandOutput output = CommandOutput::file,
                        const std::function<void(const std::string& directory)>& prepare = {});
+
+// The same run with "--cie": the calculator on the CIE 1931 functions; results_file
+// holds the bytes of its own results file, dedazovo-cie.dat.
+ProgramRun run_program_cie(const std::string& input);
 
 // The same run inside the test's process: the calculator on a stream console whose
 // input and transcript are files, with its results file in the directory.

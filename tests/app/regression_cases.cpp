@@ -11,7 +11,8 @@ namespace {
 // The JSON string whose opening quote follows `"name": ` in the line, unescaped. The
 // cases hold ASCII only, so a \u escape stands for one byte.
 std::optional<std::string> string_field(std::string_view line, std::string_view name) {
-  const std::string key = "\"" + std::string(name) + "\": \"";
+  std::string key = "\"";
+  key.append(name).append("\": \"");
   std::size_t at = line.find(key);
   if (at == std::string_view::npos) return std::nullopt;
   std::string value;

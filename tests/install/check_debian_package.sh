@@ -1,13 +1,14 @@
 #!/bin/sh
 # `cpack -G DEB` makes a package of exactly the program and its gzipped manual page
-# under /usr, of the project's version, depending on the C library alone; unpacked,
-# the shell and man find both.
+# under /usr, of the project's version, depending on nothing when the program is
+# static and on the C library alone otherwise; unpacked, the shell and man find both.
 set -eu
 . "$(dirname "$0")/shared_checks.sh"
 cpack=$1
 build=$2
 page=$3
 version=$4
+static=$5
 
 require_tool dpkg-deb dpkg
 work=$(mktemp -d)
@@ -27,8 +28,13 @@ gzip -dc "$work/root/usr/share/man/man1/optcolour.1.gz" | cmp - "$page"
 
 [ "$(dpkg-deb -f "$package" Version)" = "$version" ] ||
   fail "package version $(dpkg-deb -f "$package" Version), the project is $version"
-dpkg-deb -f "$package" Depends | grep -qxE 'libc6( \(>= [0-9.]+\))?' ||
-  fail "the package depends on \"$(dpkg-deb -f "$package" Depends)\", expected libc6 alone"
+depends=$(dpkg-deb -f "$package" Depends)
+if [ "$static" = 1 ]; then
+  [ -z "$depends" ] || fail "the static program's package depends on \"$depends\""
+else
+  echo "$depends" | grep -qxE 'libc6( \(>= [0-9.]+\))?' ||
+    fail "the package depends on \"$depends\", expected libc6 alone"
+fi
 
 expect_version "$(PATH="$work/root/usr/bin" command -v optcolour)" "$version"
 if command -v man >/dev/null 2>&1; then
