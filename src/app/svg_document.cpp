@@ -60,7 +60,14 @@ std::string SvgDocument::finished() const { return text_ + "</svg>\n"; }
 
 void SvgDocument::element(std::string_view name, const std::string& geometry,
                           std::string_view attributes) {
-  text_ += "<" + std::string(name) + " " + geometry + " " + std::string(attributes) + "/>\n";
+  // Appended piece by piece: one concatenated temporary draws a false -Wrestrict.
+  text_ += '<';
+  text_ += name;
+  text_ += ' ';
+  text_ += geometry;
+  text_ += ' ';
+  text_ += attributes;
+  text_ += "/>\n";
 }
 
 std::string svg_number(double value) {

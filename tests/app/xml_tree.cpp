@@ -37,7 +37,13 @@ class Parser {
   void fault(const std::string& message) {
     if (!fault_) fault_ = message + " at offset " + std::to_string(at_);
   }
-  bool starts(const char* prefix) const { return text_.compare(at_, std::strlen(prefix), prefix) == 0; }
+  bool starts(const char* prefix) const {
+    return text_.compare(at_, std::strlen(prefix), prefix) == 0;
+  }
+  static bool is_name_character(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string_view("_-.:").find(c) != std::string_view::npos;
+  }
   void skip_space() {
     while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_]))) ++at_;
   }
@@ -52,10 +58,7 @@ class Parser {
   }
   std::string name() {
     const std::size_t start = at_;
-    while (at_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[at_])) ||
-                                  std::string_view("_-.:").find(text_[at_]) != std::string_view::npos)) {
-      ++at_;
-    }
+    while (at_ < text_.size() && is_name_character(text_[at_])) ++at_;
     if (at_ == start) fault("expected a name");
     return text_.substr(start, at_ - start);
   }
@@ -142,7 +145,8 @@ class Parser {
   std::optional<std::string> fault_;
 };
 
-void collect(const XmlElement& element, const std::string& name, std::vector<const XmlElement*>& out) {
+void collect(const XmlElement& element, const std::string& name,
+             std::vector<const XmlElement*>& out) {
   if (element.name == name) out.push_back(&element);
   for (const auto& child : element.children) collect(*child, name, out);
 }
@@ -166,7 +170,10 @@ std::vector<const XmlElement*> XmlElement::all(const std::string& element_name) 
 
 std::string XmlElement::all_text() const {
   std::string joined = text;
-  for (const auto& child : children) joined += "\n" + child->all_text();
+  for (const auto& child : children) {
+    joined += '\n';
+    joined += child->all_text();
+  }
   return joined;
 }
 
