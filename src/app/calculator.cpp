@@ -18,7 +18,7 @@ int run_calculator(console::Console& console, const Calculator& calculate,
   // standing there has everything on disk.
   file.close();
   if (end == DialogueEnd::unknown_answer) console.press_any_key();
-  console.finish();
+  console.finish(file.summary());
   return 0;
 }
 

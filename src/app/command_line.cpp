@@ -5,10 +5,12 @@
 namespace optcolour::app {
 namespace {
 
+constexpr int wrong_arguments_status = 2;
+
 constexpr const char* version_text = "optcolour 1.0.0\n";
 
 constexpr const char* usage_text =
-    "Usage: optcolour [--cie | --help | --version]\n"
+    "Usage: optcolour [--cie] [-h | --help | -V | --version]\n"
     "       optcolour table [FROM [TO [STEP]]] [--format csv|json] [--cie]\n"
     "\n"
     "Optimal colours (full colours) of the CIE 1931 2-degree observer. Type a\n"
@@ -27,11 +29,13 @@ constexpr const char* usage_text =
     "  Ctrl-C       ends the program at once\n"
     "\n"
     "Every calculation is written as a record to dedazovo.dat in the working\n"
-    "directory (emptied at every start; code page 437, CR LF line ends).\n"
+    "directory (emptied at every start; code page 437, CR LF line ends). On a\n"
+    "terminal, the program names that file with its full path when it ends.\n"
     "\n"
-    "On a terminal the calculator shows its 80x25 screen. With piped input or\n"
-    "output it reads keys from standard input and writes the screen as a transcript\n"
-    "to standard output, e.g.  printf '600\\r3\\r' | optcolour\n"
+    "On a terminal the calculator shows its 80x25 screen (80x24 terminals show 24\n"
+    "rows of it). With piped input or output it reads keys from standard input and\n"
+    "writes the screen as a transcript to standard output, e.g.\n"
+    "  printf '600\\r3\\r' | optcolour\n"
     "\n"
     "Table mode:\n"
     "  optcolour table [FROM [TO [STEP]]] [--format csv|json] [--cie]\n"
@@ -39,17 +43,42 @@ constexpr const char* usage_text =
     "               each as if typed at the prompt, as a CSV table (or JSON Lines)\n"
     "               on standard output with the exact stored values; the results\n"
     "               file is not touched; --cie computes from the CIE 1931 functions\n"
-    "               (from 360 nm). e.g.  optcolour table 380 760 0.5 > t.csv\n";
+    "               (from 360 nm). e.g.  optcolour table 380 760 0.5 > t.csv\n"
+    "\n"
+    "Environment:\n"
+    "  NO_COLOR     if set and not empty, the screen is shown without colours\n"
+    "  COLORTERM    truecolor or 24bit: the screen's colours in 24-bit colour;\n"
+    "               otherwise the terminal's 16 standard colours\n"
+    "\n"
+    "Exit status: 0 when the program ends (also when it is closed or an error box\n"
+    "is answered No), 2 for an argument it does not know; the table mode gives 1\n"
+    "when its output cannot be written.\n";
+
+CommandLineAnswer refusal(std::string_view what, std::string_view argument) {
+  std::string line = "optcolour: ";
+  line.append(what).append(" '").append(argument).append("'; see 'optcolour --help'\n");
+  return {line, wrong_arguments_status};
+}
 
 }  // namespace
 
-std::optional<std::string> command_line_answer(int argc, const char* const* argv) {
+std::optional<CommandLineAnswer> command_line_answer(int argc, const char* const* argv) {
+  std::optional<CommandLineAnswer> asked;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "--help") return usage_text;
-    if (argument == "--version") return version_text;
+    if (argument == "--help" || argument == "-h") {
+      if (!asked) asked = CommandLineAnswer{usage_text, 0};
+    } else if (argument == "--version" || argument == "-V") {
+      if (!asked) asked = CommandLineAnswer{version_text, 0};
+    } else if (argument == "--cie") {
+      continue;
+    } else if (argument.size() > 1 && argument.front() == '-') {
+      return refusal("unknown option", argument);
+    } else {
+      return refusal("unexpected argument", argument);
+    }
   }
-  return std::nullopt;
+  return asked;
 }
 
 bool cie_requested(int argc, const char* const* argv) {

@@ -5,9 +5,18 @@
 
 namespace optcolour::app {
 
-// The text that "--help" or "--version" asks for, or nothing when the calculator
-// should start (any other argument is ignored).
-std::optional<std::string> command_line_answer(int argc, const char* const* argv);
+// What the command line asks for instead of the calculator: a text for standard
+// output with exit status 0 (--help, --version), or one line for standard error with
+// exit status 2 (an argument the program does not know; then nothing else is done).
+//   optcolour -V        -> "optcolour 1.0.0\n", 0
+//   optcolour --bogus   -> "optcolour: unknown option '--bogus'; see 'optcolour --help'\n", 2
+//   optcolour --cie     -> nothing: the calculator starts
+struct CommandLineAnswer {
+  std::string text;
+  int exit_status;
+};
+
+std::optional<CommandLineAnswer> command_line_answer(int argc, const char* const* argv);
 
 // Whether "--cie" asks for the calculator on the CIE 1931 colour-matching functions.
 bool cie_requested(int argc, const char* const* argv);

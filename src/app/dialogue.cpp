@@ -35,7 +35,10 @@ class Dialogue {
     std::optional<colour::Calculation> calculation = first_input();
     if (!calculation) return end_;
     console_.clear_screen();
-    while (calculation && run_calculation(*calculation)) calculation = correction();
+    while (calculation && run_calculation(*calculation)) {
+      session_.file.end_record();
+      calculation = correction();
+    }
     return end_;
   }
 

@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "table") return app::run_table(argc, argv);
   if (argc > 1 && std::string_view(argv[1]) == "plot") return app::run_plot(argc, argv);
   if (const auto answer = app::command_line_answer(argc, argv)) {
-    std::fputs(answer->c_str(), stdout);
-    return 0;
+    std::fputs(answer->text.c_str(), answer->exit_status == 0 ? stdout : stderr);
+    return answer->exit_status;
   }
   console::Console console(console::Console::standard_front_end());
   if (app::cie_requested(argc, argv)) {

@@ -4,6 +4,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <system_error>
+
+#include "console/write_all.hpp"
+
 namespace optcolour::app {
 
 using console::ErrorCode;
@@ -44,30 +49,40 @@ ErrorCode writing_error_code(int error_number) {
 // The opening does not wait: a named pipe without a reader is a device that is not
 // ready, not a reason to hang.
 std::optional<ErrorCode> ResultsFile::open() {
+  std::error_code no_directory;
+  const auto absolute = std::filesystem::absolute(path_, no_directory);
+  full_path_ = no_directory ? path_ : absolute.string();
   descriptor_ = ::open(path_.c_str(),
                        O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
+  opened_ = descriptor_ >= 0;
   if (descriptor_ < 0) return opening_error_code(errno);
   fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
   return std::nullopt;
 }
 
 std::optional<ErrorCode> ResultsFile::write_line(const Line& line) {
-  if (descriptor_ < 0) return ErrorCode::bad_file_name_or_number;
-  for (const Item& item : line) {
-    if (const auto failure = write_bytes(item)) return failure;
+  if (descriptor_ < 0) {
+    record_written_ = false;
+    return ErrorCode::bad_file_name_or_number;
   }
-  return write_bytes("\r\n");
+  std::string bytes;
+  for (const Item& item : line) bytes += item;
+  bytes += "\r\n";
+  const int error_number = console::write_all(descriptor_, bytes);
+  if (error_number == 0) return std::nullopt;
+  record_written_ = false;
+  return writing_error_code(error_number);
 }
 
-std::optional<ErrorCode> ResultsFile::write_bytes(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return writing_error_code(errno);
-    if (count == 0) return ErrorCode::path_file_access_error;
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-  return std::nullopt;
+void ResultsFile::end_record() {
+  if (opened_ && record_written_) ++records_;
+  record_written_ = true;
+}
+
+std::string ResultsFile::summary() const {
+  if (!opened_) return "No results: " + full_path_ + " could not be opened";
+  return "Results of " + std::to_string(records_) +
+         (records_ == 1 ? " calculation: " : " calculations: ") + full_path_;
 }
 
 void ResultsFile::close() {

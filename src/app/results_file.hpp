@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "app/printed_line.hpp"
@@ -10,10 +9,11 @@
 
 namespace optcolour::app {
 
-// The results file "dedazovo.dat" in the working directory: emptied at start, one
-// record per calculation, code page 437 lines ended by CR LF. Every item goes to the
-// operating system as it is written, so a program stopped at any moment has lost
-// nothing it had already shown. Each operation returns the code of its failure.
+// The results file ("dedazovo.dat" in the working directory, or the file of another
+// basis): emptied at start, one record per calculation, code page 437 lines ended by
+// CR LF. Each line goes to the operating system whole, in one write, the moment it is
+// written, so a program stopped at any moment has lost nothing it had already shown
+// and has left no half line. Each operation returns the code of its failure.
 class ResultsFile {
  public:
   static constexpr const char* name = "dedazovo.dat";
@@ -30,16 +30,26 @@ class ResultsFile {
   std::optional<console::ErrorCode> open();
 
   // Appends the items and CR LF. A file that is not open gives "Bad file name or
-  // number"; a failed write gives its cause and drops the rest of the line.
+  // number"; a failed write gives its cause.
   std::optional<console::ErrorCode> write_line(const Line& line);
 
   void close();
 
- private:
-  std::optional<console::ErrorCode> write_bytes(std::string_view bytes);
+  // A calculation's record is complete; it counts if every line of it was written.
+  void end_record();
 
+  // Where the results went, for the user who has left the program's screen:
+  //   "Results of 2 calculations: /home/user/dedazovo.dat"
+  //   "No results: /home/user/dedazovo.dat could not be opened"
+  std::string summary() const;
+
+ private:
   std::string path_;
+  std::string full_path_;
   int descriptor_ = -1;
+  bool opened_ = false;
+  bool record_written_ = true;
+  int records_ = 0;
 };
 
 // The error code for the errno of a failed opening or a failed write.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/calculator.hpp"
-#include "console/line_input.hpp"
+#include "console/number_grammar.hpp"
 
 namespace optcolour::app {
 namespace {

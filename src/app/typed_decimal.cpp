@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstddef>
 
-#include "console/line_input.hpp"
+#include "console/number_grammar.hpp"
 
 namespace optcolour::app {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/number_line.hpp"
+#include "console/line_editor.hpp"
 
 namespace optcolour::console {
 namespace {
@@ -66,7 +66,7 @@ void Console::print_item(std::string_view text) {
 
 std::optional<double> Console::read_number_line(Precision precision) {
   if (!open_for_action()) return std::nullopt;
-  NumberLine line(screen_, precision);
+  LineEditor line(screen_, precision);
   front_end_->show(screen_, true);
   for (;;) {
     const auto key = front_end_->wait_key(screen_);
@@ -99,7 +99,7 @@ bool Console::report_error(ErrorCode code, int listing) {
       "Continue?",
   };
   if (!front_end_->ask_yes_no(screen_, caption, lines)) return false;
-  // A window closed while the box was open ends the program once it is answered.
+  // A close request that came together with the answer Yes still ends the program.
   return open_for_action();
 }
 
@@ -114,7 +114,10 @@ void Console::press_any_key() {
   front_end_->wait_key(screen_);
 }
 
-void Console::finish() { front_end_->finish(screen_); }
+void Console::finish(std::string_view note) {
+  front_end_->leave_note(note);
+  front_end_->finish(screen_);
+}
 
 bool Console::open_for_action() {
   if (!closed_ && front_end_->close_requested()) closed_ = true;

@@ -55,8 +55,9 @@ class Console {
   // "Press any key to continue" on row 25 and the wait for one key.
   void press_any_key();
 
-  // The last look of the screen, and the terminal left as it was found. Once, last.
-  void finish();
+  // The last look of the screen, and the terminal left as it was found; a terminal
+  // then shows the note on its own screen. Once, last.
+  void finish(std::string_view note = {});
 
  private:
   // Whether the action may go on: false once the window is closed.

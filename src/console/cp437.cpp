@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "console/utf8.hpp"
+
 namespace optcolour::console {
 namespace {
 
@@ -33,40 +35,22 @@ constexpr std::array<char32_t, 129> high_glyphs = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Decodes one UTF-8 sequence at text[i], advancing i; a malformed byte stands for itself.
-char32_t next_code_point(std::string_view text, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-  if (length <= 1 || i + length > text.size()) {
-    ++i;
-    return lead;
-  }
-  char32_t c = lead & (0x7F >> length);
-  for (int k = 1; k < length; ++k) c = (c << 6) | (byte(i + k) & 0x3F);
-  i += length;
-  return c;
-}
-
 }  // namespace
 
 char32_t cp437_glyph(std::uint8_t code) {
   if (code < 32) return low_glyphs[code];
   if (code < 127) return code;
   return high_glyphs[code - 127];
+}
+
+std::optional<std::uint8_t> cp437_code(char32_t glyph) {
+  if (glyph >= 32 && glyph < 127) return static_cast<std::uint8_t>(glyph);
+  for (int code = 0; code < 256; ++code) {
+    if ((code < 32 || code >= 127) && cp437_glyph(static_cast<std::uint8_t>(code)) == glyph) {
+      return static_cast<std::uint8_t>(code);
+    }
+  }
+  return std::nullopt;
 }
 
 std::string cp437_to_utf8(std::string_view bytes) {
@@ -79,20 +63,13 @@ std::string cp437_to_utf8(std::string_view bytes) {
 std::string utf8_to_cp437(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const char32_t c = next_code_point(text, i);
-    if (c >= 32 && c < 127) {
-      out += static_cast<char>(c);
-      continue;
-    }
-    char found = '?';
-    for (int code = 0; code < 256; ++code) {
-      if ((code < 32 || code >= 127) && cp437_glyph(static_cast<std::uint8_t>(code)) == c) {
-        found = static_cast<char>(code);
-        break;
-      }
-    }
-    out += found;
+  while (!text.empty()) {
+    const Utf8Sequence sequence = first_utf8_sequence(text);
+    const bool complete = sequence.state == Utf8Sequence::State::complete;
+    // A text cut off inside a sequence ends with one unknown character.
+    text.remove_prefix(complete || sequence.length > 0 ? sequence.length : text.size());
+    const auto code = complete ? cp437_code(sequence.code_point) : std::nullopt;
+    out += code ? static_cast<char>(*code) : '?';
   }
   return out;
 }

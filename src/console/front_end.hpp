@@ -37,13 +37,19 @@ class FrontEnd {
   virtual void pause_for_bell() = 0;
 
   // The error box: a caption and three lines of text, answered Yes (true) or No.
-  // The screen stays as it was.
+  // The screen stays as it was. Closing the window while the box is open answers No
+  // at once, since the program ends either way.
   virtual bool ask_yes_no(const Screen& screen, std::string_view caption,
                           std::span<const std::string> lines) = 0;
 
   // The last look of the screen before the process ends, and the terminal left as it
   // was found. Called once, on every way out.
   virtual void finish(const Screen& screen) = 0;
+
+  // A line for the terminal's own screen once finish() has taken the program's screen
+  // away, where the user still reads it (where the results went). A transcript gets
+  // nothing extra, so only the terminal front end shows it.
+  virtual void leave_note(std::string_view) {}
 };
 
 // Stream mode: keys are the bytes read from in_fd when a key is awaited; the screen is

@@ -3,39 +3,22 @@
 #include <charconv>
 
 #include "console/cp437.hpp"
+#include "console/utf8.hpp"
 
 namespace optcolour::console {
 namespace {
-
-constexpr unsigned char ctrl_c = 0x03;
 
 constexpr Key scan_key(std::uint8_t scan_code) { return Key{0, scan_code}; }
 
 bool is_final_byte(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
 bool is_parameter_byte(unsigned char byte) { return byte >= 0x20 && byte <= 0x3F; }
-bool is_continuation_byte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// The length of the UTF-8 sequence a lead byte starts; 0 for a byte no sequence starts with.
-std::size_t utf8_length(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-char32_t utf8_code_point(std::string_view bytes) {
-  char32_t c = static_cast<unsigned char>(bytes[0]) & (0x7F >> bytes.size());
-  for (std::size_t i = 1; i < bytes.size(); ++i) c = (c << 6) | (bytes[i] & 0x3F);
-  return c;
-}
-
-// The code page byte from 128 up whose glyph is c; nothing for an ASCII or unknown c.
+// The code page byte from 128 up whose glyph is c: the characters a keyboard types
+// beyond ASCII. A glyph of a control code is no key.
 std::optional<Key> code_page_key(char32_t c) {
-  if (c < 0x80) return std::nullopt;
-  for (int code = 128; code < 256; ++code) {
-    if (cp437_glyph(static_cast<std::uint8_t>(code)) == c) return Key{static_cast<std::uint8_t>(code)};
-  }
-  return std::nullopt;
+  const auto code = cp437_code(c);
+  if (!code || *code < 128) return std::nullopt;
+  return Key{*code};
 }
 
 // Cursor block and F1-F4 by their final letter, shared by the CSI and SS3 forms.
@@ -141,16 +124,16 @@ void KeyDecoder::take(unsigned char byte, DecodedInput& out) {
   }
   switch (byte) {
     case 0: return;
-    case ctrl_c: out.close_requested = true; return;
-    case '\r': case '\n': out.keys.push_back(Key{key_code::enter}); return;
-    case 0x7F: case '\b': out.keys.push_back(Key{8}); return;
+    case key_code::ctrl_c: out.close_requested = true; return;
+    case '\r': out.keys.push_back(Key{key_code::enter}); return;
+    case key_code::del: case key_code::backspace: out.keys.push_back(Key{key_code::backspace}); return;
     case key_code::escape: held_ = static_cast<char>(byte); return;
     default: break;
   }
   if (byte < 0x80) {
     out.keys.push_back(Key{byte});
-  } else if (utf8_length(byte) != 0) {
-    held_ = static_cast<char>(byte);
+  } else {
+    take_utf8(byte, out);
   }
 }
 
@@ -183,15 +166,23 @@ void KeyDecoder::take_escape(unsigned char byte, DecodedInput& out) {
   }
 }
 
+// held_ is empty or the start of a UTF-8 sequence that the byte may continue.
 void KeyDecoder::take_utf8(unsigned char byte, DecodedInput& out) {
-  if (!is_continuation_byte(byte)) {
-    held_.clear();
-    take(byte, out);
-    return;
-  }
-  held_ += static_cast<char>(byte);
-  if (held_.size() == utf8_length(static_cast<unsigned char>(held_[0]))) {
-    finish_sequence(code_page_key(utf8_code_point(held_)), out);
+  const std::string bytes = held_ + static_cast<char>(byte);
+  const Utf8Sequence sequence = first_utf8_sequence(bytes);
+  switch (sequence.state) {
+    case Utf8Sequence::State::incomplete:
+      held_ = bytes;
+      return;
+    case Utf8Sequence::State::complete:
+      finish_sequence(code_page_key(sequence.code_point), out);
+      return;
+    case Utf8Sequence::State::malformed:
+      held_.clear();
+      // A byte that breaks a sequence off may start the next key; a lead byte that
+      // starts nothing is dropped.
+      if (bytes.size() > 1) take(byte, out);
+      return;
   }
 }
 

@@ -9,24 +9,6 @@
 
 namespace optcolour::console {
 
-// PC scan codes of the keys without a character.
-namespace scan {
-inline constexpr std::uint8_t shift_tab = 15;
-inline constexpr std::uint8_t f1 = 59;  // F1-F10 are 59-68
-inline constexpr std::uint8_t home = 71;
-inline constexpr std::uint8_t up = 72;
-inline constexpr std::uint8_t page_up = 73;
-inline constexpr std::uint8_t left = 75;
-inline constexpr std::uint8_t right = 77;
-inline constexpr std::uint8_t end = 79;
-inline constexpr std::uint8_t down = 80;
-inline constexpr std::uint8_t page_down = 81;
-inline constexpr std::uint8_t insert = 82;
-inline constexpr std::uint8_t del = 83;
-inline constexpr std::uint8_t f11 = 133;
-inline constexpr std::uint8_t f12 = 134;
-}  // namespace scan
-
 // What a run of terminal input bytes meant: the keys in the order typed, and whether
 // Ctrl-C (the close request) was among them.
 struct DecodedInput {
@@ -35,8 +17,9 @@ struct DecodedInput {
 };
 
 // Turns the bytes a terminal in raw mode sends into PC keys.
-//   "a"              -> 'a'            "\r" or "\n"  -> 13
+//   "a"              -> 'a'            "\r" (Enter)  -> 13
 //   "\x7f" or "\b"   -> 8              "\t"          -> 9
+//   "\n" (Ctrl-J)    -> 10, which the line input ignores
 //   "\x1b[A"         -> 0, 72 (Up)     "\x1bOP"      -> 0, 59 (F1)
 //   "\x1b[5~"        -> 0, 73 (PgUp)   "\x1b[[A"     -> 0, 59 (F1, Linux console)
 //   "\xc3\xa4" (ä)   -> 0x84, its code page 437 byte

@@ -5,18 +5,6 @@
 #include "console/key.hpp"
 
 namespace optcolour::console {
-namespace {
-
-// The standard CGA/EGA colours; the program itself changes only colour 0.
-constexpr std::array<Rgb, 16> standard_palette = {{
-    {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-    {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-    {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-    {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
-}};
-
-}  // namespace
-
 Screen::Screen() : palette_(standard_palette) {}
 
 const Cell& Screen::cell(int row, int column) const { return cells_[row - 1][column - 1]; }

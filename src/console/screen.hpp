@@ -14,6 +14,15 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
+// The 16 standard colours of a PC's text screen, the palette every screen starts
+// with; the program itself changes only colour 0.
+inline constexpr std::array<Rgb, 16> standard_palette = {{
+    {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
+    {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
+    {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
+    {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
+}};
+
 // One character cell: a code page 437 byte and colour numbers into the palette.
 struct Cell {
   std::uint8_t code = ' ';

@@ -6,13 +6,17 @@
 
 #include "console/cp437.hpp"
 #include "console/front_end.hpp"
+#include "console/input_wait.hpp"
+#include "console/write_all.hpp"
 
 namespace optcolour::console {
 namespace {
 
 // Standard input and output as streams, for scripts and pipes: keys are the input's
 // bytes, taken one read(2) at a time only when a key is awaited, so whatever a later
-// read needs stays in the pipe; the screen becomes a transcript of its rows.
+// read needs stays in the pipe; the screen becomes a transcript of its rows. The
+// transcript is gathered and handed over in one write before every wait and at the
+// end, so a reader sees every prompt before the program waits for its answer.
 class StreamFrontEnd final : public FrontEnd {
  public:
   // A reader that goes away (`optcolour | head`) closes the window like the end of
@@ -23,9 +27,13 @@ class StreamFrontEnd final : public FrontEnd {
 
   void show(const Screen&, bool) override {}
 
-  void row_left(const Screen& screen, int row) override { write_row(screen, row); }
+  void row_left(const Screen& screen, int row) override { send_row(screen, row); }
 
-  std::optional<Key> wait_key(const Screen&) override {
+  // What is still to come waits in the input; if nothing does, the user is to type,
+  // and sees first what the row holds so far (a prompt).
+  std::optional<Key> wait_key(const Screen& screen) override {
+    if (!input_waiting(in_fd_)) send_cursor_row_so_far(screen);
+    hand_over();
     const auto byte = next_line_byte();
     if (!byte) return std::nullopt;
     return Key{*byte};
@@ -42,10 +50,13 @@ class StreamFrontEnd final : public FrontEnd {
 
   bool ask_yes_no(const Screen&, std::string_view caption,
                   std::span<const std::string> lines) override {
+    end_sent_line();
     std::string box(caption);
     box += '\n';
     for (const auto& line : lines) box += line + '\n';
     write_all(box);
+    hand_over();
+    if (output_closed_) return false;
     for (;;) {
       const auto byte = next_line_byte();
       if (!byte) return false;
@@ -57,12 +68,16 @@ class StreamFrontEnd final : public FrontEnd {
     }
   }
 
-  void finish(const Screen& screen) override { write_row(screen, screen.cursor_row()); }
+  void finish(const Screen& screen) override {
+    send_row(screen, screen.cursor_row());
+    hand_over();
+  }
 
  private:
-  // The next byte of input with LF, CR and CR LF each made one Enter; nothing at the
-  // end of input. The LF after a CR is dropped when it is read, never waited for, so
-  // a CR at the end of what was typed so far does not block.
+  // The next byte of input with LF, CR and CR LF each made one Enter (that is how
+  // scripts end lines) and DEL made Backspace; nothing at the end of input. The LF
+  // after a CR is dropped when it is read, never waited for, so a CR at the end of
+  // what was typed so far does not block.
   std::optional<std::uint8_t> next_line_byte() {
     for (;;) {
       const auto byte = read_byte();
@@ -71,6 +86,7 @@ class StreamFrontEnd final : public FrontEnd {
       after_cr_ = *byte == '\r';
       if (*byte == '\n' && after_cr) continue;
       if (*byte == '\n' || *byte == '\r') return key_code::enter;
+      if (*byte == key_code::del) return key_code::backspace;
       return byte;
     }
   }
@@ -87,25 +103,46 @@ class StreamFrontEnd final : public FrontEnd {
     }
   }
 
-  void write_row(const Screen& screen, int row) {
+  // A row's code page bytes, trailing blanks removed.
+  static std::string row_text(const Screen& screen, int row) {
     std::string codes;
     for (int column = 1; column <= Screen::columns; ++column) {
       codes += static_cast<char>(screen.cell(row, column).code);
     }
     codes.erase(codes.find_last_not_of(' ') + 1);
-    write_all(cp437_to_utf8(codes) + '\n');
+    return codes;
   }
 
-  void write_all(std::string_view text) {
-    while (!text.empty()) {
-      const ssize_t count = write(out_fd_, text.data(), text.size());
-      if (count < 0 && errno == EINTR) continue;
-      if (count <= 0) {
-        output_closed_ = true;
-        return;
-      }
-      text.remove_prefix(static_cast<std::size_t>(count));
-    }
+  // A row goes out as one line when it is left. Part of it may have gone out before
+  // a wait; then only the rest follows, or, if the row no longer begins with what
+  // went out, the row on a line of its own.
+  void send_row(const Screen& screen, int row) {
+    send(screen, row);
+    write_all("\n");
+    sent_.clear();
+  }
+
+  void send_cursor_row_so_far(const Screen& screen) { send(screen, screen.cursor_row()); }
+
+  void send(const Screen& screen, int row) {
+    if (row != sent_row_) end_sent_line();
+    const std::string text = row_text(screen, row);
+    write_all(cp437_to_utf8(text.starts_with(sent_) ? text.substr(sent_.size()) : "\n" + text));
+    sent_ = text;
+    sent_row_ = row;
+  }
+
+  // Ends the line of a row that went out in part, before anything else is written.
+  void end_sent_line() {
+    if (!sent_.empty()) write_all("\n");
+    sent_.clear();
+  }
+
+  void write_all(std::string_view text) { gathered_ += text; }
+
+  void hand_over() {
+    if (!output_closed_ && console::write_all(out_fd_, gathered_) != 0) output_closed_ = true;
+    gathered_.clear();
   }
 
   int in_fd_;
@@ -113,6 +150,9 @@ class StreamFrontEnd final : public FrontEnd {
   bool input_ended_ = false;
   bool output_closed_ = false;
   bool after_cr_ = false;
+  std::string gathered_;  // transcript not yet handed over
+  std::string sent_;  // what of row sent_row_ has gone out, if it has not been left
+  int sent_row_ = 0;
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/key_decoder.hpp"
+#include "console/key.hpp"
 
 namespace optcolour::console {
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/screen.hpp"
+#include "console/terminal_sequences.hpp"
 
 namespace optcolour::console {
 
@@ -32,25 +33,38 @@ struct TextCursor {
   friend bool operator==(const TextCursor&, const TextCursor&) = default;
 };
 
+// The rows of the picture a terminal shows, from its first row on. A terminal of 24
+// rows (the default of most terminal emulators) shows rows 1-24, and rows 2-25 once
+// row 25 holds text: only the program end writes there ("Press any key to continue").
+// Fewer rows than that, or fewer than 80 columns, get the size notice instead.
+struct ShownRows {
+  int first = 1;
+  int count = Screen::rows;
+  friend bool operator==(const ShownRows&, const ShownRows&) = default;
+};
+inline constexpr int fewest_terminal_rows = Screen::rows - 1;
+ShownRows rows_to_show(const Picture& picture, int terminal_rows);
+
 // Builds the terminal output that turns the last frame into the next one: every row
 // that differs is rewritten whole, the others are left alone; nothing at all when
-// nothing changed. Without colours only the inverse attribute is written.
+// nothing changed. Colours are written as deep as the terminal shows them; without
+// colours only the inverse attribute is.
 class FrameWriter {
  public:
-  explicit FrameWriter(bool colours) : colours_(colours) {}
+  explicit FrameWriter(terminal_sequence::ColourDepth depth) : depth_(depth) {}
 
-  std::string frame(const Picture& picture, TextCursor cursor);
+  std::string frame(const Picture& picture, TextCursor cursor, ShownRows shown = {});
 
   // The terminal was cleared: the next frame draws every row.
   void forget() { last_picture_.reset(); last_cursor_.reset(); }
 
  private:
   void append_row(std::string& out, int row, const ShownRow& cells) const;
-  std::string attributes(const ShownCell& cell) const;
 
-  bool colours_;
+  terminal_sequence::ColourDepth depth_;
   std::optional<Picture> last_picture_;
   std::optional<TextCursor> last_cursor_;
+  ShownRows last_shown_;
 };
 
 // What a terminal smaller than the screen shows instead, fitted into its size.

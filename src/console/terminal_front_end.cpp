@@ -1,23 +1,3 @@
-// terminal_contract: every escape sequence the terminal front end writes.
-//
-//   ESC [ 22 ; 0 t          push the window title (put back by ESC [ 23 ; 0 t at the end)
-//   ESC ] 0 ; Untitled BEL  set the window title
-//   ESC [ ? 1049 h          save the cursor, switch to the alternate screen
-//   ESC [ ? 1049 l          back to the main screen, cursor as it was
-//   ESC [ ? 7 l / 7 h       automatic wrap off while drawing / back on at the end
-//   ESC [ ? 25 l / 25 h     hide / show the text cursor
-//   ESC [ 2 J               clear the whole terminal (start, resize, size notice)
-//   ESC [ row ; col H       move the cursor, 1-based (start of a redrawn row, the
-//                           screen's cursor, shown or not, a line of the size notice)
-//   ESC [ 0 ; 38;2;r;g;b ; 48;2;r;g;b m
-//                           reset attributes, then 24-bit foreground and background
-//   ESC [ 0 ; ... ; 7 m     the same, inverse (the focused button of the error box)
-//   ESC [ 0 m               reset attributes (size notice, the end); with NO_COLOR
-//                           set this and ESC [ 0 ; 7 m are the only attributes
-//
-// Cells are written as the UTF-8 glyphs of their code page 437 bytes. Nothing else is
-// written: no queries, so nothing but keys comes back from the terminal.
-
 #include <termios.h>
 #include <unistd.h>
 
@@ -25,28 +5,40 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <string>
 #include <thread>
 
 #include "console/front_end.hpp"
+#include "console/input_wait.hpp"
 #include "console/key_decoder.hpp"
 #include "console/terminal_error_box.hpp"
 #include "console/terminal_frame.hpp"
+#include "console/terminal_sequences.hpp"
 #include "console/terminal_session.hpp"
 #include "console/terminal_signals.hpp"
+#include "console/write_all.hpp"
 
 namespace optcolour::console {
 namespace {
 
-// The PC's keyboard buffer: keys beyond these wait nowhere and are lost.
-constexpr std::size_t keyboard_queue_size = 15;
+// Keys that arrive together (a paste, typing during a calculation) all wait their
+// turn; only beyond this many pending keys are further ones dropped.
+constexpr std::size_t most_pending_keys = 4096;
 // Long enough for the rest of a sequence sent in one go, short enough that ESC
 // alone does not feel slow.
 constexpr std::chrono::milliseconds escape_time_out{60};
 constexpr std::chrono::milliseconds bell_pause{250};
 
-bool colours_wanted() {
+// No colours where NO_COLOR asks for none; 24-bit colour only where the terminal
+// says it has it, since a terminal without it may show something else entirely;
+// otherwise the 16 standard colours, which every colour terminal has.
+terminal_sequence::ColourDepth colour_depth() {
   const char* no_color = std::getenv("NO_COLOR");
-  return no_color == nullptr || no_color[0] == '\0';
+  if (no_color != nullptr && no_color[0] != '\0') return terminal_sequence::ColourDepth::none;
+  const char* colorterm = std::getenv("COLORTERM");
+  const std::string_view depth = colorterm != nullptr ? colorterm : "";
+  if (depth == "truecolor" || depth == "24bit") return terminal_sequence::ColourDepth::direct;
+  return terminal_sequence::ColourDepth::standard;
 }
 
 TextCursor cursor_of(const Screen& screen, bool visible) {
@@ -55,7 +47,7 @@ TextCursor cursor_of(const Screen& screen, bool visible) {
 
 class TerminalFrontEnd final : public FrontEnd {
  public:
-  TerminalFrontEnd() : frames_(colours_wanted()) {}
+  TerminalFrontEnd() : frames_(colour_depth()) {}
 
   void show(const Screen& screen, bool cursor_visible) override {
     cursor_visible_ = cursor_visible;
@@ -74,7 +66,7 @@ class TerminalFrontEnd final : public FrontEnd {
         queue_.pop_front();
         return key;
       }
-      if (auto key = wait_for_keys(true)) enqueue({*key});
+      if (auto key = wait_for_keys()) enqueue({*key});
     }
   }
 
@@ -95,14 +87,15 @@ class TerminalFrontEnd final : public FrontEnd {
     ErrorBoxChoice choice;
     std::optional<bool> answer;
     while (!answer) {
+      // Closing (Ctrl-C, a signal, the terminal gone) answers at once, as No does:
+      // the program ends either way.
+      if (close_requested()) return false;
       Picture picture = picture_of(screen);
       draw_error_box(picture, caption, lines, choice.yes_focused());
       present(picture, TextCursor{});
       std::vector<Key> keys = read_available_keys();
-      // With the terminal gone nobody can answer: that is No.
-      if (hung_up_) return false;
       if (keys.empty()) {
-        if (auto key = wait_for_keys(false)) keys.push_back(*key);
+        if (auto key = wait_for_keys()) keys.push_back(*key);
       }
       for (const Key key : keys) {
         if (answer) {
@@ -116,25 +109,35 @@ class TerminalFrontEnd final : public FrontEnd {
     return *answer;
   }
 
-  void finish(const Screen&) override { restore_terminal(); }
+  void finish(const Screen&) override {
+    restore_terminal();
+    if (!note_.empty()) write_all(STDOUT_FILENO, note_ + '\n');
+  }
+
+  void leave_note(std::string_view line) override { note_ = line; }
 
  private:
   // Draws the picture, or the size notice while the terminal is too small. After a
   // resize the terminal is cleared and everything drawn anew.
   void present(const Picture& picture, TextCursor cursor) {
+    const auto fits = [this] {
+      return size_.columns >= Screen::columns && size_.rows >= fewest_terminal_rows;
+    };
     if (take_resize() || !size_known_) {
       size_ = terminal_size();
       size_known_ = true;
       frames_.forget();
-      if (size_.columns >= Screen::columns && size_.rows >= Screen::rows) {
-        write_to_terminal("\x1b[0m\x1b[2J");
+      if (fits()) {
+        std::string cleared(terminal_sequence::reset_attributes);
+        cleared += terminal_sequence::clear;
+        write_all(STDOUT_FILENO, cleared);
       } else {
-        write_to_terminal(small_terminal_notice(size_.columns, size_.rows));
+        write_all(STDOUT_FILENO, small_terminal_notice(size_.columns, size_.rows));
       }
     }
-    if (size_.columns < Screen::columns || size_.rows < Screen::rows) return;
-    const std::string frame = frames_.frame(picture, cursor);
-    if (!frame.empty()) write_to_terminal(frame);
+    if (!fits()) return;
+    const std::string frame = frames_.frame(picture, cursor, rows_to_show(picture, size_.rows));
+    if (!frame.empty()) write_all(STDOUT_FILENO, frame);
   }
 
   // Every byte waiting on the terminal, as keys. The end of input or a failed read
@@ -157,20 +160,19 @@ class TerminalFrontEnd final : public FrontEnd {
     return keys;
   }
 
-  // Waits for input, a signal (a close request made before only if close_ends_wait),
-  // or the end of an unfinished sequence; in the last case a lone ESC comes back as
-  // its key.
-  std::optional<Key> wait_for_keys(bool close_ends_wait) {
+  // Waits for input, a signal or the end of an unfinished sequence; in the last case
+  // a lone ESC comes back as its key.
+  std::optional<Key> wait_for_keys() {
     const bool unfinished = decoder_.sequence_unfinished();
-    const InputWait waited = wait_for_input(
-        STDIN_FILENO, unfinished ? std::optional(escape_time_out) : std::nullopt, close_ends_wait);
+    const InputWait waited =
+        wait_for_input(STDIN_FILENO, unfinished ? std::optional(escape_time_out) : std::nullopt);
     if (waited == InputWait::timed_out) return decoder_.time_out();
     return std::nullopt;
   }
 
   void enqueue(const std::vector<Key>& keys) {
     for (const Key key : keys) {
-      if (queue_.size() < keyboard_queue_size) queue_.push_back(key);
+      if (queue_.size() < most_pending_keys) queue_.push_back(key);
     }
   }
 
@@ -182,6 +184,7 @@ class TerminalFrontEnd final : public FrontEnd {
   bool size_known_ = false;
   bool cursor_visible_ = false;
   bool hung_up_ = false;
+  std::string note_;
 };
 
 }  // namespace

@@ -4,21 +4,15 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <exception>
 
+#include "console/terminal_sequences.hpp"
 #include "console/terminal_signals.hpp"
+#include "console/write_all.hpp"
 
 namespace optcolour::console {
 namespace {
-
-// Title pushed and set, alternate screen, no automatic wrap (a glyph in column 80 must
-// not move the cursor on), cursor hidden, default colours, screen cleared.
-constexpr std::string_view enter_sequence =
-    "\x1b[22;0t\x1b]0;Untitled\x07\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
-// Colours reset, cursor shown, wrap back on, main screen, title popped.
-constexpr std::string_view leave_sequence = "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l\x1b[23;0t";
 
 struct SessionState {
   bool active = false;
@@ -64,7 +58,7 @@ TerminalSession::TerminalSession() {
     state.exit_hook_registered = true;
   }
   state.previous_terminate = std::set_terminate(restore_on_terminate);
-  write_to_terminal(enter_sequence);
+  write_all(STDOUT_FILENO, terminal_sequence::enter_program);
 }
 
 TerminalSession::~TerminalSession() { restore_terminal(); }
@@ -72,22 +66,11 @@ TerminalSession::~TerminalSession() { restore_terminal(); }
 void restore_terminal() {
   if (!state.active) return;
   state.active = false;
-  write_to_terminal(leave_sequence);
+  write_all(STDOUT_FILENO, terminal_sequence::leave_program);
   // Keys typed but not read would otherwise land in the shell.
   if (state.termios_saved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &state.saved);
   uninstall_terminal_signals();
   std::set_terminate(state.previous_terminate);
-}
-
-void write_to_terminal(std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
 }
 
 TerminalSize terminal_size() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace optcolour::console {
 
 // The terminal on standard input and output while the program owns it: raw mode, the
@@ -17,9 +15,6 @@ class TerminalSession {
 };
 
 void restore_terminal();
-
-// One write(2) of the whole text, repeated only for what a short write left over.
-void write_to_terminal(std::string_view text);
 
 struct TerminalSize {
   int columns;

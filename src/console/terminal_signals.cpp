@@ -1,10 +1,6 @@
 #include "console/terminal_signals.hpp"
 
-#include <poll.h>
-#include <sys/select.h>
-
 #include <array>
-#include <cerrno>
 #include <csignal>
 
 namespace optcolour::console {
@@ -34,15 +30,15 @@ void install(int signal, void (*handler)(int), struct sigaction* old) {
   sigaction(signal, &action, old);
 }
 
-sigset_t handled_signals() {
+}  // namespace
+
+sigset_t terminal_signal_set() {
   sigset_t set;
   sigemptyset(&set);
   for (int signal : close_signals) sigaddset(&set, signal);
   sigaddset(&set, SIGWINCH);
   return set;
 }
-
-}  // namespace
 
 void install_terminal_signals() {
   if (previous.installed) return;
@@ -62,41 +58,12 @@ bool close_signalled() { return close_flag != 0; }
 
 void signal_close() { close_flag = 1; }
 
+bool resize_pending() { return resize_flag != 0; }
+
 bool take_resize() {
   if (resize_flag == 0) return false;
   resize_flag = 0;
   return true;
-}
-
-InputWait wait_for_input(int fd, std::optional<std::chrono::milliseconds> time_out, bool close_ends_wait) {
-  const sigset_t handled = handled_signals();
-  sigset_t unblocked;
-  sigprocmask(SIG_BLOCK, &handled, &unblocked);
-  InputWait result = InputWait::interrupted;
-  if ((close_flag == 0 || !close_ends_wait) && resize_flag == 0) {
-    fd_set readable;
-    FD_ZERO(&readable);
-    FD_SET(fd, &readable);
-    timespec limit{};
-    if (time_out) {
-      limit.tv_sec = time_out->count() / 1000;
-      limit.tv_nsec = (time_out->count() % 1000) * 1'000'000L;
-    }
-    const int ready = pselect(fd + 1, &readable, nullptr, nullptr, time_out ? &limit : nullptr, &unblocked);
-    if (ready == 0) {
-      result = InputWait::timed_out;
-    } else if (ready > 0 || errno != EINTR) {
-      // A failing wait counts as input: the read that follows finds out what is wrong.
-      result = InputWait::input;
-    }
-  }
-  sigprocmask(SIG_SETMASK, &unblocked, nullptr);
-  return result;
-}
-
-bool input_waiting(int fd) {
-  pollfd watched{fd, POLLIN, 0};
-  return poll(&watched, 1, 0) > 0;
 }
 
 }  // namespace optcolour::console

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <chrono>
-#include <optional>
+#include <csignal>
 
 namespace optcolour::console {
 
@@ -15,18 +14,11 @@ void uninstall_terminal_signals();
 bool close_signalled();
 // For a close request that comes as input (Ctrl-C) or as a vanished terminal.
 void signal_close();
-// Whether the size changed since the last call.
+// Whether the size changed: since the last take, which clears it, or at all.
 bool take_resize();
+bool resize_pending();
 
-enum class InputWait { input, timed_out, interrupted };
-
-// Waits until fd has input, a handled signal arrives or the time-out passes. A signal
-// arriving just before the wait starts still ends it (the flags are looked at with
-// the signals blocked, and the wait unblocks them atomically). A close request made
-// earlier ends the wait only if close_ends_wait: the error box waits for its answer.
-InputWait wait_for_input(int fd, std::optional<std::chrono::milliseconds> time_out, bool close_ends_wait);
-
-// Whether fd has input (or its end) waiting, without waiting.
-bool input_waiting(int fd);
+// The signals above, for a wait that must not miss one.
+sigset_t terminal_signal_set();
 
 }  // namespace optcolour::console

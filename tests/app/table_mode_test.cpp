@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/calculator.hpp"
-#include "console/line_input.hpp"
+#include "console/number_grammar.hpp"
 #include "console/number_text.hpp"
 #include "program_run.hpp"
 #include "regression_cases.hpp"

@@ -38,7 +38,7 @@ const std::vector<DecoderCase> cases = {
     // Bytes that are keys of their own.
     {"printable", {"1.5E-3 aZ~"}, false,
      {ch('1'), ch('.'), ch('5'), ch('E'), ch('-'), ch('3'), ch(' '), ch('a'), ch('Z'), ch('~')}},
-    {"enter as CR or LF", {"\r\n"}, false, {ch(13), ch(13)}},
+    {"enter is CR; LF is Ctrl-J, a code of its own", {"\r\n"}, false, {ch(13), ch(10)}},
     {"backspace as DEL or BS", {"\x7f\b"}, false, {ch(8), ch(8)}},
     {"tab", {"\t"}, false, {ch(9)}},
     {"other control codes as they come", {"\x01\x1a"}, false, {ch(1), ch(26)}},

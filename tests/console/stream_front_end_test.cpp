@@ -1,8 +1,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "console/console.hpp"
 
@@ -53,6 +57,15 @@ TEST(StreamFrontEnd, LineEndsOfEveryKindAreOneEnterEach) {
   EXPECT_EQ(stream.transcript(), "? 450\n? 12\n? 3\n?\n");
 }
 
+TEST(StreamFrontEnd, DelAndBackspaceBothRemoveTheLastCharacter) {
+  StreamConsole stream("456\x7f\x7f" "7\b8\r");
+  auto& console = stream.console();
+  console.print_text("? ", false);
+  EXPECT_EQ(console.read_number_line(Precision::single), 48.0);
+  console.finish();
+  EXPECT_EQ(stream.transcript(), "? 48\n\n");
+}
+
 TEST(StreamFrontEnd, ReadsNoByteBeyondTheKeyItNeeds) {
   StreamConsole stream("7\nrest");
   EXPECT_EQ(stream.console().read_number_line(Precision::double_precision), 7.0);
@@ -69,7 +82,50 @@ TEST(StreamFrontEnd, TranscriptHasOneLinePerRowLeftInUtf8WithoutTrailingBlanks) 
   console.print_text(std::string(80, '-'), false);
   console.print_text("", true);
   console.print_text("\xDA\xC4\xBF", true);
-  EXPECT_EQ(stream.transcript(), " Wellenlänge\n" + std::string(80, '-') + "\n┌─┐\n");
+  // Rows are handed over together, at the next wait or at the end.
+  EXPECT_EQ(stream.transcript(), "");
+  console.finish();
+  EXPECT_EQ(stream.transcript(), " Wellenlänge\n" + std::string(80, '-') + "\n┌─┐\n\n");
+}
+
+// What arrives on fd until it holds the expected text or a generous deadline passes.
+std::string arriving(int fd, std::size_t expected_size) {
+  std::string text;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (text.size() < expected_size && std::chrono::steady_clock::now() < deadline) {
+    pollfd readable{fd, POLLIN, 0};
+    if (poll(&readable, 1, 50) <= 0) continue;
+    char buffer[256];
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+  return text;
+}
+
+TEST(StreamFrontEnd, WhatTheRowHoldsGoesOutBeforeTheProgramWaits) {
+  int in[2];
+  int out[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(out), 0);
+  Console console(make_stream_front_end(in[0], out[1]));
+  std::optional<double> value;
+  std::optional<char> key;
+  std::thread program([&] {
+    console.print_text("? ", false);
+    value = console.read_number_line(Precision::single);
+    console.print_text("Press any key", false);
+    key = console.read_key();
+  });
+  EXPECT_EQ(arriving(out[0], 1), "?");
+  // Keys that have arrived are taken without sending the row in pieces.
+  ASSERT_EQ(write(in[1], "12\r", 3), 3);
+  EXPECT_EQ(arriving(out[0], 17), " 12\nPress any key");
+  ASSERT_EQ(write(in[1], "x", 1), 1);
+  program.join();
+  EXPECT_EQ(value, 12.0);
+  EXPECT_EQ(key, 'x');
+  for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
 }
 
 struct StreamEndCase {

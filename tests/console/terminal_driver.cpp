@@ -1,6 +1,7 @@
-// A small program on the console in terminal mode, for the pseudo-terminal tests:
-// a heading, a number read and printed back, the program end. With the argument
-// "box" the error box asks first whether to go on.
+// A small program on the console, for the pseudo-terminal tests: a heading, a number
+// read and printed back, the program end. With the argument "box" the error box asks
+// first whether to go on. Like the calculator, it is in terminal mode when standard
+// input and output are terminals, in stream mode otherwise.
 #include <string_view>
 
 #include "console/console.hpp"
@@ -10,7 +11,7 @@
 using namespace optcolour::console;
 
 int main(int argc, char** argv) {
-  Console console(make_terminal_front_end());
+  Console console(Console::standard_front_end());
   console.clear_screen();
   console.set_palette_colour(0, Rgb{0, 0, 170});
   console.set_foreground(15);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/key_decoder.hpp"
+#include "console/key.hpp"
 
 namespace optcolour::console {
 namespace {

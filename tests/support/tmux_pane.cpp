@@ -46,7 +46,7 @@ TmuxPane::~TmuxPane() {
 
 // Every start gets a server of its own: a server just told to end may still hold
 // its socket.
-void TmuxPane::start(const std::string& command) {
+void TmuxPane::start(const std::string& command, int rows) {
   stop();
   std::filesystem::remove(directory_ + "/finished");
   socket_ = directory_ + "/tmux-" + std::to_string(++servers_);
@@ -59,7 +59,8 @@ void TmuxPane::start(const std::string& command) {
          << "touch finished\n"
          << "exec sleep 600\n";
   script.close();
-  tmux("-f /dev/null new-session -d -x 80 -y 25 -s pane 'sh " + directory_ + "/run.sh'");
+  tmux("-f /dev/null new-session -d -x 80 -y " + std::to_string(rows) + " -s pane 'sh " + directory_ +
+       "/run.sh'");
 }
 
 void TmuxPane::stop() {

@@ -23,9 +23,9 @@ class TmuxPane {
 
   const std::string& directory() const { return directory_; }
 
-  // Starts the shell command in a fresh 80×25 pane, the working directory being
-  // directory(); a pane started before is stopped first.
-  void start(const std::string& command);
+  // Starts the shell command in a fresh pane of 80 columns and the given rows, the
+  // working directory being directory(); a pane started before is stopped first.
+  void start(const std::string& command, int rows = 25);
   void stop();
 
   void send_keys(const std::string& keys);

@@ -1,6 +1,6 @@
-#include "console/number_line.hpp"
+#include "console/line_editor.hpp"
 
-#include "console/line_input.hpp"
+#include "console/number_grammar.hpp"
 
 namespace optcolour::console {
 namespace {
@@ -11,10 +11,10 @@ bool is_ignored(std::uint8_t code) {
 
 }  // namespace
 
-NumberLine::NumberLine(Screen& screen, Precision precision)
+LineEditor::LineEditor(Screen& screen, Precision precision)
     : screen_(screen), start_(screen), precision_(precision) {}
 
-bool NumberLine::on_key(Key key) {
+bool LineEditor::on_key(Key key) {
   if (!key.has_character() || is_ignored(key.code)) return false;
   switch (key.code) {
     case key_code::enter:
@@ -42,7 +42,7 @@ bool NumberLine::on_key(Key key) {
 
 // A character that the validation would refuse is not written at all, which leaves
 // the screen as writing it and redrawing the line would.
-void NumberLine::type(std::uint8_t code) {
+void LineEditor::type(std::uint8_t code) {
   if (edit_text_.size() >= longest_edit_text) return;
   const std::string typed = edit_text_ + static_cast<char>(code);
   const auto value = edit_text_value(typed, precision_);
@@ -52,7 +52,7 @@ void NumberLine::type(std::uint8_t code) {
   screen_.print_text(std::string(1, static_cast<char>(code)), false);
 }
 
-void NumberLine::redraw() {
+void LineEditor::redraw() {
   screen_ = start_;
   screen_.print_text(edit_text_, false);
 }

@@ -1,4 +1,4 @@
-#include "console/number_line.hpp"
+#include "console/line_editor.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ struct TypingCase {
   double value;
 };
 
-TEST(NumberLineTyping, KeysGiveEditTextAndValue) {
+TEST(LineEditorTyping, KeysGiveEditTextAndValue) {
   using namespace std::string_literals;
   constexpr auto single = Precision::single;
   constexpr auto double_precision = Precision::double_precision;
@@ -59,7 +59,7 @@ TEST(NumberLineTyping, KeysGiveEditTextAndValue) {
   };
   for (const auto& c : cases) {
     Screen screen;
-    NumberLine line(screen, c.precision);
+    LineEditor line(screen, c.precision);
     for (char k : c.keys) EXPECT_FALSE(line.on_key(key_of(k))) << c.keys;
     EXPECT_TRUE(line.on_key(Key{13})) << c.keys;
     EXPECT_EQ(line.edit_text(), c.edit_text) << c.keys;
@@ -70,9 +70,9 @@ TEST(NumberLineTyping, KeysGiveEditTextAndValue) {
   }
 }
 
-TEST(NumberLineTyping, EditTextStopsAt255CharactersButStillEdits) {
+TEST(LineEditorTyping, EditTextStopsAt255CharactersButStillEdits) {
   Screen screen;
-  NumberLine line(screen, Precision::double_precision);
+  LineEditor line(screen, Precision::double_precision);
   line.on_key(Key{'1'});
   for (int i = 0; i < 300; ++i) line.on_key(Key{'0'});
   EXPECT_EQ(line.edit_text(), "1" + std::string(254, '0'));
@@ -87,12 +87,12 @@ TEST(NumberLineTyping, EditTextStopsAt255CharactersButStillEdits) {
   EXPECT_EQ(screen.cursor_row(), 5);
 }
 
-TEST(NumberLineTyping, RedrawPutsBackTheScreenAroundTheEditText) {
+TEST(LineEditorTyping, RedrawPutsBackTheScreenAroundTheEditText) {
   Screen screen;
   std::string prompt(76, 'p');
   prompt += "? ";
   screen.print_text(prompt, false);
-  NumberLine line(screen, Precision::single);
+  LineEditor line(screen, Precision::single);
   for (char c : std::string("123")) line.on_key(Key{static_cast<std::uint8_t>(c)});
   EXPECT_EQ(row_text(screen, 2), "3");
 

@@ -11,13 +11,13 @@ namespace optcolour::console {
 // The editing of one number input on the screen: keys change the edit text, which
 // stands on the screen from where the cursor was at the start; a refused key leaves
 // text and screen as they were.
-class NumberLine {
+class LineEditor {
  public:
   static constexpr std::size_t longest_edit_text = 255;
 
   // Copies the screen as it is at the input start; the copy is part of the object,
   // so taking it cannot fail.
-  NumberLine(Screen& screen, Precision precision);
+  LineEditor(Screen& screen, Precision precision);
 
   // Acts on one key; true once Enter has ended the line.
   bool on_key(Key key);

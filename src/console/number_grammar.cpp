@@ -1,4 +1,4 @@
-#include "console/line_input.hpp"
+#include "console/number_grammar.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -168,6 +168,16 @@ bool within_limits(const DecimalField& parts, const Limits& limits, int exponent
   return true;
 }
 
+// For a value the kind cannot hold: whether it is too large rather than too small,
+// that is whether its first significant digit stands before the point. Both kinds
+// hold every value far on either side of 1, so the two cases cannot be confused.
+bool beyond_largest(const DecimalField& parts, int exponent) {
+  const bool integer_value = parts.integer.find_first_not_of('0') != std::string_view::npos;
+  const long long leading_zeros = std::min(parts.fraction.find_first_not_of('0'), parts.fraction.size());
+  const long long order = integer_value ? static_cast<long long>(parts.integer.size()) : -leading_zeros;
+  return order + exponent > 0;
+}
+
 // The nearest number of the kind. A field ending in its exponent letter or sign has
 // the value of its digits ("1E-" is 1).
 template <typename Kind>
@@ -183,11 +193,12 @@ double converted(const DecimalField& parts, int exponent) {
   Kind value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error == std::errc::result_out_of_range) {
-    // The limits keep every accepted value away from zero, but digits beyond those
-    // they compare ("3.4028236E38") can pass the largest finite value; the nearest
-    // number of the kind is then that largest value.
-    const Kind largest = std::numeric_limits<Kind>::max();
-    return parts.negative ? -largest : largest;
+    // The limits compare only a few leading digits and count a lone 0 before the
+    // point as a digit, so an accepted field can lie beyond the largest finite value
+    // ("3.4028236E38") or below half the smallest ("0.000001E-40"). Its nearest
+    // number of the kind is then the largest value, or zero.
+    const Kind nearest = beyond_largest(parts, exponent) ? std::numeric_limits<Kind>::max() : Kind{0};
+    return parts.negative ? -nearest : nearest;
   }
   return value;
 }

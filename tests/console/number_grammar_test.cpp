@@ -1,7 +1,8 @@
-#include "console/line_input.hpp"
+#include "console/number_grammar.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -137,6 +138,54 @@ TEST(EditText, DigitAndMagnitudeLimits) {
       {"12E2147483647", single, refused},
   };
   for (const auto& c : cases) EXPECT_EQ(edit_text_value(c.text, c.precision), c.value) << c.text;
+}
+
+// An accepted field's value is its text converted to the nearest number of the kind,
+// up to the largest one and down to zero: a lone 0 before the point counts as an
+// integer digit, so "0." lets a field through whose value is below the smallest.
+TEST(EditText, ValuesAtBothEndsOfEachPrecision) {
+  const double largest_single = std::numeric_limits<float>::max();
+  const double smallest_single = std::numeric_limits<float>::denorm_min();
+  const double smallest_double = std::numeric_limits<double>::denorm_min();
+  const EditTextCase cases[] = {
+      // Single precision, the large end.
+      {"3.402823E38", single, static_cast<double>(3.402823e38f)},
+      {"-34028235" + zeros(31), single, -largest_single},
+      {"34028236" + zeros(31), single, largest_single},
+      {"0.3402823E39", single, refused},
+      {".3402823E39", single, static_cast<double>(3.402823e38f)},
+      // Single precision, the small end.
+      {"11754944E-45", single, std::numeric_limits<float>::min()},
+      {"1.401298E-45", single, smallest_single},
+      {"0.0000008E-39", single, smallest_single},
+      {"0.0000007E-39", single, 0.0},
+      {"0.000001E-40", single, 0.0},
+      {"-0.000001E-40", single, -0.0},
+      {"0.0000001E-38", single, smallest_single},
+      {".0000001E-38", single, smallest_single},
+      {".0000007E-39", single, refused},
+      {"0.1E-44", single, smallest_single},
+      // Double precision, the large end.
+      {"1.7976931E308", double_precision, 1.7976931e308},
+      {"179769313486231580" + zeros(291), double_precision, std::numeric_limits<double>::max()},
+      {"-179769313486231590" + zeros(291), double_precision, -std::numeric_limits<double>::max()},
+      {"0.17976931D310", double_precision, refused},
+      // Double precision, the small end.
+      {"22250738585072014D-324", double_precision, std::numeric_limits<double>::min()},
+      {"4.940656E-324", double_precision, smallest_double},
+      {"0.3D-323", double_precision, smallest_double},
+      {"0.2D-323", double_precision, 0.0},
+      {"0.1D-323", double_precision, 0.0},
+      {"-0.0001D-320", double_precision, -0.0},
+      {".1D-323", double_precision, refused},
+  };
+  for (const auto& c : cases) {
+    const auto value = edit_text_value(c.text, c.precision);
+    EXPECT_EQ(value, c.value) << c.text;
+    if (value && c.value) {
+      EXPECT_EQ(std::signbit(*value), std::signbit(*c.value)) << c.text;
+    }
+  }
 }
 
 }  // namespace
