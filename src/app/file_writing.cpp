@@ -8,21 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/write_all.hpp"
+
 namespace optcolour::app {
 namespace {
-
-// 0 when the whole text is written, else the errno of the failed write.
-int write_all(int descriptor, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(descriptor, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
 
 mode_t created_file_mode() {
   const mode_t mask = umask(0);
@@ -33,7 +22,7 @@ mode_t created_file_mode() {
 }  // namespace
 
 std::optional<std::string> write_standard_output(std::string_view text) {
-  if (const int error = write_all(STDOUT_FILENO, text)) return std::strerror(error);
+  if (const int error = console::write_all(STDOUT_FILENO, text)) return std::strerror(error);
   return std::nullopt;
 }
 
@@ -42,7 +31,7 @@ std::optional<std::string> write_file_whole(const std::string& path, std::string
   std::string temporary = path + ".XXXXXX";
   const int descriptor = mkstemp(temporary.data());
   if (descriptor < 0) return std::strerror(errno);
-  int error = write_all(descriptor, text);
+  int error = console::write_all(descriptor, text);
   if (error == 0 && fchmod(descriptor, created_file_mode()) != 0) error = errno;
   if (close(descriptor) != 0 && error == 0) error = errno;
   if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
