@@ -59,7 +59,7 @@ TEST(PlotRun, BadArgumentsWriteNothing) {
 }
 
 // A file that cannot be written: the path and the system's message, exit status 1, and
-// nothing left of the attempt.
+// nothing left of the attempt; the same for a standard output that takes nothing.
 TEST(PlotRun, AnUnwritableFileLeavesNothingBehind) {
   const CommandRun missing = run_command({"plot", "600", "-o", "no/such/dir.svg"});
   EXPECT_EQ(missing.exit_status, 1);
@@ -74,6 +74,10 @@ TEST(PlotRun, AnUnwritableFileLeavesNothingBehind) {
   EXPECT_EQ(in_the_way.exit_status, 1);
   EXPECT_EQ(in_the_way.errors, "optcolour plot: optcolour-600.svg: Is a directory\n");
   EXPECT_EQ(in_the_way.files_left, std::vector<std::string>{"optcolour-600.svg"});
+
+  const CommandRun full = run_command({"plot", "600", "-o", "-"}, CommandOutput::full_device);
+  EXPECT_EQ(full.exit_status, 1);
+  EXPECT_EQ(full.errors, "optcolour plot: standard output: No space left on device\n");
 }
 
 }  // namespace
