@@ -63,8 +63,14 @@ std::vector<PlacedText> texts_around(Pixel at, double distance, std::string_view
 
 void draw_text(SvgDocument& svg, const PlacedText& placed, std::string_view content,
                std::string_view attributes) {
-  svg.text(placed.anchor, content,
-           "text-anchor=\"" + std::string(placed.text_anchor) + "\" " + std::string(attributes));
+  std::string all = "text-anchor=\"";
+  all += placed.text_anchor;
+  all += '"';
+  if (!attributes.empty()) {
+    all += ' ';
+    all += attributes;
+  }
+  svg.text(placed.anchor, content, all);
 }
 
 }  // namespace optcolour::app

@@ -51,22 +51,31 @@ void SvgDocument::rect(const Box& box, std::string_view attributes) {
           attributes);
 }
 
+// Here and in element() the pieces are appended one by one: GCC 12 warns falsely
+// (-Wrestrict) on some concatenated temporaries in the release build.
 void SvgDocument::text(Pixel anchor, std::string_view content, std::string_view attributes) {
-  text_ += "<text x=\"" + svg_number(anchor.x) + "\" y=\"" + svg_number(anchor.y) + "\" " +
-           std::string(attributes) + ">" + xml_escaped(content) + "</text>\n";
+  text_ += "<text x=\"" + svg_number(anchor.x) + "\" y=\"" + svg_number(anchor.y) + "\"";
+  if (!attributes.empty()) {
+    text_ += ' ';
+    text_ += attributes;
+  }
+  text_ += '>';
+  text_ += xml_escaped(content);
+  text_ += "</text>\n";
 }
 
 std::string SvgDocument::finished() const { return text_ + "</svg>\n"; }
 
 void SvgDocument::element(std::string_view name, const std::string& geometry,
                           std::string_view attributes) {
-  // Appended piece by piece: one concatenated temporary draws a false -Wrestrict.
   text_ += '<';
   text_ += name;
   text_ += ' ';
   text_ += geometry;
-  text_ += ' ';
-  text_ += attributes;
+  if (!attributes.empty()) {
+    text_ += ' ';
+    text_ += attributes;
+  }
   text_ += "/>\n";
 }
 
