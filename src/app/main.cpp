@@ -5,6 +5,7 @@
 
 #include "app/command_line.hpp"
 #include "app/calculator.hpp"
+#include "app/plot_command.hpp"
 #include "app/results_file.hpp"
 #include "app/table_mode.hpp"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   using namespace optcolour;
   occupy_standard_descriptors();
   if (argc > 1 && std::string_view(argv[1]) == "table") return app::run_table(argc, argv);
+  if (argc > 1 && std::string_view(argv[1]) == "plot") return app::run_plot(argc, argv);
   if (const auto answer = app::command_line_answer(argc, argv)) {
     std::fputs(answer->text.c_str(), answer->exit_status == 0 ? stdout : stderr);
     return answer->exit_status;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -116,11 +117,14 @@ ProgramRun run_program_cie(const std::string& input) {
   return run_built_program(input, {}, Output::transcript, {"--cie", app::cie_results_name});
 }
 
-CommandRun run_command(const std::vector<std::string>& arguments, CommandOutput output) {
+CommandRun run_command(const std::vector<std::string>& arguments, CommandOutput output,
+                       const std::function<void(const std::string&)>& prepare) {
   char pattern[] = "/tmp/optcolour-command-XXXXXX";
   const std::string directory = mkdtemp(pattern);
-  const std::string output_path = directory + "/out";
-  const std::string errors_path = directory + "/err";
+  if (prepare) prepare(directory);
+  // Beside the directory, which then holds only what the program left there.
+  const std::string output_path = directory + ".out";
+  const std::string errors_path = directory + ".err";
   const pid_t child = fork();
   if (child == 0) {
     const int in = open("/dev/null", O_RDONLY);
@@ -150,7 +154,13 @@ CommandRun run_command(const std::vector<std::string>& arguments, CommandOutput 
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   run.output = read_file(output_path);
   run.errors = read_file(errors_path);
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    run.files_left.push_back(entry.path().filename().string());
+  }
+  std::sort(run.files_left.begin(), run.files_left.end());
   std::filesystem::remove_all(directory);
+  std::filesystem::remove(output_path);
+  std::filesystem::remove(errors_path);
   return run;
 }
 

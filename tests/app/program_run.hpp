@@ -27,16 +27,19 @@ ProgramRun run_program(const std::string& input,
                        const std::function<void(const std::string& directory)>& prepare = {},
                        Output output = Output::transcript);
 
-// The built program started with arguments and no input, its standard output going
-// to a file, to /dev/full, or into a pipe whose reader has gone.
+// The built program started with arguments and no input in a fresh directory of its
+// own (which can be prepared first), its standard output going to a file, to
+// /dev/full, or into a pipe whose reader has gone.
 enum class CommandOutput { file, full_device, pipe_without_reader };
 struct CommandRun {
   int exit_status = -1;
   std::string output;  // standard output, when it went to a file
   std::string errors;  // standard error
+  std::vector<std::string> files_left;  // in the directory afterwards, sorted by name
 };
 CommandRun run_command(const std::vector<std::string>& arguments,
-                       CommandOutput output = CommandOutput::file);
+                       CommandOutput output = CommandOutput::file,
+                       const std::function<void(const std::string& directory)>& prepare = {});
 
 // The same run with "--cie": the calculator on the CIE 1931 functions; results_file
 // holds the bytes of its own results file, dedazovo-cie.dat.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "colour/tristimulus.hpp"
+
+namespace optcolour::colour {
+
+// An sRGB colour, 8 bits a component.
+struct Srgb8 {
+  int red;
+  int green;
+  int blue;
+
+  friend bool operator==(const Srgb8&, const Srgb8&) = default;
+};
+
+// The display colour of a pigment's tristimulus values (percent of the whole spectrum,
+// so the equal-energy white is 100, 100, 100): chromatically adapted from that white to
+// the D65 white of sRGB by the Bradford transform, converted to sRGB, each component
+// clipped to 0 … 1 before its gamma encoding. Optimal colours mostly lie outside the
+// sRGB gamut; clipping keeps their hue roughly and their purity not at all.
+//   {100, 100, 100} -> 255, 255, 255     {20, 20, 20} -> 124, 124, 124
+Srgb8 srgb_colour(const Tristimulus& pigment);
+
+}  // namespace optcolour::colour

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "program_run.hpp"
+
+namespace optcolour::testing {
+namespace {
+
+std::size_t line_count(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The picture goes to the file the arguments name, and nowhere else: no results file,
+// nothing on the terminal.
+TEST(PlotRun, WritesThePictureWhereAsked) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::vector<std::string> files;
+  };
+  const Case cases[] = {
+      {{"plot", "600"}, {"optcolour-600.svg"}},
+      {{"plot", "5.2E2"}, {"optcolour-5.2E2.svg"}},
+      {{"plot"}, {"optcolour.svg"}},
+      {{"plot", "-o", "a.svg", "700"}, {"a.svg"}},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = run_command(c.arguments);
+    EXPECT_EQ(run.exit_status, 0) << c.files[0];
+    EXPECT_EQ(run.files_left, c.files);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "");
+  }
+  const CommandRun to_output = run_command({"plot", "600", "-o", "-"});
+  EXPECT_EQ(to_output.exit_status, 0);
+  EXPECT_TRUE(to_output.files_left.empty());
+  EXPECT_EQ(to_output.output.rfind("<?xml", 0), 0u);
+  EXPECT_NE(to_output.output.find("x = 0.3597173"), std::string::npos);
+}
+
+// Bad arguments: one line on standard error, exit status 2, no file.
+TEST(PlotRun, BadArgumentsWriteNothing) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"plot", "abc"}, {"plot", "300"}, {"plot", "-5"}, {"plot", "600", "700"},
+      {"plot", "-o"},  {"plot", "-x"},  {"plot", "600", "-o", "a.svg", "-o", "b.svg"},
+  };
+  for (const auto& arguments : cases) {
+    const CommandRun run = run_command(arguments);
+    EXPECT_EQ(run.exit_status, 2) << arguments[1];
+    EXPECT_EQ(line_count(run.errors), 1u) << run.errors;
+    EXPECT_EQ(run.errors.rfind("optcolour plot: ", 0), 0u) << run.errors;
+    EXPECT_TRUE(run.files_left.empty()) << arguments[1];
+    EXPECT_EQ(run.output, "");
+  }
+}
+
+// A file that cannot be written: the path and the system's message, exit status 1, and
+// nothing left of the attempt; the same for a standard output that takes nothing.
+TEST(PlotRun, AnUnwritableFileLeavesNothingBehind) {
+  const CommandRun missing = run_command({"plot", "600", "-o", "no/such/dir.svg"});
+  EXPECT_EQ(missing.exit_status, 1);
+  EXPECT_EQ(missing.errors,
+            "optcolour plot: no/such/dir.svg: No such file or directory\n");
+  EXPECT_TRUE(missing.files_left.empty());
+
+  const CommandRun in_the_way =
+      run_command({"plot", "600"}, CommandOutput::file, [](const std::string& directory) {
+        std::filesystem::create_directory(directory + "/optcolour-600.svg");
+      });
+  EXPECT_EQ(in_the_way.exit_status, 1);
+  EXPECT_EQ(in_the_way.errors, "optcolour plot: optcolour-600.svg: Is a directory\n");
+  EXPECT_EQ(in_the_way.files_left, std::vector<std::string>{"optcolour-600.svg"});
+
+  const CommandRun full = run_command({"plot", "600", "-o", "-"}, CommandOutput::full_device);
+  EXPECT_EQ(full.exit_status, 1);
+  EXPECT_EQ(full.errors, "optcolour plot: standard output: No space left on device\n");
+}
+
+}  // namespace
+}  // namespace optcolour::testing
