@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +23,9 @@ mode_t created_file_mode() {
 }  // namespace
 
 std::optional<std::string> write_standard_output(std::string_view text) {
-  if (const int error = console::write_all(STDOUT_FILENO, text)) return std::strerror(error);
+  std::signal(SIGPIPE, SIG_IGN);
+  const int error = console::write_all(STDOUT_FILENO, text);
+  if (error != 0 && error != EPIPE) return std::strerror(error);
   return std::nullopt;
 }
 

@@ -8,7 +8,8 @@ namespace optcolour::app {
 
 // Each returns the system's message for what went wrong, or nothing.
 
-// Writes the whole text to standard output.
+// Writes the whole text to standard output; a reader that has gone away has all it
+// wanted, which is no failure.
 std::optional<std::string> write_standard_output(std::string_view text);
 
 // Writes the whole text as the file at path, which then holds the text or, on failure,

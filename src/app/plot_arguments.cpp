@@ -13,6 +13,10 @@ PlotArguments plot_arguments(std::span<const char* const> arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (argument == "--help") return PlotHelp{};
+    if (argument == "--cie") {
+      request.cie = true;
+      continue;
+    }
     if (argument == "-o") {
       if (output) return PlotArgumentError{"-o is given twice"};
       if (i + 1 == arguments.size()) {
@@ -44,7 +48,10 @@ PlotArguments plot_arguments(std::span<const char* const> arguments) {
 }
 
 std::string plot_usage() {
-  return "  optcolour plot [WAVELENGTH] [-o FILE]  SVG diagram; e.g. optcolour plot 600\n";
+  return "  optcolour plot [WAVELENGTH] [-o FILE] [--cie]\n"
+         "               the CIE 1931 xy chromaticity diagram with the full colours and the\n"
+         "               calculation of WAVELENGTH as an SVG picture, written to\n"
+         "               optcolour-WAVELENGTH.svg (-o - for standard output)\n";
 }
 
 }  // namespace optcolour::app

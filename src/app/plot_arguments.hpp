@@ -11,11 +11,13 @@ namespace optcolour::app {
 //   {"600"}            -> wavelength "600" (600f), file "optcolour-600.svg"
 //   {"-o", "-", "6E2"} -> wavelength "6E2" (600f), standard output
 //   {}                 -> no wavelength, file "optcolour.svg"
+//   {"--cie", "600"}   -> the same on the CIE 1931 functions
 //   {"--help"}         -> the usage
 struct PlotRequest {
   std::optional<std::string> typed_wavelength;  // as typed
   float wavelength = 0;                         // the value the dialogue stores for it
   std::string output = "optcolour.svg";         // a path, or "-" for standard output
+  bool cie = false;                             // computed from the CIE 1931 functions
 };
 struct PlotHelp {};
 // Arguments that ask for nothing sensible, with one line saying what is wrong.

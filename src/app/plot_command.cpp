@@ -33,16 +33,18 @@ int run_plot(int argc, const char* const* argv) {
   }
   const PlotRequest& request = std::get<PlotRequest>(arguments);
 
-  const Calculator calculate = classic_calculator();
+  const Calculator calculate = request.cie ? cie_calculator() : classic_calculator();
+  const PlotBasis& basis = request.cie ? cie_plot_basis : classic_plot_basis;
   std::optional<PlottedCalculation> plotted;
   if (request.typed_wavelength) {
     auto calculation = calculate(request.wavelength);
     if (!calculation) {
-      return refuse("the wavelength must be at least 380 nm, not " + *request.typed_wavelength);
+      return refuse(std::string("the wavelength must be at least ") + basis.spectrum_start +
+                    " nm, not " + *request.typed_wavelength);
     }
     plotted = PlottedCalculation{*request.typed_wavelength, std::move(*calculation)};
   }
-  const std::string picture = plot_picture(full_colour_curves(calculate), plotted);
+  const std::string picture = plot_picture(full_colour_curves(calculate), plotted, basis);
 
   const bool to_standard_output = request.output == "-";
   const auto failure = to_standard_output ? write_standard_output(picture)

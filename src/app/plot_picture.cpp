@@ -212,7 +212,8 @@ std::vector<MarkedPoint> draw_calculation_lines(SvgDocument& svg, LabelPlacement
   return marked;
 }
 
-std::vector<LegendEntry> legend_entries(const std::optional<PlottedCalculation>& plotted) {
+std::vector<LegendEntry> legend_entries(const std::optional<PlottedCalculation>& plotted,
+                                       const PlotBasis& basis) {
   std::vector<LegendEntry> entries{
       {std::string(locus_style), "spectral locus, nm (published 5-nm points)"},
       {std::string(purple_line_style), "purple line"},
@@ -227,16 +228,17 @@ std::vector<LegendEntry> legend_entries(const std::optional<PlottedCalculation>&
   } else {
     entries.push_back({std::string(wavelength_line_style), "input \u2013 E \u2013 purple line"});
     entries.push_back({band_style(hex_colour(calculation.first.tristimulus)),
-                       "band 380 nm to input (short end)"});
+                       std::string("band ") + basis.spectrum_start + " nm to input (short end)"});
     entries.push_back({band_style(hex_colour(calculation.second.tristimulus)),
-                       "band input to 770 nm (long end)"});
+                       std::string("band input to ") + basis.spectrum_end + " nm (long end)"});
   }
   entries.push_back(
       {std::string(hue_equal_style), "hue-equal: l1 \u2013 E \u2013 l2 (l2 < 0: purple)"});
   return entries;
 }
 
-void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plotted) {
+void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plotted,
+                  const PlotBasis& basis) {
   const double left = diagram_frame.left;
   svg.open_group(R"(id="caption" font-size="13")");
   if (!plotted) {
@@ -245,6 +247,7 @@ void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plo
     svg.text({left, 45},
              "The curves of all full colours: the middle and middle-gap pigments of every pair",
              "");
+    svg.text({left, 63}, std::string("Computed from the ") + basis.name, "");
     svg.close_group();
     return;
   }
@@ -256,7 +259,7 @@ void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plo
                                  ? "branch: pair, l = " + shown_number(calculation.l) +
                                        " nm, lc = " + shown_number(calculation.lc) + " nm"
                                  : std::string("branch: end pigments (no compensative wavelength)");
-  svg.text({left, 45}, "Input " + plotted->typed_input + " nm; " + branch, "");
+  svg.text({left, 45}, "Input " + plotted->typed_input + " nm; " + branch + "; " + basis.name, "");
   svg.text({left, 63},
            "Dot colours: sRGB, Bradford-adapted from the equal-energy white to D65, clipped to "
            "the gamut",
@@ -267,13 +270,14 @@ void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plo
 }  // namespace
 
 std::string plot_picture(const FullColourCurves& curves,
-                         const std::optional<PlottedCalculation>& plotted) {
+                         const std::optional<PlottedCalculation>& plotted,
+                         const PlotBasis& basis) {
   SvgDocument svg(canvas_width, canvas_height,
                   plotted ? "Optimal colours of " + plotted->typed_input + " nm"
                           : std::string("Optimal colours"));
   svg.open_group(std::string(font_family) + R"( font-size="13")");
   svg.rect({0, 0, canvas_width, canvas_height}, R"(fill="#fff")");
-  draw_caption(svg, plotted);
+  draw_caption(svg, plotted, basis);
   draw_axes(svg);
 
   LabelPlacement placement(diagram_frame);
@@ -296,7 +300,7 @@ std::string plot_picture(const FullColourCurves& curves,
       plotted ? draw_calculation_lines(svg, placement, plotted->calculation, pigments)
               : std::vector<MarkedPoint>{};
 
-  placement.occupy(draw_legend(svg, legend_entries(plotted)));
+  placement.occupy(draw_legend(svg, legend_entries(plotted, basis)));
   const Pixel white = to_pixel(equal_energy_white);
   svg.circle(white, 4.5, R"(id="white-point" fill="#fff" stroke="#000" stroke-width="1.4")");
   placement.occupy(around(white, 6));

@@ -8,6 +8,15 @@
 
 namespace optcolour::app {
 
+// What the calculations were computed from, as the caption and legend name it.
+struct PlotBasis {
+  const char* name;
+  const char* spectrum_start;  // nm
+  const char* spectrum_end;    // nm
+};
+inline constexpr PlotBasis classic_plot_basis{"classic built-in tables", "380", "770"};
+inline constexpr PlotBasis cie_plot_basis{"CIE 1931 colour-matching functions (--cie)", "360", "830"};
+
 // A calculation to draw, with its input wavelength as it was typed.
 struct PlottedCalculation {
   std::string typed_input;
@@ -19,9 +28,10 @@ struct PlottedCalculation {
 // point and the curves of all full colours; with a calculation also its wavelengths on
 // the locus joined through the white point, the band of the locus its pigment reflects,
 // each pigment as a dot in its colour labelled with x, y and M, the hue-equal
-// wavelengths with their line through the white point, and a caption with the input
-// and the branch. Every number shown is the calculation's, in the dialogue's digits.
+// wavelengths with their line through the white point, and a caption with the input,
+// the branch and the basis. Every number shown is the calculation's, in the dialogue's digits.
 std::string plot_picture(const FullColourCurves& curves,
-                         const std::optional<PlottedCalculation>& plotted);
+                         const std::optional<PlottedCalculation>& plotted,
+                         const PlotBasis& basis = classic_plot_basis);
 
 }  // namespace optcolour::app

@@ -40,6 +40,27 @@ TEST(PlotRun, WritesThePictureWhereAsked) {
   EXPECT_TRUE(to_output.files_left.empty());
   EXPECT_EQ(to_output.output.rfind("<?xml", 0), 0u);
   EXPECT_NE(to_output.output.find("x = 0.3597173"), std::string::npos);
+  EXPECT_NE(to_output.output.find("classic built-in tables"), std::string::npos);
+
+  // A reader that has all it wants and goes away ends the plot quietly.
+  const CommandRun gone = run_command({"plot", "600", "-o", "-"}, CommandOutput::pipe_without_reader);
+  EXPECT_EQ(gone.exit_status, 0);
+  EXPECT_EQ(gone.errors, "");
+}
+
+// --cie draws the calculation on the CIE 1931 functions, and the caption says so; the
+// data of that basis begin at 360 nm.
+TEST(PlotRun, CieDrawsOnTheCieFunctions) {
+  const CommandRun cie = run_command({"plot", "--cie", "600", "-o", "-"});
+  EXPECT_EQ(cie.exit_status, 0);
+  EXPECT_NE(cie.output.find("CIE 1931 colour-matching functions (--cie)"), std::string::npos);
+  // The --cie dialogue's values for 600 nm: l = 489.998, middle x = .344348.
+  EXPECT_NE(cie.output.find("l = 489.998"), std::string::npos);
+  EXPECT_NE(cie.output.find("x = 0.344348"), std::string::npos);
+  EXPECT_EQ(run_command({"plot", "--cie", "365", "-o", "-"}).exit_status, 0);
+  const CommandRun below = run_command({"plot", "--cie", "359"});
+  EXPECT_EQ(below.exit_status, 2);
+  EXPECT_NE(below.errors.find("at least 360 nm"), std::string::npos) << below.errors;
 }
 
 // Bad arguments: one line on standard error, exit status 2, no file.
