@@ -90,12 +90,15 @@ int output_failure() {
 int write_table(const WavelengthGrid& wavelengths, TableFormat format, const Calculator& calculate,
                 std::FILE* out) {
   if (!write_text(table_header(format), out)) return output_failure();
+  std::string line;
   for (std::uint64_t k = 0; k < wavelengths.size(); ++k) {
     const std::string text = wavelengths.text(k);
     const auto typed = console::edit_text_value(text, console::Precision::single);
     const auto calculation = typed ? calculate(static_cast<float>(*typed)) : std::nullopt;
     if (!calculation) return refuse("the wavelength " + text + " cannot be calculated");
-    if (!write_text(table_row(*calculation, format), out)) return output_failure();
+    line.clear();
+    append_table_row(*calculation, format, line);
+    if (!write_text(line, out)) return output_failure();
   }
   if (std::fflush(out) != 0) return output_failure();
   return 0;

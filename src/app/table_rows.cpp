@@ -2,20 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <optional>
 #include <string_view>
-#include <vector>
 
 namespace optcolour::app {
 namespace {
-
-template <typename Number>
-std::optional<std::string> number(Number value) {
-  if (!std::isfinite(value)) return std::nullopt;
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
 
 // pigment1 is the middle or short-end pigment, pigment2 the middle-gap or long-end one;
 // each row names them.
@@ -27,32 +17,65 @@ constexpr std::string_view column_names[] = {
     "pigment2_M", "pigment2_l1_nm", "pigment2_l2_nm",
 };
 
-void add_pigment(std::vector<std::optional<std::string>>& cells, std::string_view kind,
-                 const colour::Pigment& pigment) {
-  cells.push_back(std::string(kind));
-  cells.push_back(number(pigment.tristimulus.X));
-  cells.push_back(number(pigment.tristimulus.Y));
-  cells.push_back(number(pigment.tristimulus.Z));
-  cells.push_back(number(pigment.chromaticity.x));
-  cells.push_back(number(pigment.chromaticity.y));
-  cells.push_back(pigment.colour_moment ? number(*pigment.colour_moment) : std::nullopt);
-  cells.push_back(number(pigment.hue_equal.l1));
-  cells.push_back(number(pigment.hue_equal.l2));
-}
+// Appends the cells of one row, in column order, in the table's format.
+class RowWriter {
+ public:
+  RowWriter(TableFormat format, std::string& line) : format_(format), line_(line) {
+    if (format_ == TableFormat::json_lines) line_ += '{';
+  }
 
-// The words among the cells (branch, pigment1, pigment2), which JSON quotes.
-bool is_word_column(std::size_t column) { return column == 1 || column == 4 || column == 13; }
+  // A number in the shortest text that reads back to it; one that is not finite is
+  // no value.
+  template <typename Number>
+  void number(Number value) {
+    if (!std::isfinite(value)) return missing();
+    begin_cell();
+    char text[64];
+    line_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+  }
 
-std::vector<std::optional<std::string>> cells_of(const colour::Calculation& calculation) {
-  const bool pair = calculation.branch == colour::Branch::pair;
-  std::vector<std::optional<std::string>> cells;
-  cells.push_back(number(calculation.input));
-  cells.push_back(std::string(pair ? "pair" : "end"));
-  cells.push_back(pair ? number(calculation.l) : std::nullopt);
-  cells.push_back(pair ? number(calculation.lc) : std::nullopt);
-  add_pigment(cells, pair ? "middle" : "short_end", calculation.first);
-  add_pigment(cells, pair ? "middle_gap" : "long_end", calculation.second);
-  return cells;
+  void word(std::string_view text) {
+    begin_cell();
+    if (format_ == TableFormat::json_lines) {
+      line_.append(1, '"').append(text).append(1, '"');
+    } else {
+      line_ += text;
+    }
+  }
+
+  void missing() {
+    begin_cell();
+    if (format_ == TableFormat::json_lines) line_ += "null";
+  }
+
+  void end() { line_ += format_ == TableFormat::json_lines ? "}\n" : "\n"; }
+
+ private:
+  void begin_cell() {
+    if (column_ > 0) line_ += ',';
+    if (format_ == TableFormat::json_lines) line_.append(1, '"').append(column_names[column_]).append("\":");
+    ++column_;
+  }
+
+  TableFormat format_;
+  std::string& line_;
+  std::size_t column_ = 0;
+};
+
+void write_pigment(RowWriter& row, std::string_view kind, const colour::Pigment& pigment) {
+  row.word(kind);
+  row.number(pigment.tristimulus.X);
+  row.number(pigment.tristimulus.Y);
+  row.number(pigment.tristimulus.Z);
+  row.number(pigment.chromaticity.x);
+  row.number(pigment.chromaticity.y);
+  if (pigment.colour_moment) {
+    row.number(*pigment.colour_moment);
+  } else {
+    row.missing();
+  }
+  row.number(pigment.hue_equal.l1);
+  row.number(pigment.hue_equal.l2);
 }
 
 }  // namespace
@@ -67,31 +90,21 @@ std::string table_header(TableFormat format) {
   return line + '\n';
 }
 
-std::string table_row(const colour::Calculation& calculation, TableFormat format) {
-  const auto cells = cells_of(calculation);
-  std::string line;
-  if (format == TableFormat::csv) {
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-      if (column > 0) line += ',';
-      if (cells[column]) line += *cells[column];
-    }
-    return line + '\n';
+void append_table_row(const colour::Calculation& calculation, TableFormat format, std::string& line) {
+  const bool pair = calculation.branch == colour::Branch::pair;
+  RowWriter row(format, line);
+  row.number(calculation.input);
+  row.word(pair ? "pair" : "end");
+  if (pair) {
+    row.number(calculation.l);
+    row.number(calculation.lc);
+  } else {
+    row.missing();
+    row.missing();
   }
-  line = "{";
-  for (std::size_t column = 0; column < cells.size(); ++column) {
-    if (column > 0) line += ',';
-    line += '"';
-    line += column_names[column];
-    line += "\":";
-    if (!cells[column]) {
-      line += "null";
-    } else if (is_word_column(column)) {
-      line += '"' + *cells[column] + '"';
-    } else {
-      line += *cells[column];
-    }
-  }
-  return line + "}\n";
+  write_pigment(row, pair ? "middle" : "short_end", calculation.first);
+  write_pigment(row, pair ? "middle_gap" : "long_end", calculation.second);
+  row.end();
 }
 
 }  // namespace optcolour::app
