@@ -3,8 +3,7 @@
 //   generate_stream tools/cie1931_xy_5nm.csv src/data/embedded_stream.cpp
 // The output is committed; a test re-runs the recipe and compares.
 
-#include <fstream>
-#include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,22 +51,8 @@ void write_source(std::ostream& out, const StreamTables& tables) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: generate_stream <locus csv> <output source>\n";
-    return 2;
-  }
-  std::ifstream csv(argv[1]);
-  const auto samples = optcolour::tools::read_locus_samples(csv);
-  if (!samples) {
-    std::cerr << argv[1] << ": expected nm,x,y lines for 380, 385, ..., 700 nm\n";
-    return 1;
-  }
-  std::ofstream out(argv[2], std::ios::binary);
-  write_source(out, optcolour::tools::build_stream_tables(*samples));
-  out.close();
-  if (!out) {
-    std::cerr << argv[2] << ": cannot write\n";
-    return 1;
-  }
-  return 0;
+  return optcolour::tools::generate_from_locus_samples(
+      argc, argv, "generate_stream", [](std::ostream& out, const std::vector<optcolour::tools::LocusSample>& samples) {
+        write_source(out, optcolour::tools::build_stream_tables(samples));
+      });
 }

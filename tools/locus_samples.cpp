@@ -1,6 +1,8 @@
 #include "locus_samples.hpp"
 
 #include <charconv>
+#include <fstream>
+#include <iostream>
 #include <string_view>
 
 namespace optcolour::tools {
@@ -50,6 +52,28 @@ std::optional<std::vector<LocusSample>> read_locus_samples(std::istream& csv) {
 std::string four_decimal_text(int ten_thousandths) {
   std::string digits = std::to_string(ten_thousandths);
   return "0." + std::string(4 - digits.size(), '0') + digits;
+}
+
+int generate_from_locus_samples(int argc, char** argv, const char* program,
+                                const SourceWriter& write_source) {
+  if (argc != 3) {
+    std::cerr << "usage: " << program << " <locus csv> <output source>\n";
+    return 2;
+  }
+  std::ifstream csv(argv[1]);
+  const auto samples = read_locus_samples(csv);
+  if (!samples) {
+    std::cerr << argv[1] << ": expected nm,x,y lines for 380, 385, ..., 700 nm\n";
+    return 1;
+  }
+  std::ofstream out(argv[2], std::ios::binary);
+  write_source(out, *samples);
+  out.close();
+  if (!out) {
+    std::cerr << argv[2] << ": cannot write\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace optcolour::tools

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,5 +23,12 @@ std::optional<std::vector<LocusSample>> read_locus_samples(std::istream& csv);
 
 // "0.dddd" for a value in units of 0.0001 below 1.
 std::string four_decimal_text(int ten_thousandths);
+
+// The main of a generator made from the locus table: `program <locus csv> <output
+// source>` reads the table and writes the source with write_source. Returns the exit
+// status: 0, 1 when the table cannot be read or the source written, 2 for bad usage.
+using SourceWriter = std::function<void(std::ostream& out, const std::vector<LocusSample>& samples)>;
+int generate_from_locus_samples(int argc, char** argv, const char* program,
+                                const SourceWriter& write_source);
 
 }  // namespace optcolour::tools
