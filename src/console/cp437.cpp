@@ -56,7 +56,14 @@ std::optional<std::uint8_t> cp437_code(char32_t glyph) {
 std::string cp437_to_utf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char b : bytes) append_utf8(out, cp437_glyph(static_cast<std::uint8_t>(b)));
+  for (const char b : bytes) {
+    // The printable ASCII bytes are their own glyphs, and most of every text.
+    if (b >= ' ' && b <= '~') {
+      out += b;
+    } else {
+      append_utf8(out, cp437_glyph(static_cast<std::uint8_t>(b)));
+    }
+  }
   return out;
 }
 

@@ -7,8 +7,6 @@
 namespace optcolour::console {
 Screen::Screen() : palette_(standard_palette) {}
 
-const Cell& Screen::cell(int row, int column) const { return cells_[row - 1][column - 1]; }
-
 Rgb Screen::palette_colour(int colour) const { return palette_[colour & 15]; }
 
 void Screen::clear_screen() {

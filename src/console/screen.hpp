@@ -41,7 +41,7 @@ class Screen {
   Screen();
 
   // Rows and columns count from 1.
-  const Cell& cell(int row, int column) const;
+  const Cell& cell(int row, int column) const { return cells_[row - 1][column - 1]; }
   Rgb palette_colour(int colour) const;
   int cursor_row() const { return cursor_row_; }
   int cursor_column() const { return cursor_column_; }

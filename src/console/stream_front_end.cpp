@@ -121,12 +121,13 @@ class StreamFrontEnd final : public FrontEnd {
 
   // A row's code page bytes, trailing blanks removed.
   static std::string row_text(const Screen& screen, int row) {
-    std::string codes;
+    char codes[Screen::columns];
     for (int column = 1; column <= Screen::columns; ++column) {
-      codes += static_cast<char>(screen.cell(row, column).code);
+      codes[column - 1] = static_cast<char>(screen.cell(row, column).code);
     }
-    codes.erase(codes.find_last_not_of(' ') + 1);
-    return codes;
+    std::size_t length = Screen::columns;
+    while (length > 0 && codes[length - 1] == ' ') --length;
+    return std::string(codes, length);
   }
 
   // A row goes out as one line when it is left. Part of it may have gone out before
