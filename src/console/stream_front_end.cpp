@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -66,6 +67,8 @@ class StreamFrontEnd final : public FrontEnd {
 
   void finish(const Screen& screen) override { send_row(screen, screen.cursor_row()); }
 
+  int output_error() const override { return output_error_; }
+
  private:
   // The next byte of input with LF, CR and CR LF each made one Enter (that is how
   // scripts end lines) and DEL made Backspace; nothing at the end of input. The LF
@@ -84,6 +87,8 @@ class StreamFrontEnd final : public FrontEnd {
     }
   }
 
+  // Only a read of no bytes is the end: an input inherited non-blocking has merely
+  // nothing yet, and is waited for.
   std::optional<std::uint8_t> read_byte() {
     if (input_ended_) return std::nullopt;
     unsigned char byte = 0;
@@ -91,6 +96,11 @@ class StreamFrontEnd final : public FrontEnd {
       const ssize_t count = read(in_fd_, &byte, 1);
       if (count == 1) return byte;
       if (count < 0 && errno == EINTR) continue;
+      if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        pollfd watched{in_fd_, POLLIN, 0};
+        poll(&watched, 1, -1);
+        continue;
+      }
       input_ended_ = true;
       return std::nullopt;
     }
@@ -131,14 +141,20 @@ class StreamFrontEnd final : public FrontEnd {
     sent_.clear();
   }
 
+  // Either way the transcript ends here; only a reader that went away is not an error.
   void write_all(std::string_view text) {
-    if (console::write_all(out_fd_, text) != 0) output_closed_ = true;
+    if (output_closed_) return;
+    const int error_number = console::write_all(out_fd_, text);
+    if (error_number == 0) return;
+    output_closed_ = true;
+    if (error_number != EPIPE) output_error_ = error_number;
   }
 
   int in_fd_;
   int out_fd_;
   bool input_ended_ = false;
   bool output_closed_ = false;
+  int output_error_ = 0;
   bool after_cr_ = false;
   std::string sent_;  // what of row sent_row_ has gone out, if it has not been left
   int sent_row_ = 0;
