@@ -23,7 +23,9 @@ bool write_cut = false;
 
 using Clock = std::chrono::steady_clock;
 
-enum class Room { available, input, closing, timed_out };
+// What waiting for the terminal came to: room for more, keys typed meanwhile, or the
+// end of trying (a close request, the time-out).
+enum class Room { available, input, none };
 
 // Waits until the terminal takes bytes again, or, where asked for, until keys arrive.
 // A close request that arrives just before the wait still ends it: the flag is looked
@@ -41,14 +43,14 @@ Room wait_for_room(bool stop_on_close, bool watch_input, std::optional<Clock::ti
     limit.tv_nsec = static_cast<long>(nanoseconds % 1'000'000'000);
   }
   if (stop_on_close && close_signalled()) {
-    room = Room::closing;
+    room = Room::none;
   } else {
     pollfd watched[] = {{output_fd, POLLOUT, 0}, {STDIN_FILENO, POLLIN, 0}};
     // Interrupted by a signal, the writer looks again; a failing wait lets the write
     // find out what is wrong.
     const int ready = ppoll(watched, watch_input ? 2 : 1, deadline ? &limit : nullptr, &unblocked);
     if (ready == 0) {
-      room = Room::timed_out;
+      room = Room::none;
     } else if (ready > 0 && watched[0].revents == 0 && watched[1].revents != 0) {
       room = Room::input;
     }
@@ -68,12 +70,12 @@ bool write_all_to_terminal(std::string_view bytes, bool stop_on_close,
       continue;
     }
     if (count < 0 && errno == EINTR) continue;
-    const Room room = count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)
-                          ? wait_for_room(stop_on_close, static_cast<bool>(on_input), deadline)
-                          : Room::closing;
+    // A terminal that fails otherwise is gone; nothing more reaches it.
+    const bool full = count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    const Room room = full ? wait_for_room(stop_on_close, static_cast<bool>(on_input), deadline) : Room::none;
     if (room == Room::input) on_input();
-    if (room == Room::closing || room == Room::timed_out) {
-      write_cut = bytes.size() != size;
+    if (room == Room::none) {
+      if (bytes.size() != size) write_cut = true;
       return false;
     }
   }
