@@ -39,6 +39,13 @@ std::string first_box(const std::string& transcript) {
   return transcript.substr(at, transcript.find('\n', first_end + 1) - at);
 }
 
+// A session of many calculations, typed at once.
+std::string long_session() {
+  std::string keys = "600\r";
+  for (int i = 0; i < 30; ++i) keys += i % 2 == 0 ? "10.1\r" : "1-0.1\r";
+  return keys + "3\r";
+}
+
 TEST(FileSizeLimit, AWriteBeyondItIsAnErrorBoxAndTheDialogueGoesOn) {
   constexpr rlim_t limit = 200;
   RunningSetup setup;
@@ -72,6 +79,22 @@ TEST(NonBlockingInput, NothingYetIsWaitedForOnlyTheEndEnds) {
   EXPECT_EQ(program.wait(), 0);
   EXPECT_TRUE(program.transcript().ends_with("Press any key to continue\n")) << program.transcript();
   EXPECT_EQ(file_bytes(program.results_path()), record_for_600);
+}
+
+// A reader slower than the program, on an output inherited non-blocking: the program
+// waits for room instead of taking the full pipe for a failure.
+TEST(NonBlockingOutput, AFullPipeIsWaitedFor) {
+  RunningSetup setup;
+  setup.output = RunningOutput::slow_non_blocking_pipe;
+  RunningProgram program(setup);
+  program.type(long_session());
+  program.end_input();
+  EXPECT_EQ(program.wait(), 0);
+  EXPECT_EQ(program.errors(), "");
+  EXPECT_GT(program.transcript().size(), 4096u);
+  EXPECT_TRUE(program.transcript().ends_with("Press any key to continue\n"));
+  const std::string results = file_bytes(program.results_path());
+  EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 31 * 20);
 }
 
 TEST(ClosedInput, IsTheEndOfInputBeforeTheFirstWavelength) {
@@ -113,13 +136,6 @@ TEST(StandardOutputFault, OnlyAFailureOtherThanAGoneReaderIsAnError) {
     EXPECT_EQ(program.errors(), c.errors);
     EXPECT_EQ(file_bytes(program.results_path()), c.results);
   }
-}
-
-// A session of many calculations, typed at once.
-std::string long_session() {
-  std::string keys = "600\r";
-  for (int i = 0; i < 30; ++i) keys += i % 2 == 0 ? "10.1\r" : "1-0.1\r";
-  return keys + "3\r";
 }
 
 TEST(Killed, AtAnyMomentLeavesWholeLinesOfTheCompleteRun) {

@@ -12,9 +12,11 @@
 namespace optcolour::testing {
 namespace {
 
-// Reads the descriptor to its end into the string, under the mutex.
-std::thread drain(int fd, std::string& into, std::mutex& mutex) {
-  return std::thread([fd, &into, &mutex] {
+// Reads the descriptor to its end into the string, under the mutex, after a pause.
+std::thread drain(int fd, std::string& into, std::mutex& mutex,
+                  std::chrono::milliseconds pause = std::chrono::milliseconds(0)) {
+  return std::thread([fd, &into, &mutex, pause] {
+    std::this_thread::sleep_for(pause);
     char buffer[4096];
     for (ssize_t count; (count = read(fd, buffer, sizeof buffer)) != 0;) {
       if (count < 0) {
@@ -45,6 +47,11 @@ RunningProgram::RunningProgram(const RunningSetup& setup) {
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return;
   // The flag belongs to the pipe's open file, which the program inherits.
   if (setup.input == RunningInput::non_blocking_pipe) fcntl(in[0], F_SETFL, O_NONBLOCK);
+  const bool slow_output = setup.output == RunningOutput::slow_non_blocking_pipe;
+  if (slow_output) {
+    fcntl(out[1], F_SETPIPE_SZ, 4096);
+    fcntl(out[1], F_SETFL, O_NONBLOCK);
+  }
   pid_ = fork();
   if (pid_ == 0) {
     if (chdir(directory_.c_str()) != 0) _exit(127);
@@ -75,7 +82,8 @@ RunningProgram::RunningProgram(const RunningSetup& setup) {
   close(out[1]);
   close(err[1]);
   input_ = in[1];
-  output_reader_ = drain(out[0], transcript_, captured_mutex_);
+  output_reader_ = drain(out[0], transcript_, captured_mutex_,
+                         std::chrono::milliseconds(slow_output ? 300 : 0));
   errors_reader_ = drain(err[0], errors_, captured_mutex_);
 }
 

@@ -11,9 +11,10 @@
 
 namespace optcolour::testing {
 
-// Standard output of a running program: a pipe the test reads, /dev/full, a pipe
-// whose reader has already gone, or the descriptor closed.
-enum class RunningOutput { pipe, full_device, pipe_without_reader, closed };
+// Standard output of a running program: a pipe the test reads, the same pipe
+// non-blocking, of one page and read only after a pause (so that it fills), /dev/full,
+// a pipe whose reader has already gone, or the descriptor closed.
+enum class RunningOutput { pipe, slow_non_blocking_pipe, full_device, pipe_without_reader, closed };
 
 // Standard input: a pipe the test writes as it goes, the same pipe non-blocking, or
 // the descriptor closed.
