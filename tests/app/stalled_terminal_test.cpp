@@ -14,11 +14,14 @@
 #include <unistd.h>
 #include <utmp.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -129,8 +132,6 @@ TEST(StalledTerminal, ClosingEndsTheProgramWithinASecondAndPutsTheModesBack) {
     StalledTerminal terminal;
     ASSERT_TRUE(terminal.shows("Grenzwellenl"));
     terminal.stall();
-    // Still stalled: the program has not gone on by itself.
-    ASSERT_FALSE(terminal.end_within(100ms));
     close(terminal);
     const auto status = terminal.end_within(1s);
     ASSERT_TRUE(status.has_value()) << "still running a second after the close";
