@@ -26,17 +26,27 @@ namespace {
 
 enum class ResultsPlace { file, full_device, directory, named_pipe };
 
-// A directory per place, made once: the file itself is emptied by every run.
-const std::string& place_directory() {
-  static const std::string directory = [] {
+// A directory with a place for the file of each kind, made once and removed when the
+// process ends; the file itself is emptied by every run.
+class PlaceDirectory {
+ public:
+  PlaceDirectory() {
     char pattern[] = "/tmp/optcolour-dialogue-fuzz-XXXXXX";
-    const std::string made = mkdtemp(pattern);
-    std::filesystem::create_symlink("/dev/full", made + "/full.dat");
-    std::filesystem::create_directory(made + "/directory.dat");
-    mkfifo((made + "/pipe.dat").c_str(), 0600);
-    return made;
-  }();
-  return directory;
+    path_ = mkdtemp(pattern);
+    std::filesystem::create_symlink("/dev/full", path_ + "/full.dat");
+    std::filesystem::create_directory(path_ + "/directory.dat");
+    mkfifo((path_ + "/pipe.dat").c_str(), 0600);
+  }
+  ~PlaceDirectory() { std::filesystem::remove_all(path_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const std::string& place_directory() {
+  static const PlaceDirectory directory;
+  return directory.path();
 }
 
 std::string results_path(ResultsPlace place) {
