@@ -1,6 +1,6 @@
 // The key decoder on any terminal input: the same bytes give the same keys whether
-// they come whole, byte by byte or in pieces of any length; Ctrl-C is never a key but
-// always the close request. The first byte chooses the pieces.
+// they come whole, byte by byte or in pieces whose lengths the first byte chooses;
+// Ctrl-C is never a key but always the close request.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
