@@ -24,8 +24,8 @@ for target in "${targets[@]}"; do
   if "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -dict="$here/dictionaries/$target.dict" \
       -artifact_prefix="$crashes/" "$new" "$here/corpus/$target" >"$log" 2>&1; then
-    grep -E '^#[0-9]+ +DONE' "$log" | tail -1 || true
-    grep -E 'stat::number_executed_units|stat::peak_rss_mb' "$log" || true
+    grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || true
+    grep -E 'stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb' "$log" || true
   else
     echo "$target: the fuzzer stopped on a finding; its input is in $crashes" >&2
     tail -40 "$log" >&2
