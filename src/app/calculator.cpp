@@ -1,5 +1,7 @@
 #include "app/calculator.hpp"
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "app/dialogue.hpp"
@@ -19,6 +21,11 @@ int run_calculator(console::Console& console, const Calculator& calculate,
   file.close();
   if (end == DialogueEnd::unknown_answer) console.press_any_key();
   console.finish(file.summary());
+  if (const int error_number = console.output_error()) {
+    std::fprintf(stderr, "optcolour: cannot write the screen to standard output: %s\n",
+                 std::strerror(error_number));
+    return 1;
+  }
   return 0;
 }
 

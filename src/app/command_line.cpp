@@ -59,8 +59,8 @@ constexpr const char* usage_text =
     "               otherwise the terminal's 16 standard colours\n"
     "\n"
     "Exit status: 0 when the program ends (also when it is closed or an error box\n"
-    "is answered No), 2 for an argument it does not know; the table mode gives 1\n"
-    "when its output cannot be written.\n";
+    "is answered No), 1 when its output cannot be written (a reader that has gone\n"
+    "is an end), 2 for an argument it does not know.\n";
 
 CommandLineAnswer refusal(std::string_view what, std::string_view argument) {
   std::string line = "optcolour: ";

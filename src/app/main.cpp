@@ -1,5 +1,6 @@
 #include <fcntl.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string_view>
 
@@ -24,6 +25,9 @@ void occupy_standard_descriptors() {
 int main(int argc, char** argv) {
   using namespace optcolour;
   occupy_standard_descriptors();
+  // A file-size limit (ulimit -f) is a write that fails with EFBIG, which the program
+  // reports like a full disk, not a signal that kills it with the terminal in raw mode.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc > 1 && std::string_view(argv[1]) == "table") return app::run_table(argc, argv);
   if (argc > 1 && std::string_view(argv[1]) == "plot") return app::run_plot(argc, argv);
   if (const auto answer = app::command_line_answer(argc, argv)) {

@@ -50,6 +50,12 @@ class FrontEnd {
   // away, where the user still reads it (where the results went). A transcript gets
   // nothing extra, so only the terminal front end shows it.
   virtual void leave_note(std::string_view) {}
+
+  // The errno of a write of the screen that failed for another reason than a reader
+  // that went away, which ends the program as an error; 0 if there was none. A
+  // terminal that fails is gone, which is closing the window, so only a transcript
+  // reports one.
+  virtual int output_error() const { return 0; }
 };
 
 // Stream mode: keys are the bytes read from in_fd when a key is awaited; the screen is

@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -74,6 +75,8 @@ class StreamFrontEnd final : public FrontEnd {
     hand_over();
   }
 
+  int output_error() const override { return output_error_; }
+
  private:
   // The next byte of input with LF, CR and CR LF each made one Enter (that is how
   // scripts end lines) and DEL made Backspace; nothing at the end of input. The LF
@@ -104,6 +107,8 @@ class StreamFrontEnd final : public FrontEnd {
     return input_waiting(in_fd_);
   }
 
+  // Only a read of no bytes is the end: an input inherited non-blocking has merely
+  // nothing yet, and is waited for.
   std::optional<std::uint8_t> read_byte() {
     if (input_ended_) return std::nullopt;
     unsigned char byte = 0;
@@ -114,6 +119,11 @@ class StreamFrontEnd final : public FrontEnd {
         return byte;
       }
       if (count < 0 && errno == EINTR) continue;
+      if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        pollfd watched{in_fd_, POLLIN, 0};
+        poll(&watched, 1, -1);
+        continue;
+      }
       input_ended_ = true;
       return std::nullopt;
     }
@@ -157,8 +167,15 @@ class StreamFrontEnd final : public FrontEnd {
 
   void gather(std::string_view text) { gathered_ += text; }
 
+  // Either way the transcript ends here; only a reader that went away is not an error.
   void hand_over() {
-    if (!output_closed_ && console::write_all(out_fd_, gathered_) != 0) output_closed_ = true;
+    if (!output_closed_) {
+      const int error_number = console::write_all(out_fd_, gathered_);
+      if (error_number != 0) {
+        output_closed_ = true;
+        if (error_number != EPIPE) output_error_ = error_number;
+      }
+    }
     gathered_.clear();
   }
 
@@ -166,6 +183,7 @@ class StreamFrontEnd final : public FrontEnd {
   int out_fd_;
   bool input_ended_ = false;
   bool output_closed_ = false;
+  int output_error_ = 0;
   bool after_cr_ = false;
   std::size_t bytes_waiting_ = 0;
   std::string gathered_;  // transcript not yet handed over

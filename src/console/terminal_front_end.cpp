@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -13,10 +14,10 @@
 #include "console/key_decoder.hpp"
 #include "console/terminal_error_box.hpp"
 #include "console/terminal_frame.hpp"
+#include "console/terminal_output.hpp"
 #include "console/terminal_sequences.hpp"
 #include "console/terminal_session.hpp"
 #include "console/terminal_signals.hpp"
-#include "console/write_all.hpp"
 
 namespace optcolour::console {
 namespace {
@@ -28,6 +29,8 @@ constexpr std::size_t most_pending_keys = 4096;
 // alone does not feel slow.
 constexpr std::chrono::milliseconds escape_time_out{60};
 constexpr std::chrono::milliseconds bell_pause{250};
+// How long the note after the end may wait for a slow terminal.
+constexpr std::chrono::milliseconds note_patience{250};
 
 // No colours where NO_COLOR asks for none; 24-bit colour only where the terminal
 // says it has it, since a terminal without it may show something else entirely;
@@ -111,7 +114,7 @@ class TerminalFrontEnd final : public FrontEnd {
 
   void finish(const Screen&) override {
     restore_terminal();
-    if (!note_.empty()) write_all(STDOUT_FILENO, note_ + '\n');
+    if (!note_.empty()) write_last_to_terminal(note_ + '\n', note_patience);
   }
 
   void leave_note(std::string_view line) override { note_ = line; }
@@ -130,14 +133,15 @@ class TerminalFrontEnd final : public FrontEnd {
       if (fits()) {
         std::string cleared(terminal_sequence::reset_attributes);
         cleared += terminal_sequence::clear;
-        write_all(STDOUT_FILENO, cleared);
+        write_to_terminal(cleared, take_keys_);
       } else {
-        write_all(STDOUT_FILENO, small_terminal_notice(size_.columns, size_.rows));
+        write_to_terminal(small_terminal_notice(size_.columns, size_.rows), take_keys_);
       }
     }
     if (!fits()) return;
     const std::string frame = frames_.frame(picture, cursor, rows_to_show(picture, size_.rows));
-    if (!frame.empty()) write_all(STDOUT_FILENO, frame);
+    // A frame given up for closing leaves the terminal showing what no one knows.
+    if (!frame.empty() && !write_to_terminal(frame, take_keys_)) frames_.forget();
   }
 
   // Every byte waiting on the terminal, as keys. The end of input or a failed read
@@ -148,6 +152,8 @@ class TerminalFrontEnd final : public FrontEnd {
       char bytes[256];
       const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
       if (count < 0 && errno == EINTR) continue;
+      // A terminal inherited non-blocking has merely nothing more yet.
+      if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
       if (count <= 0) {
         hung_up_ = true;
         signal_close();
@@ -176,6 +182,8 @@ class TerminalFrontEnd final : public FrontEnd {
     }
   }
 
+  // Keys typed while a frame waits for a slow terminal.
+  const std::function<void()> take_keys_ = [this] { enqueue(read_available_keys()); };
   TerminalSession session_;
   KeyDecoder decoder_;
   FrameWriter frames_;

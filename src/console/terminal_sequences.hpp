@@ -20,6 +20,8 @@
 //   ESC [ 0 ; ... ; 7 m     either, inverse (the focused button of the error box)
 //   ESC [ 0 m               reset attributes (size notice, the end); with NO_COLOR
 //                           set this and ESC [ 0 ; 7 m are the only attributes
+//   CAN                     cancels an escape sequence left unfinished by a frame
+//                           given up on a stalled terminal, before the end's sequences
 //
 // Cells are written as the UTF-8 glyphs of their code page 437 bytes. Nothing else is
 // written: no queries, so nothing but keys comes back from the terminal.
@@ -42,6 +44,7 @@ inline constexpr std::string_view hide_cursor = "\x1b[?25l";
 inline constexpr std::string_view show_cursor = "\x1b[?25h";
 inline constexpr std::string_view reset_attributes = "\x1b[0m";
 inline constexpr std::string_view clear = "\x1b[2J";
+inline constexpr std::string_view cancel = "\x18";
 
 inline std::string move_to(int row, int column) {
   return "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H';

@@ -4,12 +4,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 
+#include "console/terminal_output.hpp"
 #include "console/terminal_sequences.hpp"
 #include "console/terminal_signals.hpp"
-#include "console/write_all.hpp"
 
 namespace optcolour::console {
 namespace {
@@ -22,6 +23,9 @@ struct SessionState {
   bool exit_hook_registered = false;
 };
 SessionState state;
+
+// As long as a terminal that is slow, not stalled, takes to read the end's sequences.
+constexpr std::chrono::milliseconds patience_at_the_end{250};
 
 void restore_at_exit() { restore_terminal(); }
 
@@ -58,7 +62,8 @@ TerminalSession::TerminalSession() {
     state.exit_hook_registered = true;
   }
   state.previous_terminate = std::set_terminate(restore_on_terminate);
-  write_all(STDOUT_FILENO, terminal_sequence::enter_program);
+  open_terminal_output();
+  write_to_terminal(terminal_sequence::enter_program);
 }
 
 TerminalSession::~TerminalSession() { restore_terminal(); }
@@ -66,9 +71,17 @@ TerminalSession::~TerminalSession() { restore_terminal(); }
 void restore_terminal() {
   if (!state.active) return;
   state.active = false;
-  write_all(STDOUT_FILENO, terminal_sequence::leave_program);
-  // Keys typed but not read would otherwise land in the shell.
-  if (state.termios_saved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &state.saved);
+  const bool left = write_last_to_terminal(terminal_sequence::leave_program, patience_at_the_end);
+  // Keys typed but not read would otherwise land in the shell. A stalled terminal
+  // would never drain its output for TCSAFLUSH, so it gets its modes back at once.
+  if (state.termios_saved) {
+    if (left) {
+      tcsetattr(STDIN_FILENO, TCSAFLUSH, &state.saved);
+    } else {
+      tcflush(STDIN_FILENO, TCIFLUSH);
+      tcsetattr(STDIN_FILENO, TCSANOW, &state.saved);
+    }
+  }
   uninstall_terminal_signals();
   std::set_terminate(state.previous_terminate);
 }
