@@ -3,27 +3,48 @@
 #include <vector>
 
 #include "colour/calculation.hpp"
+#include "colour/cie_calculation.hpp"
 #include "data/data_stream.hpp"
 
 namespace {
 
 using namespace optcolour;
 
-// One whole calculation as the dialogue asks for it, over wavelengths that take both
-// branches: the pair or the end pair, each pigment's chromaticity, colour moment and
-// hue-equal wavelengths.
-void BM_WholeCalculation(benchmark::State& state) {
-  data::DataStream stream;
+// One whole calculation at a time, over wavelengths from `from` to `to` every 3.7 nm,
+// so that both branches are taken: the pair or the end pair, each pigment's
+// chromaticity, colour moment and hue-equal wavelengths.
+template <typename Calculate>
+void calculations(benchmark::State& state, float from, float to, Calculate calculate) {
   std::vector<float> inputs;
-  for (float input = 380.0f; input <= 760.0f; input += 3.7f) inputs.push_back(input);
-
+  for (float input = from; input <= to; input += 3.7f) inputs.push_back(input);
   std::size_t next = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(colour::calculate(stream, inputs[next]));
+    benchmark::DoNotOptimize(calculate(inputs[next]));
     next = next + 1 == inputs.size() ? 0 : next + 1;
   }
 }
+
+void BM_WholeCalculation(benchmark::State& state) {
+  data::DataStream stream;
+  calculations(state, 380.0f, 760.0f, [&](float input) { return colour::calculate(stream, input); });
+}
 BENCHMARK(BM_WholeCalculation);
+
+// The same with --cie; the integrals and the locus are built once, as in a run.
+void BM_WholeCieCalculation(benchmark::State& state) {
+  const colour::CieColorimetry cie;
+  calculations(state, 360.0f, 830.0f, [&](float input) { return colour::calculate(cie, input); });
+}
+BENCHMARK(BM_WholeCieCalculation);
+
+// Building the integrals and the locus, once per run of --cie.
+void BM_CieColorimetryBuilt(benchmark::State& state) {
+  for (auto _ : state) {
+    const colour::CieColorimetry cie;
+    benchmark::DoNotOptimize(&cie);
+  }
+}
+BENCHMARK(BM_CieColorimetryBuilt);
 
 }  // namespace
 
