@@ -12,6 +12,7 @@
 
 #include "console/terminal_sequences.hpp"
 #include "console/terminal_signals.hpp"
+#include "console/write_all.hpp"
 
 namespace optcolour::console {
 namespace {
@@ -62,24 +63,15 @@ Room wait_for_room(bool stop_on_close, bool watch_input, std::optional<Clock::ti
 bool write_all_to_terminal(std::string_view bytes, bool stop_on_close,
                            const std::function<void()>& on_input,
                            std::optional<Clock::time_point> deadline) {
-  const std::size_t size = bytes.size();
-  while (!bytes.empty()) {
-    const ssize_t count = ::write(output_fd, bytes.data(), bytes.size());
-    if (count > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(count));
-      continue;
-    }
-    if (count < 0 && errno == EINTR) continue;
-    // A terminal that fails otherwise is gone; nothing more reaches it.
-    const bool full = count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-    const Room room = full ? wait_for_room(stop_on_close, static_cast<bool>(on_input), deadline) : Room::none;
+  // A terminal that fails otherwise is gone; nothing more reaches it.
+  const WriteOutcome outcome = write_all(output_fd, bytes, [&] {
+    const Room room = wait_for_room(stop_on_close, static_cast<bool>(on_input), deadline);
     if (room == Room::input) on_input();
-    if (room == Room::none) {
-      if (bytes.size() != size) write_cut = true;
-      return false;
-    }
-  }
-  return true;
+    return room != Room::none;
+  });
+  if (outcome.error == 0) return true;
+  if (outcome.written != 0) write_cut = true;
+  return false;
 }
 
 }  // namespace
