@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
-#include "colour/cie_calculation.hpp"
-#include "colour/cumulative_interpolation.hpp"
-#include "data/cie1931_observer.hpp"
-#include "data/data_stream.hpp"
+#include "cie/cie_calculation.hpp"
+#include "classic/cumulative_interpolation.hpp"
+#include "cie/cie1931_observer.hpp"
+#include "classic/data_stream.hpp"
 
 namespace {
 

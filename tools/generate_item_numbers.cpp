@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/embedded_stream.hpp"
-#include "data/item_numbers.hpp"
+#include "classic/embedded_stream.hpp"
+#include "classic/item_numbers.hpp"
 
 namespace {
 
@@ -61,23 +61,23 @@ int main(int argc, char** argv) {
     std::cerr << "usage: generate_item_numbers <output source>\n";
     return 2;
   }
-  const auto items = stream_items(optcolour::data::embedded_stream_text());
-  if (items.size() != optcolour::data::item_count) {
+  const auto items = stream_items(optcolour::classic::embedded_stream_text());
+  if (items.size() != optcolour::classic::item_count) {
     std::cerr << "the stream holds " << items.size() << " items, item_numbers.hpp says "
-              << optcolour::data::item_count << "\n";
+              << optcolour::classic::item_count << "\n";
     return 1;
   }
   std::ofstream out(argv[1], std::ios::binary);
   out << "// Generated at build time by tools/generate_item_numbers from the embedded stream.\n"
          "\n"
-         "#include \"data/item_numbers.hpp\"\n"
+         "#include \"classic/item_numbers.hpp\"\n"
          "\n"
-         "namespace optcolour::data {\n"
+         "namespace optcolour::classic {\n"
          "\n";
   write_array<float>(out, "const float item_singles[item_count]", items, "f");
   out << "\n";
   write_array<double>(out, "const double item_doubles[item_count]", items, "");
-  out << "\n}  // namespace optcolour::data\n";
+  out << "\n}  // namespace optcolour::classic\n";
   out.close();
   if (!out) {
     std::cerr << argv[1] << ": cannot write\n";

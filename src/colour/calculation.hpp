@@ -5,11 +5,30 @@
 
 #include "colour/chromaticity.hpp"
 #include "colour/failure.hpp"
-#include "colour/hue_equal.hpp"
 #include "colour/tristimulus.hpp"
-#include "data/data_stream.hpp"
 
 namespace optcolour::colour {
+
+// The hue-equal wavelengths of a reference chromaticity, truncated to three decimals:
+// l1 its dominant and l2 its complementary wavelength; l2 = -l1 where the opposite
+// side has no spectral colour, and a purple is named by its complementary wavelength
+// with the dominant side marked negative. NaN for both where neither side has one.
+struct HueEqual {
+  double l1;
+  double l2;
+};
+
+// The spectral colours on either side of a reference chromaticity, as a basis finds
+// them: the dominant wavelength, and the complementary one opposite through the white
+// point; nothing on a side that meets the purple line.
+struct HueSides {
+  std::optional<double> dominant;
+  std::optional<double> complementary;
+};
+
+// The one rule that names what HueSides found.
+//   {558.706, none} -> 558.706, -558.706      {none, 493.5} -> -493.5, 493.5
+HueEqual hue_equal_of(const HueSides& sides);
 
 // An optimal-colour pigment with everything the calculator derives from it.
 struct Pigment {
@@ -34,13 +53,8 @@ struct Calculation {
   float lc;
   Pigment first;   // the middle pigment, or the short-end pigment
   Pigment second;  // the middle-gap pigment, or the long-end pigment
-  // Reads of the cumulative table that ran out of data, in the order they happened.
+  // Reads of the basis's data that ran out of data, in the order they happened.
   std::vector<Failure> lookup_failures;
 };
-
-// The calculation of a typed wavelength; nothing for one below the tables' 380 nm
-// (or not a number), which has no spectral colour to compute from.
-// 600 -> pair 489.996, 600, middle X opt 48.01398, l1 558.706, l2 -558.706.
-std::optional<Calculation> calculate(data::DataStream& stream, float input_wavelength);
 
 }  // namespace optcolour::colour

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/extended_precision.hpp"
+#include "colour/extended_precision.hpp"
 
 namespace optcolour::colour {
 

@@ -6,6 +6,12 @@
 
 namespace optcolour::colour {
 
+// A point of the chromaticity diagram.
+struct Chromaticity {
+  double x;
+  double y;
+};
+
 // A pigment's sum S = X + Y + Z and its chromaticity x = X/S, y = Y/S.
 struct PigmentChromaticity {
   float S;

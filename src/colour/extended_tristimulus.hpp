@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/extended_precision.hpp"
+#include "colour/extended_precision.hpp"
 
 namespace optcolour::colour {
 

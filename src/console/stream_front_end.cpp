@@ -9,7 +9,7 @@
 #include "console/cp437.hpp"
 #include "console/front_end.hpp"
 #include "console/input_wait.hpp"
-#include "console/write_all.hpp"
+#include "output/write_all.hpp"
 
 namespace optcolour::console {
 namespace {
@@ -170,7 +170,7 @@ class StreamFrontEnd final : public FrontEnd {
   // Either way the transcript ends here; only a reader that went away is not an error.
   void hand_over() {
     if (!output_closed_) {
-      const int error_number = console::write_all(out_fd_, gathered_);
+      const int error_number = output::write_all(out_fd_, gathered_);
       if (error_number != 0) {
         output_closed_ = true;
         if (error_number != EPIPE) output_error_ = error_number;

@@ -12,7 +12,7 @@
 
 #include "console/terminal_sequences.hpp"
 #include "console/terminal_signals.hpp"
-#include "console/write_all.hpp"
+#include "output/write_all.hpp"
 
 namespace optcolour::console {
 namespace {
@@ -64,7 +64,7 @@ bool write_all_to_terminal(std::string_view bytes, bool stop_on_close,
                            const std::function<void()>& on_input,
                            std::optional<Clock::time_point> deadline) {
   // A terminal that fails otherwise is gone; nothing more reaches it.
-  const WriteOutcome outcome = write_all(output_fd, bytes, [&] {
+  const output::WriteOutcome outcome = output::write_all(output_fd, bytes, [&] {
     const Room room = wait_for_room(stop_on_close, static_cast<bool>(on_input), deadline);
     if (room == Room::input) on_input();
     return room != Room::none;

@@ -1,0 +1,98 @@
+#include "cie/observer_locus.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace optcolour::cie {
+
+namespace {
+
+colour::ExtendedTristimulus sample(std::size_t i) {
+  const ColourMatching& row = cie1931_observer[i];
+  return {row.x_bar, row.y_bar, row.z_bar};
+}
+
+// Where a colour lies as seen from the white point W: (X·Sw − Xw·S, Y·Sw − Yw·S), which
+// is its chromaticity minus the white's, times S·Sw. For the equal-energy white
+// (1, 1, 1) that is (3·X − S, 3·Y − S), exact.
+struct FromWhite {
+  extended dx;
+  extended dy;
+};
+FromWhite from_white(const colour::ExtendedTristimulus& colour,
+                     const colour::ExtendedTristimulus& white) {
+  const extended S = colour.X + colour.Y + colour.Z;
+  const extended Sw = white.X + white.Y + white.Z;
+  return {colour.X * Sw - white.X * S, colour.Y * Sw - white.Y * S};
+}
+
+// The turn from one direction to the next, clockwise as the locus runs, in [0, 2π).
+double clockwise_turn(double from_angle, double to_angle) {
+  const double turn = std::remainder(from_angle - to_angle, 2 * std::numbers::pi);
+  return turn < 0 ? turn + 2 * std::numbers::pi : turn;
+}
+
+double angle_of(const FromWhite& direction) {
+  return std::atan2(static_cast<double>(direction.dy), static_cast<double>(direction.dx));
+}
+
+// Which side of the direction a colour lies on; zero on the line through the white
+// point along it. Linear in the colour, so it is linear along a straight piece.
+extended side_of(const colour::ExtendedTristimulus& colour,
+                 const colour::ExtendedTristimulus& white, extended dx, extended dy) {
+  const FromWhite w = from_white(colour, white);
+  return w.dx * dy - w.dy * dx;
+}
+
+}  // namespace
+
+ObserverLocus::ObserverLocus(const colour::ExtendedTristimulus& white)
+    : white_(white), start_angle_(angle_of(from_white(sample(0), white))) {
+  for (std::size_t i = 0; i < turn_.size(); ++i) {
+    turn_[i] = clockwise_turn(start_angle_, angle_of(from_white(sample(i), white)));
+  }
+}
+
+colour::ExtendedTristimulus ObserverLocus::spectral_colour(extended wavelength) const {
+  const extended offset = std::min<extended>(wavelength, locus_last_nm) - observer_first_nm;
+  const extended whole_nm = std::floor(offset);
+  const extended u = offset - whole_nm;
+  const auto i = static_cast<std::size_t>(whole_nm);
+  const colour::ExtendedTristimulus a = sample(i);
+  if (u == 0) return a;
+  const colour::ExtendedTristimulus b = sample(i + 1);
+  return {a.X + u * (b.X - a.X), a.Y + u * (b.Y - a.Y), a.Z + u * (b.Z - a.Z)};
+}
+
+std::optional<extended> ObserverLocus::wavelength_towards(extended dx, extended dy) const {
+  if (!std::isfinite(dx) || !std::isfinite(dy) || (dx == 0 && dy == 0)) return std::nullopt;
+  const double turn = clockwise_turn(start_angle_, angle_of({dx, dy}));
+  if (turn > turn_.back()) return std::nullopt;
+
+  // The straight piece whose turns hold the direction's: the angles only choose it, the
+  // point on it is solved exactly. A direction within rounding of a sample may choose
+  // the neighbouring piece, whose solution then lies just outside it.
+  const std::size_t last_piece = turn_.size() - 2;
+  const auto after = std::upper_bound(turn_.begin(), turn_.end(), turn);
+  std::size_t piece = std::min(static_cast<std::size_t>(after - turn_.begin()) - 1, last_piece);
+  const auto position_on = [&](std::size_t i) {
+    const extended side_a = side_of(sample(i), white_, dx, dy);
+    const extended side_b = side_of(sample(i + 1), white_, dx, dy);
+    return side_a / (side_a - side_b);
+  };
+  extended u = position_on(piece);
+  if (u < 0 && piece > 0) {
+    u = position_on(--piece);
+  } else if (u > 1 && piece < last_piece) {
+    u = position_on(++piece);
+  }
+  return observer_first_nm + static_cast<extended>(piece) + std::clamp<extended>(u, 0, 1);
+}
+
+std::optional<extended> ObserverLocus::compensative(extended wavelength) const {
+  const FromWhite own = from_white(spectral_colour(wavelength), white_);
+  return wavelength_towards(-own.dx, -own.dy);
+}
+
+}  // namespace optcolour::cie

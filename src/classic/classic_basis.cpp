@@ -1,0 +1,56 @@
+#include "classic/classic_basis.hpp"
+
+#include <utility>
+
+#include "classic/compensative_wavelength.hpp"
+#include "classic/hue_equal.hpp"
+#include "classic/optimal_pigments.hpp"
+#include "classic/published_locus.hpp"
+
+namespace optcolour::classic {
+
+namespace {
+
+constexpr colour::BasisFacts classic_facts{
+    "classic built-in tables",
+    "dedazovo.dat",
+    380.0f,
+    // No compensative wavelength from 493.885 to 569.671 nm.
+    {"380", "493.8", "569.6", "760"},
+    "380",
+    "770",
+};
+
+std::vector<colour::LocusSample> published_samples() {
+  std::vector<colour::LocusSample> samples;
+  for (const LocusXY& point : published_locus()) {
+    samples.push_back({static_cast<double>(point.wavelength), {point.x, point.y}});
+  }
+  return samples;
+}
+
+}  // namespace
+
+ClassicBasis::ClassicBasis() : locus_(published_samples()) {}
+
+const colour::BasisFacts& ClassicBasis::facts() const { return classic_facts; }
+
+std::optional<float> ClassicBasis::compensative(float typed_nm) const {
+  return compensative_wavelength(stream_, typed_nm);
+}
+
+colour::Basis::PigmentPair ClassicBasis::middle_pair(float l, float lc) const {
+  MiddlePair pair = classic::middle_pair(stream_, l, lc);
+  return {pair.middle, pair.middle_gap, std::move(pair.failures)};
+}
+
+colour::Basis::PigmentPair ClassicBasis::end_pair(float typed_nm) const {
+  EndPair pair = classic::end_pair(stream_, typed_nm);
+  return {pair.short_end, pair.long_end, std::move(pair.failures)};
+}
+
+colour::HueSides ClassicBasis::hue_sides(float xc, float yc) const {
+  return classic::hue_sides(stream_, xc, yc);
+}
+
+}  // namespace optcolour::classic

@@ -1,0 +1,240 @@
+#include "cli/command_line.hpp"
+
+#include <getopt.h>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "console/typed_decimal.hpp"
+#include "output/refusal.hpp"
+
+namespace optcolour::cli {
+namespace {
+
+// getopt_long's values for the options that have no short form.
+enum LongOnly : int { cie_option = 256, format_option };
+
+constexpr option dialogue_options[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"cie", no_argument, nullptr, cie_option},
+    {nullptr, 0, nullptr, 0},
+};
+constexpr option table_options[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"cie", no_argument, nullptr, cie_option},
+    {"format", required_argument, nullptr, format_option},
+    {nullptr, 0, nullptr, 0},
+};
+constexpr option plot_options[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"cie", no_argument, nullptr, cie_option},
+    {"output", required_argument, nullptr, 'o'},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The leading "+" would stop at the first operand; without it the operands are moved
+// behind the options, so options may come anywhere. The leading ":" reports a missing
+// value apart from an unknown option.
+const option* options_of(Mode mode) {
+  switch (mode) {
+    case Mode::table:
+      return table_options;
+    case Mode::plot:
+      return plot_options;
+    case Mode::dialogue:
+      break;
+  }
+  return dialogue_options;
+}
+const char* short_options_of(Mode mode) {
+  switch (mode) {
+    case Mode::table:
+      return ":h";
+    case Mode::plot:
+      return ":ho:";
+    case Mode::dialogue:
+      break;
+  }
+  return ":hV";
+}
+
+constexpr const char* bound_names[] = {"FROM", "TO", "STEP"};
+
+class Parser {
+ public:
+  Parser(Mode mode, std::vector<char*> arguments) : mode_(mode), arguments_(std::move(arguments)) {
+    request_.mode = mode;
+  }
+
+  std::variant<Request, Refusal> parse() {
+    if (!scan_options()) return refusal();
+    if (request_.action != Request::Action::run) return request_;
+    const std::vector<std::string_view> operands(arguments_.begin() + optind, arguments_.end() - 1);
+    if (!take_operands(operands)) return refusal();
+    return request_;
+  }
+
+ private:
+  bool scan_options() {
+    // getopt keeps its place in globals; 0 starts it afresh, for every parse.
+    optind = 0;
+    opterr = 0;
+    const int count = static_cast<int>(arguments_.size()) - 1;
+    for (;;) {
+      const int seen = getopt_long(count, arguments_.data(), short_options_of(mode_),
+                                   options_of(mode_), nullptr);
+      if (seen == -1) return true;
+      if (!take_option(seen)) return false;
+    }
+  }
+
+  bool take_option(int seen) {
+    switch (seen) {
+      case 'h':
+        if (request_.action == Request::Action::run) request_.action = Request::Action::help;
+        return true;
+      case 'V':
+        if (request_.action == Request::Action::run) request_.action = Request::Action::version;
+        return true;
+      case cie_option:
+        request_.cie = true;
+        return true;
+      case format_option:
+        return take_format(optarg);
+      case 'o':
+        return take_output(optarg);
+      case ':':
+        return refuse("option '" + last_option_text() + "' needs a value");
+      default:
+        return refuse("unknown option '" + last_option_text() + "'");
+    }
+  }
+
+  // The option as the user wrote it: the word of a long one ("--format"), "-x" for a
+  // short one. getopt leaves optopt 0 for an unknown long option, and the value of one
+  // that lacks its value; a short one in a cluster ("-xq") may not have moved optind on.
+  std::string last_option_text() const {
+    const std::string_view word = arguments_[static_cast<std::size_t>(optind - 1)];
+    const std::string_view name = word.substr(0, word.find('='));
+    const bool short_option = optopt > 0 && optopt < cie_option &&
+                              !(name.starts_with("--") && long_value(name.substr(2)) == optopt);
+    if (short_option) return std::string("-") + static_cast<char>(optopt);
+    return std::string(name);
+  }
+
+  // The value of the long option the name stands for, as getopt takes abbreviations.
+  int long_value(std::string_view name) const {
+    for (const option* o = options_of(mode_); o->name != nullptr; ++o) {
+      if (!name.empty() && std::string_view(o->name).starts_with(name)) return o->val;
+    }
+    return 0;
+  }
+
+  bool take_format(std::string_view value) {
+    if (value == "csv") {
+      request_.table.format = table::TableFormat::csv;
+    } else if (value == "json") {
+      request_.table.format = table::TableFormat::json_lines;
+    } else {
+      return refuse("unknown format '" + std::string(value) + "': csv or json");
+    }
+    return true;
+  }
+
+  bool take_output(std::string_view path) {
+    if (request_.plot.output) return refuse("-o is given twice");
+    if (path.empty()) return refuse("-o needs a file name, not an empty one");
+    request_.plot.output = std::string(path);
+    return true;
+  }
+
+  bool take_operands(const std::vector<std::string_view>& operands) {
+    switch (mode_) {
+      case Mode::table:
+        return take_bounds(operands);
+      case Mode::plot:
+        return take_wavelength(operands);
+      case Mode::dialogue:
+        break;
+    }
+    if (!operands.empty()) return refuse("unexpected argument '" + std::string(operands[0]) + "'");
+    return true;
+  }
+
+  bool take_bounds(const std::vector<std::string_view>& operands) {
+    if (operands.size() > 3) return refuse("too many arguments: '" + std::string(operands[3]) + "'");
+    std::optional<console::TypedDecimal>* bounds[] = {&request_.table.from, &request_.table.to,
+                                                      &request_.table.step};
+    for (std::size_t b = 0; b < operands.size(); ++b) {
+      *bounds[b] = console::typed_decimal(operands[b]);
+      if (!*bounds[b]) {
+        return refuse(std::string(bound_names[b]) + " '" + std::string(operands[b]) +
+                      "' is not a number as the calculator takes it (decimal, optional exponent)");
+      }
+    }
+    return true;
+  }
+
+  bool take_wavelength(const std::vector<std::string_view>& operands) {
+    if (operands.size() > 1) {
+      return refuse("one wavelength only, not " + std::string(operands[0]) + " and " +
+                    std::string(operands[1]));
+    }
+    if (operands.empty()) return true;
+    const auto decimal = console::typed_decimal(operands[0]);
+    if (!decimal) {
+      return refuse("not a wavelength: " + std::string(operands[0]) +
+                    " (type it as at the prompt, e.g. 600 or 5.2E2)");
+    }
+    request_.plot.typed_wavelength = std::string(operands[0]);
+    request_.plot.wavelength = decimal->value;
+    return true;
+  }
+
+  bool refuse(const std::string& problem) {
+    problem_ = problem;
+    return false;
+  }
+  Refusal refusal() const { return {output::refusal_line(mode_name(mode_), problem_)}; }
+
+  Mode mode_;
+  // The arguments getopt may reorder, ending in a null pointer as argv does.
+  std::vector<char*> arguments_;
+  Request request_;
+  std::string problem_;
+};
+
+}  // namespace
+
+std::string_view mode_name(Mode mode) {
+  switch (mode) {
+    case Mode::table:
+      return "table";
+    case Mode::plot:
+      return "plot";
+    case Mode::dialogue:
+      break;
+  }
+  return "";
+}
+
+std::variant<Request, Refusal> parse_command_line(std::span<const char* const> argv) {
+  Mode mode = Mode::dialogue;
+  std::size_t first = 1;
+  if (argv.size() > 1) {
+    const std::string_view word = argv[1];
+    if (word == "table") mode = Mode::table;
+    if (word == "plot") mode = Mode::plot;
+    if (mode != Mode::dialogue) first = 2;
+  }
+  // getopt wants the program's name in front; its own copy of the pointers, since it
+  // reorders them.
+  std::vector<char*> arguments{const_cast<char*>(argv.empty() ? "optcolour" : argv[0])};
+  for (std::size_t i = first; i < argv.size(); ++i) arguments.push_back(const_cast<char*>(argv[i]));
+  arguments.push_back(nullptr);
+  return Parser(mode, std::move(arguments)).parse();
+}
+
+}  // namespace optcolour::cli

@@ -1,0 +1,107 @@
+#include "cli/usage.hpp"
+
+namespace optcolour::cli {
+namespace {
+
+#define TABLE_SYNOPSIS "optcolour table [FROM [TO [STEP]]] [--format csv|json] [--cie]"
+#define PLOT_SYNOPSIS "optcolour plot [WAVELENGTH] [-o FILE] [--cie]"
+
+#define TABLE_DESCRIPTION                                                            \
+  "               every wavelength from FROM to TO by STEP (default 380 760 1, with\n" \
+  "               --cie 360 830 1), each as if typed at the prompt, as a CSV table\n"  \
+  "               (or JSON Lines) on standard output with the exact stored values;\n"  \
+  "               the results file is not touched; --cie computes from the CIE 1931\n" \
+  "               functions (from 360 nm). e.g.  optcolour table 380 760 0.5 > t.csv\n"
+
+#define PLOT_DESCRIPTION                                                              \
+  "               the CIE 1931 xy chromaticity diagram with the full colours and the\n" \
+  "               calculation of WAVELENGTH as an SVG picture, written to\n"            \
+  "               optcolour-WAVELENGTH.svg (-o - for standard output); --cie draws\n"   \
+  "               the locus and computes from the CIE 1931 functions.\n"                \
+  "               e.g.  optcolour plot 600\n"
+
+constexpr std::string_view dialogue_usage =
+    "Usage: optcolour [--cie] [-h | --help | -V | --version]\n"
+    "       " TABLE_SYNOPSIS "\n"
+    "       " PLOT_SYNOPSIS "\n"
+    "\n"
+    "Optimal colours (full colours) of the CIE 1931 2-degree observer. Type a\n"
+    "boundary wavelength in nm (380 or more); the calculator finds its compensative\n"
+    "wavelength and shows the tristimulus values, chromaticity and colour moment of\n"
+    "the optimal-colour pigments and their hue-equal wavelengths l1 and l2.\n"
+    "\n"
+    "  --cie        exact CIE 1931 colorimetry (from 360 nm), into dedazovo-cie.dat\n"
+    "\n"
+    "Keys:\n"
+    "  Enter        ends a number input (an empty input is 0)\n"
+    "  Backspace    removes the last character typed\n"
+    "  1, then k    next calculation from l + k\n"
+    "  2, then k    next calculation from lc + k\n"
+    "  other key    the amount k is still asked for, then the program ends\n"
+    "  Ctrl-C       ends the program at once\n"
+    "\n"
+    "Every calculation is written as a record to dedazovo.dat in the working\n"
+    "directory (emptied at every start; code page 437, CR LF line ends). On a\n"
+    "terminal, the program names that file with its full path when it ends.\n"
+    "\n"
+    "On a terminal the calculator shows its 80x25 screen (80x24 terminals show 24\n"
+    "rows of it). With piped input or output it reads keys from standard input and\n"
+    "writes the screen as a transcript to standard output, e.g.\n"
+    "  printf '600\\r3\\r' | optcolour\n"
+    "\n"
+    "Table mode:\n"
+    "  " TABLE_SYNOPSIS "\n"
+    TABLE_DESCRIPTION
+    "\n"
+    "Picture mode:\n"
+    "  " PLOT_SYNOPSIS "\n"
+    PLOT_DESCRIPTION
+    "\n"
+    "Every mode takes -h or --help; -- ends the options.\n"
+    "\n"
+    "Environment:\n"
+    "  NO_COLOR     if set and not empty, the screen is shown without colours\n"
+    "  COLORTERM    truecolor or 24bit: the screen's colours in 24-bit colour;\n"
+    "               otherwise the terminal's 16 standard colours\n"
+    "\n"
+    "Exit status: 0 when the program ends (also when it is closed or an error box\n"
+    "is answered No), 1 when its output cannot be written (a reader that has gone\n"
+    "is an end), 2 for an argument it does not know.\n";
+
+constexpr std::string_view table_usage =
+    "Usage: " TABLE_SYNOPSIS "\n"
+    TABLE_DESCRIPTION
+    "\n"
+    "  --format csv|json   CSV with a header line (default), or JSON Lines\n"
+    "  --cie               the CIE 1931 colour-matching functions themselves\n"
+    "  -h, --help          this text\n"
+    "\n"
+    "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"
+    "written, 2 for arguments it cannot take.\n";
+
+constexpr std::string_view plot_usage =
+    "Usage: " PLOT_SYNOPSIS "\n"
+    PLOT_DESCRIPTION
+    "\n"
+    "  -o FILE      the picture's file; - for standard output\n"
+    "  --cie        the CIE 1931 colour-matching functions themselves\n"
+    "  -h, --help   this text\n"
+    "\n"
+    "Exit status: 0, 1 when the picture cannot be written, 2 for arguments it\n"
+    "cannot take.\n";
+
+}  // namespace
+
+std::string_view usage(Mode mode) {
+  switch (mode) {
+    case Mode::table:
+      return table_usage;
+    case Mode::plot:
+      return plot_usage;
+    case Mode::dialogue:
+      break;
+  }
+  return dialogue_usage;
+}
+
+}  // namespace optcolour::cli

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "colour/calculation.hpp"
+#include "colour/chromaticity.hpp"
+#include "colour/extended_tristimulus.hpp"
+#include "colour/failure.hpp"
+#include "colour/tristimulus.hpp"
+
+namespace optcolour::colour {
+
+// What a run is told about the data it computes from.
+struct BasisFacts {
+  std::string_view name;               // as the picture's caption names it
+  std::string_view results_file_name;  // where the dialogue's records go
+  float shortest_typed_nm;             // a shorter typed wavelength is refused
+  // The two bands where a wavelength has a compensative wavelength, as the dialogue's
+  // header names them, each edge cut to one decimal towards the inside of its band:
+  // "380", "493.8", "569.6", "760". The outer two are also the table's default range.
+  std::array<std::string_view, 4> band_edges_nm;
+  // The spectrum the pigments' percentages are of.
+  std::string_view spectrum_first_nm;
+  std::string_view spectrum_last_nm;
+};
+
+// A point of the spectral locus as the chromaticity diagram draws it.
+struct LocusSample {
+  double wavelength;
+  Chromaticity point;
+};
+
+// The data a run computes from: the classic calculator's embedded tables, or the CIE
+// colour-matching functions themselves. Chosen once, then handed to every mode as a
+// const reference; every mode computes through calculate(), which assembles the same
+// calculation from whatever the basis finds.
+class Basis {
+ public:
+  virtual ~Basis() = default;
+
+  virtual const BasisFacts& facts() const = 0;
+
+  // The white point's tristimulus values (the equal-energy white is 1, 1, 1).
+  virtual ExtendedTristimulus white() const = 0;
+  Chromaticity white_point() const;
+
+  // The spectral locus from its shortest to its longest distinct wavelength, in order;
+  // the straight line between its ends is the purple line.
+  virtual const std::vector<LocusSample>& spectral_locus() const = 0;
+
+  // The calculation of a typed wavelength; nothing for one below the data's shortest
+  // wavelength (or not a number), which has no spectral colour to compute from.
+  std::optional<Calculation> calculate(float typed_nm) const;
+
+ protected:
+  // The compensative wavelength of a typed one, cut to three decimals: nothing where
+  // the purple line lies opposite (the end-pigment branch).
+  virtual std::optional<float> compensative(float typed_nm) const = 0;
+
+  // The two pigments of a branch, with the reads that ran out of data.
+  struct PigmentPair {
+    Tristimulus first;
+    Tristimulus second;
+    std::vector<Failure> failures;
+  };
+  virtual PigmentPair middle_pair(float l, float lc) const = 0;
+  virtual PigmentPair end_pair(float typed_nm) const = 0;
+
+  virtual HueSides hue_sides(float xc, float yc) const = 0;
+
+ private:
+  Pigment pigment_of(const Tristimulus& tristimulus) const;
+};
+
+}  // namespace optcolour::colour

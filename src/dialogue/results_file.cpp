@@ -1,0 +1,93 @@
+#include "dialogue/results_file.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "output/write_all.hpp"
+
+namespace optcolour::dialogue {
+
+using console::ErrorCode;
+
+ErrorCode opening_error_code(int error_number) {
+  switch (error_number) {
+    case ENOENT:
+    case ENOTDIR:
+      return ErrorCode::path_not_found;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+    case EAGAIN:
+      return ErrorCode::permission_denied;
+    case ENXIO:
+    case ENODEV:
+    case EIO:
+    case ENOMEDIUM:
+      return ErrorCode::device_unavailable;
+    default:
+      return ErrorCode::file_not_found;
+  }
+}
+
+ErrorCode writing_error_code(int error_number) {
+  switch (error_number) {
+    case EACCES:
+    case EPERM:
+    case EAGAIN:
+      return ErrorCode::permission_denied;
+    default:
+      return ErrorCode::path_file_access_error;
+  }
+}
+
+// Appending keeps each line at the end even when another program shares the file.
+// The opening does not wait: a named pipe without a reader is a device that is not
+// ready, not a reason to hang.
+std::optional<ErrorCode> ResultsFile::open() {
+  std::error_code no_directory;
+  const auto absolute = std::filesystem::absolute(path_, no_directory);
+  full_path_ = no_directory ? path_ : absolute.string();
+  descriptor_ = ::open(path_.c_str(),
+                       O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
+  opened_ = descriptor_ >= 0;
+  if (descriptor_ < 0) return opening_error_code(errno);
+  fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
+  return std::nullopt;
+}
+
+std::optional<ErrorCode> ResultsFile::write_line(const Line& line) {
+  if (descriptor_ < 0) {
+    record_written_ = false;
+    return ErrorCode::bad_file_name_or_number;
+  }
+  std::string bytes;
+  for (const Item& item : line) bytes += item;
+  bytes += "\r\n";
+  const int error_number = output::write_all(descriptor_, bytes);
+  if (error_number == 0) return std::nullopt;
+  record_written_ = false;
+  return writing_error_code(error_number);
+}
+
+void ResultsFile::end_record() {
+  if (opened_ && record_written_) ++records_;
+  record_written_ = true;
+}
+
+std::string ResultsFile::summary() const {
+  if (!opened_) return "No results: " + full_path_ + " could not be opened";
+  return "Results of " + std::to_string(records_) +
+         (records_ == 1 ? " calculation: " : " calculations: ") + full_path_;
+}
+
+void ResultsFile::close() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
+}
+
+}  // namespace optcolour::dialogue

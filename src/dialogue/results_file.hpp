@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "dialogue/printed_line.hpp"
+#include "console/error_code.hpp"
+
+namespace optcolour::dialogue {
+
+// The results file (the basis's "dedazovo.dat" in the working directory): emptied at start, one record per calculation, code page 437 lines ended by
+// CR LF. Each line goes to the operating system whole, in one write, the moment it is
+// written, so a program stopped at any moment has lost nothing it had already shown
+// and has left no half line. Each operation returns the code of its failure.
+class ResultsFile {
+ public:
+  // The error box names this listing when the opening fails.
+  static constexpr int opening_listing = 3;
+
+  explicit ResultsFile(std::string path) : path_(std::move(path)) {}
+  ResultsFile(const ResultsFile&) = delete;
+  ResultsFile& operator=(const ResultsFile&) = delete;
+  ~ResultsFile() { close(); }
+
+  // Creates or empties the file; on failure the code of its cause, and the file stays
+  // closed.
+  std::optional<console::ErrorCode> open();
+
+  // Appends the items and CR LF. A file that is not open gives "Bad file name or
+  // number"; a failed write gives its cause.
+  std::optional<console::ErrorCode> write_line(const Line& line);
+
+  void close();
+
+  // A calculation's record is complete; it counts if every line of it was written.
+  void end_record();
+
+  // Where the results went, for the user who has left the program's screen:
+  //   "Results of 2 calculations: /home/user/dedazovo.dat"
+  //   "No results: /home/user/dedazovo.dat could not be opened"
+  std::string summary() const;
+
+ private:
+  std::string path_;
+  std::string full_path_;
+  int descriptor_ = -1;
+  bool opened_ = false;
+  bool record_written_ = true;
+  int records_ = 0;
+};
+
+// The error code for the errno of a failed opening or a failed write.
+console::ErrorCode opening_error_code(int error_number);
+console::ErrorCode writing_error_code(int error_number);
+
+}  // namespace optcolour::dialogue

@@ -1,0 +1,79 @@
+#include "plot/locus_labels.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "plot/plot_canvas.hpp"
+
+namespace optcolour::plot {
+namespace {
+
+constexpr int first_tick = 380;
+constexpr int last_tick = 700;
+constexpr int tick_step = 20;
+constexpr double font_size = 12;
+// Ticks closer than this to the first tick of a group join its label.
+constexpr double shared_label_distance = 20;
+
+struct TickGroup {
+  int first;
+  int last;
+};
+
+std::vector<TickGroup> tick_groups() {
+  std::vector<TickGroup> groups;
+  for (int wavelength = first_tick; wavelength <= last_tick; wavelength += tick_step) {
+    const Pixel here = to_pixel(locus_point(wavelength));
+    if (!groups.empty()) {
+      const Pixel first = to_pixel(locus_point(groups.back().first));
+      if (std::hypot(here.x - first.x, here.y - first.y) < shared_label_distance) {
+        groups.back().last = wavelength;
+        continue;
+      }
+    }
+    groups.push_back({wavelength, wavelength});
+  }
+  return groups;
+}
+
+bool is_marked(const TickGroup& group, const std::vector<double>& marked_wavelengths) {
+  return std::any_of(marked_wavelengths.begin(), marked_wavelengths.end(), [&](double marked) {
+    return marked > group.first - 2.5 && marked < group.last + 2.5;
+  });
+}
+
+}  // namespace
+
+void draw_locus_labels(SvgDocument& svg, LabelPlacement& placement,
+                       const std::vector<double>& marked_wavelengths) {
+  svg.open_group(R"(id="locus-labels" font-size="12")");
+  for (int wavelength = first_tick; wavelength <= last_tick; wavelength += tick_step) {
+    const Pixel at = to_pixel(locus_point(wavelength));
+    const Pixel out = away_from_white(at);
+    svg.line(at, {at.x + 6 * out.x, at.y + 6 * out.y}, R"(stroke="#000")");
+  }
+  for (const TickGroup& group : tick_groups()) {
+    if (is_marked(group, marked_wavelengths)) continue;
+    const std::string text = group.first == group.last ? std::to_string(group.first)
+                                                       : std::to_string(group.first) + "\u2013" +
+                                                             std::to_string(group.last);
+    const Pixel at = to_pixel(locus_point((group.first + group.last) / 2.0));
+    std::vector<PlacedText> candidates{outward_text(at, 9, text, font_size),
+                                       outward_text(at, 22, text, font_size)};
+    for (const PlacedText& beside : texts_around(at, 9, text, font_size)) {
+      candidates.push_back(beside);
+    }
+    for (const PlacedText& candidate : candidates) {
+      if (placement.is_free(candidate.box)) {
+        placement.occupy(candidate.box);
+        draw_text(svg, candidate, text, "");
+        break;
+      }
+    }
+  }
+  svg.close_group();
+}
+
+}  // namespace optcolour::plot

@@ -1,0 +1,76 @@
+#include "plot/plot_canvas.hpp"
+
+#include <cmath>
+#include <string>
+
+namespace optcolour::plot {
+namespace {
+
+PlacedText text_at(Pixel anchor, std::string_view text_anchor, double width, double baseline,
+                   double font_size) {
+  double left = anchor.x - width / 2;
+  if (text_anchor == "start") left = anchor.x;
+  if (text_anchor == "end") left = anchor.x - width;
+  return {{anchor.x, baseline},
+          text_anchor,
+          {left, baseline - font_size * 0.85, left + width, baseline + font_size * 0.3}};
+}
+
+}  // namespace
+
+Pixel to_pixel(Chromaticity c) {
+  return {diagram_frame.left + c.x * pixels_per_unit, diagram_frame.bottom - c.y * pixels_per_unit};
+}
+
+std::vector<Pixel> to_pixels(const std::vector<Chromaticity>& points) {
+  std::vector<Pixel> pixels;
+  for (const Chromaticity& point : points) pixels.push_back(to_pixel(point));
+  return pixels;
+}
+
+double text_width(std::string_view text, double font_size) {
+  std::size_t characters = 0;
+  for (char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;  // not a continuation byte
+  }
+  return static_cast<double>(characters) * font_size * 0.6;
+}
+
+Pixel away_from_white(Pixel at) {
+  const Pixel white = to_pixel(equal_energy_white);
+  const double length = std::hypot(at.x - white.x, at.y - white.y);
+  return {(at.x - white.x) / length, (at.y - white.y) / length};
+}
+
+PlacedText outward_text(Pixel at, double distance, std::string_view text, double font_size) {
+  const Pixel direction = away_from_white(at);
+  const Pixel anchor{at.x + direction.x * distance, at.y + direction.y * distance};
+  const std::string_view text_anchor =
+      direction.x > 0.25 ? "start" : direction.x < -0.25 ? "end" : "middle";
+  const double baseline = anchor.y + font_size * (0.35 + 0.45 * direction.y);
+  return text_at(anchor, text_anchor, text_width(text, font_size), baseline, font_size);
+}
+
+std::vector<PlacedText> texts_around(Pixel at, double distance, std::string_view text,
+                                     double font_size) {
+  const double width = text_width(text, font_size);
+  const double middle = at.y + font_size * 0.35;
+  return {text_at({at.x + distance, at.y}, "start", width, middle, font_size),
+          text_at({at.x - distance, at.y}, "end", width, middle, font_size),
+          text_at({at.x, at.y}, "middle", width, at.y - distance, font_size),
+          text_at({at.x, at.y}, "middle", width, at.y + distance + font_size * 0.8, font_size)};
+}
+
+void draw_text(SvgDocument& svg, const PlacedText& placed, std::string_view content,
+               std::string_view attributes) {
+  std::string all = "text-anchor=\"";
+  all += placed.text_anchor;
+  all += '"';
+  if (!attributes.empty()) {
+    all += ' ';
+    all += attributes;
+  }
+  svg.text(placed.anchor, content, all);
+}
+
+}  // namespace optcolour::plot

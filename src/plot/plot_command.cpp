@@ -1,0 +1,50 @@
+#include "plot/plot_command.hpp"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "output/refusal.hpp"
+#include "plot/file_writing.hpp"
+#include "plot/full_colour_curve.hpp"
+#include "plot/plot_picture.hpp"
+
+namespace optcolour::plot {
+namespace {
+
+std::string output_of(const PlotRequest& request) {
+  if (request.output) return *request.output;
+  if (request.typed_wavelength) return "optcolour-" + *request.typed_wavelength + ".svg";
+  return "optcolour.svg";
+}
+
+}  // namespace
+
+int run_plot(const PlotRequest& request, const colour::Basis& basis) {
+  std::optional<PlottedCalculation> plotted;
+  if (request.typed_wavelength) {
+    auto calculation = basis.calculate(request.wavelength);
+    if (!calculation) {
+      output::refuse("plot", "the wavelength must be at least " +
+                                 std::string(basis.facts().band_edges_nm[0]) + " nm, not " +
+                                 *request.typed_wavelength);
+      return output::refusal_status;
+    }
+    plotted = PlottedCalculation{*request.typed_wavelength, std::move(*calculation)};
+  }
+  const std::string picture = plot_picture(full_colour_curves(basis), plotted, basis);
+
+  const std::string output = output_of(request);
+  const bool to_standard_output = output == "-";
+  const auto failure = to_standard_output ? write_standard_output(picture)
+                                          : write_file_whole(output, picture);
+  if (failure) {
+    const std::string where = to_standard_output ? "standard output" : output;
+    std::fprintf(stderr, "optcolour plot: %s: %s\n", where.c_str(), failure->c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace optcolour::plot

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "colour/basis.hpp"
+
+namespace optcolour::plot {
+
+// What `optcolour plot [WAVELENGTH] [-o FILE]` asks for:
+//   600           -> wavelength "600" (600f), file "optcolour-600.svg"
+//   -o - 6E2      -> wavelength "6E2" (600f), standard output
+//   (nothing)     -> no wavelength, file "optcolour.svg"
+struct PlotRequest {
+  std::optional<std::string> typed_wavelength;  // as typed
+  float wavelength = 0;                         // the value the dialogue stores for it
+  std::optional<std::string> output;            // a path, or "-" for standard output
+};
+
+// Draws the chromaticity diagram of the basis, with the calculation of the wavelength,
+// and writes it. Returns the exit status: 0 written; 1 the file could not be written
+// (the system's message and the path on standard error, no file left behind); 2 a
+// wavelength the basis cannot compute (one line on standard error, nothing written).
+int run_plot(const PlotRequest& request, const colour::Basis& basis);
+
+}  // namespace optcolour::plot

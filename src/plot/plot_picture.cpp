@@ -1,0 +1,332 @@
+#include "plot/plot_picture.hpp"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "plot/label_placement.hpp"
+#include "plot/locus_geometry.hpp"
+#include "plot/locus_labels.hpp"
+#include "plot/plot_axes.hpp"
+#include "plot/plot_canvas.hpp"
+#include "plot/plot_legend.hpp"
+#include "plot/plot_styles.hpp"
+#include "plot/shown_number.hpp"
+#include "plot/svg_document.hpp"
+#include "colour/srgb_colour.hpp"
+
+namespace optcolour::plot {
+namespace {
+
+// The locus and the purple line weigh most when a label looks for room.
+constexpr int boundary_weight = 3;
+constexpr int line_weight = 1;
+
+std::string hex_colour(const colour::Tristimulus& pigment) {
+  const colour::Srgb8 rgb = colour::srgb_colour(pigment);
+  constexpr char digits[] = "0123456789abcdef";
+  std::string text = "#";
+  for (int component : {rgb.red, rgb.green, rgb.blue}) {
+    text += digits[component / 16];
+    text += digits[component % 16];
+  }
+  return text;
+}
+
+Box around(Pixel centre, double half) {
+  return {centre.x - half, centre.y - half, centre.x + half, centre.y + half};
+}
+
+// The point on the other side of the white point.
+Chromaticity opposite(Chromaticity c) {
+  return {2 * equal_energy_white.x - c.x, 2 * equal_energy_white.y - c.y};
+}
+
+// A pigment as the picture shows it. Its hue-equal wavelengths are drawn where the
+// dialogue shows them: the middle pigment's of a pair, and either end pigment's (the
+// dialogue's menu chooses one).
+struct ShownPigment {
+  const colour::Pigment& pigment;
+  std::string_view name;
+  std::string_view id;
+  bool hue_equal_shown;
+};
+
+std::vector<ShownPigment> shown_pigments(const colour::Calculation& calculation) {
+  if (calculation.branch == colour::Branch::pair) {
+    return {{calculation.first, "middle pigment", "middle", true},
+            {calculation.second, "middle-gap pigment", "middle-gap", false}};
+  }
+  return {{calculation.first, "short-end pigment", "short-end", true},
+          {calculation.second, "long-end pigment", "long-end", true}};
+}
+
+// From l1 through the white point to l2, or to the purple line where the opposite side
+// has no spectral colour (l2 = -l1).
+std::vector<Chromaticity> hue_equal_line(const colour::HueEqual& hue_equal) {
+  const Chromaticity l1 = locus_point(hue_equal.l1);
+  const Chromaticity l2 =
+      hue_equal.l2 < 0 ? purple_line_crossing(opposite(l1)) : locus_point(hue_equal.l2);
+  return {l1, equal_energy_white, l2};
+}
+
+// From l through the white point to lc; for the end pigments from the input wavelength
+// to the purple line, which its opposite lies on.
+std::vector<Chromaticity> wavelength_line(const colour::Calculation& calculation) {
+  const Chromaticity l = locus_point(calculation.l);
+  const Chromaticity other = calculation.branch == colour::Branch::pair
+                                 ? locus_point(calculation.lc)
+                                 : purple_line_crossing(opposite(l));
+  return {l, equal_energy_white, other};
+}
+
+std::vector<std::string> pigment_lines(const ShownPigment& shown) {
+  const colour::Pigment& pigment = shown.pigment;
+  std::vector<std::string> lines{
+      std::string(shown.name),
+      "x = " + shown_number(pigment.chromaticity.x) + ", y = " +
+          shown_number(pigment.chromaticity.y),
+      pigment.colour_moment ? "M = " + shown_number(*pigment.colour_moment)
+                            : std::string("M overflows its rounding")};
+  if (shown.hue_equal_shown) {
+    lines.push_back("l1 = " + shown_number(pigment.hue_equal.l1) +
+                    ", l2 = " + shown_number(pigment.hue_equal.l2));
+  }
+  return lines;
+}
+
+// A pigment's dot and its block of lines beside it, where the block hides the least.
+void draw_pigment(SvgDocument& svg, LabelPlacement& placement, const ShownPigment& shown) {
+  constexpr double font_size = 13;
+  constexpr double line_height = 16;
+  const Pixel dot = to_pixel({shown.pigment.chromaticity.x, shown.pigment.chromaticity.y});
+  const std::vector<std::string> lines = pigment_lines(shown);
+  double width = 0;
+  for (const std::string& line : lines) width = std::max(width, text_width(line, font_size));
+  width += 8;
+  const double height = static_cast<double>(lines.size()) * line_height + 6;
+  std::vector<Box> candidates;
+  for (double gap : {14.0, 40.0}) {
+    const double right = dot.x + gap;
+    const double left = dot.x - gap - width;
+    const double centred = dot.x - width / 2;
+    const double above = dot.y - gap - height;
+    const double below = dot.y + gap;
+    const double level = dot.y - height / 2;
+    for (const auto& [x, y] : {std::pair{right, level}, {left, level}, {right, above},
+                               {right, below}, {left, above}, {left, below}, {centred, above},
+                               {centred, below}}) {
+      candidates.push_back({x, y, x + width, y + height});
+    }
+  }
+  const Box box = candidates[placement.place(candidates)];
+
+  svg.open_group("id=\"pigment-" + std::string(shown.id) + "\"");
+  svg.circle(dot, 8, "fill=\"" + hex_colour(shown.pigment.tristimulus) +
+                         R"(" stroke="#000" stroke-width="1.2")");
+  svg.rect(box, R"(fill="#fff" fill-opacity="0.88" stroke="#555" stroke-width="0.6" rx="3")");
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    svg.text({box.left + 4, box.top + 3 + font_size + static_cast<double>(i) * line_height},
+             lines[i], i == 0 ? R"(font-weight="bold")" : "");
+  }
+  svg.close_group();
+}
+
+// A number the calculation gives for a point on the locus or the purple line, and the
+// wavelength that point stands for (none on the purple line).
+struct MarkedPoint {
+  Pixel at;
+  std::string text;
+  std::optional<double> wavelength;
+};
+
+// The first of the candidates that hides the least, in bold.
+void draw_label(SvgDocument& svg, LabelPlacement& placement,
+                const std::vector<PlacedText>& candidates, std::string_view text) {
+  std::vector<Box> boxes;
+  for (const PlacedText& candidate : candidates) boxes.push_back(candidate.box);
+  draw_text(svg, candidates[placement.place(boxes)], text, R"(font-weight="bold")");
+}
+
+constexpr double point_label_font = 13;
+
+// The label of a marked point: beyond it, away from the white point, if there is room.
+void draw_point_label(SvgDocument& svg, LabelPlacement& placement, const MarkedPoint& point) {
+  std::vector<PlacedText> candidates;
+  for (double distance : {9.0, 24.0, 40.0}) {
+    candidates.push_back(outward_text(point.at, distance, point.text, point_label_font));
+  }
+  for (const PlacedText& beside : texts_around(point.at, 9, point.text, point_label_font)) {
+    candidates.push_back(beside);
+  }
+  draw_label(svg, placement, candidates, point.text);
+}
+
+// The band of the locus each pigment reflects, in its colour; under the locus line.
+void draw_bands(SvgDocument& svg, const colour::Calculation& calculation) {
+  if (calculation.branch == colour::Branch::pair) {
+    svg.polyline(to_pixels(locus_between(calculation.l, calculation.lc)),
+                 R"(id="band-middle" )" + band_style(hex_colour(calculation.first.tristimulus)));
+    return;
+  }
+  svg.polyline(to_pixels(locus_between(380, calculation.input)),
+               R"(id="band-short-end" )" + band_style(hex_colour(calculation.first.tristimulus)));
+  svg.polyline(to_pixels(locus_between(calculation.input, 700)),
+               R"(id="band-long-end" )" + band_style(hex_colour(calculation.second.tristimulus)));
+}
+
+// The calculation's lines through the white point, to be kept clear of labels; returns
+// the points they end at with the numbers those stand for.
+std::vector<MarkedPoint> draw_calculation_lines(SvgDocument& svg, LabelPlacement& placement,
+                                                const colour::Calculation& calculation,
+                                                const std::vector<ShownPigment>& pigments) {
+  std::vector<MarkedPoint> marked;
+  const bool pair = calculation.branch == colour::Branch::pair;
+  const std::vector<Pixel> joined = to_pixels(wavelength_line(calculation));
+  svg.polyline(joined, std::string(pair ? R"(id="pair-line" )" : R"(id="input-line" )") +
+                           std::string(wavelength_line_style));
+  placement.avoid_line(joined, line_weight);
+  if (pair) {
+    marked.push_back({joined.front(), "l = " + shown_number(calculation.l), calculation.l});
+    marked.push_back({joined.back(), "lc = " + shown_number(calculation.lc), calculation.lc});
+  } else {
+    marked.push_back({joined.front(), shown_number(calculation.input), calculation.input});
+  }
+  // The end pigments share their line: one's l1 is the other's l2. Each number is
+  // marked once.
+  for (const ShownPigment& shown : pigments) {
+    if (!shown.hue_equal_shown) continue;
+    const std::vector<Pixel> hue_line = to_pixels(hue_equal_line(shown.pigment.hue_equal));
+    svg.polyline(hue_line,
+                 "id=\"hue-equal-" + std::string(shown.id) + "\" " + std::string(hue_equal_style));
+    placement.avoid_line(hue_line, line_weight);
+    for (const auto& [at, value] : {std::pair{hue_line.front(), shown.pigment.hue_equal.l1},
+                                    {hue_line.back(), shown.pigment.hue_equal.l2}}) {
+      const std::string text = shown_number(value);
+      const bool known = std::any_of(marked.begin(), marked.end(),
+                                     [&](const MarkedPoint& point) { return point.text == text; });
+      if (!known) marked.push_back({at, text, value > 0 ? std::optional(value) : std::nullopt});
+    }
+  }
+  return marked;
+}
+
+std::vector<LegendEntry> legend_entries(const std::optional<PlottedCalculation>& plotted,
+                                       const colour::Basis& basis) {
+  std::vector<LegendEntry> entries{
+      {std::string(locus_style), "spectral locus, nm (published 5-nm points)"},
+      {std::string(purple_line_style), "purple line"},
+      {std::string(full_colour_style), "full colours: middle, middle-gap pigments"},
+      {"", "E: equal-energy white, x = y = 1/3"}};
+  if (!plotted) return entries;
+  const colour::Calculation& calculation = plotted->calculation;
+  if (calculation.branch == colour::Branch::pair) {
+    entries.push_back({std::string(wavelength_line_style), "l \u2013 E \u2013 lc"});
+    entries.push_back({band_style(hex_colour(calculation.first.tristimulus)),
+                       "band l to lc (middle pigment)"});
+  } else {
+    entries.push_back({std::string(wavelength_line_style), "input \u2013 E \u2013 purple line"});
+    entries.push_back({band_style(hex_colour(calculation.first.tristimulus)),
+                       std::string("band ").append(basis.facts().spectrum_first_nm) + " nm to input (short end)"});
+    entries.push_back({band_style(hex_colour(calculation.second.tristimulus)),
+                       std::string("band input to ").append(basis.facts().spectrum_last_nm) + " nm (long end)"});
+  }
+  entries.push_back(
+      {std::string(hue_equal_style), "hue-equal: l1 \u2013 E \u2013 l2 (l2 < 0: purple)"});
+  return entries;
+}
+
+void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plotted,
+                  const colour::Basis& basis) {
+  const double left = diagram_frame.left;
+  svg.open_group(R"(id="caption" font-size="13")");
+  if (!plotted) {
+    svg.text({left, 24}, "Optimal colours, CIE 1931 xy chromaticity diagram, 2\u00b0 observer",
+             R"(font-size="17" font-weight="bold")");
+    svg.text({left, 45},
+             "The curves of all full colours: the middle and middle-gap pigments of every pair",
+             "");
+    svg.text({left, 63}, std::string("Computed from the ") + std::string(basis.facts().name), "");
+    svg.close_group();
+    return;
+  }
+  const colour::Calculation& calculation = plotted->calculation;
+  svg.text({left, 24},
+           "Optimal colours of " + plotted->typed_input + " nm, CIE 1931 xy, 2\u00b0 observer",
+           R"(font-size="17" font-weight="bold")");
+  const std::string branch = calculation.branch == colour::Branch::pair
+                                 ? "branch: pair, l = " + shown_number(calculation.l) +
+                                       " nm, lc = " + shown_number(calculation.lc) + " nm"
+                                 : std::string("branch: end pigments (no compensative wavelength)");
+  svg.text({left, 45}, "Input " + plotted->typed_input + " nm; " + branch + "; " + std::string(basis.facts().name), "");
+  svg.text({left, 63},
+           "Dot colours: sRGB, Bradford-adapted from the equal-energy white to D65, clipped to "
+           "the gamut",
+           "");
+  svg.close_group();
+}
+
+}  // namespace
+
+std::string plot_picture(const FullColourCurves& curves,
+                         const std::optional<PlottedCalculation>& plotted,
+                         const colour::Basis& basis) {
+  SvgDocument svg(canvas_width, canvas_height,
+                  plotted ? "Optimal colours of " + plotted->typed_input + " nm"
+                          : std::string("Optimal colours"));
+  svg.open_group(std::string(font_family) + R"( font-size="13")");
+  svg.rect({0, 0, canvas_width, canvas_height}, R"(fill="#fff")");
+  draw_caption(svg, plotted, basis);
+  draw_axes(svg);
+
+  LabelPlacement placement(diagram_frame);
+  const std::vector<Pixel> locus = to_pixels(whole_locus());
+  const std::vector<Pixel> middle = to_pixels(curves.middle);
+  const std::vector<Pixel> middle_gap = to_pixels(curves.middle_gap);
+  placement.avoid_line(locus, boundary_weight);
+  placement.avoid_line({locus.front(), locus.back()}, boundary_weight);
+  placement.avoid_line(middle, line_weight);
+  placement.avoid_line(middle_gap, line_weight);
+  svg.polyline(middle, R"(id="full-colours-middle" )" + std::string(full_colour_style));
+  svg.polyline(middle_gap, R"(id="full-colours-middle-gap" )" + std::string(full_colour_style));
+
+  const std::vector<ShownPigment> pigments =
+      plotted ? shown_pigments(plotted->calculation) : std::vector<ShownPigment>{};
+  if (plotted) draw_bands(svg, plotted->calculation);
+  svg.polyline(locus, R"(id="spectral-locus" )" + std::string(locus_style));
+  svg.line(locus.front(), locus.back(), R"(id="purple-line" )" + std::string(purple_line_style));
+  const std::vector<MarkedPoint> marked =
+      plotted ? draw_calculation_lines(svg, placement, plotted->calculation, pigments)
+              : std::vector<MarkedPoint>{};
+
+  placement.occupy(draw_legend(svg, legend_entries(plotted, basis)));
+  const Pixel white = to_pixel(equal_energy_white);
+  svg.circle(white, 4.5, R"(id="white-point" fill="#fff" stroke="#000" stroke-width="1.4")");
+  placement.occupy(around(white, 6));
+  svg.open_group(R"(id="marked-points")");
+  for (const MarkedPoint& point : marked) {
+    svg.circle(point.at, 3.5, R"(fill="#000")");
+    placement.occupy(around(point.at, 4));
+  }
+  svg.close_group();
+  for (const ShownPigment& shown : pigments) {
+    const colour::PigmentChromaticity& c = shown.pigment.chromaticity;
+    placement.occupy(around(to_pixel({c.x, c.y}), 9));
+  }
+  for (const ShownPigment& shown : pigments) draw_pigment(svg, placement, shown);
+
+  svg.open_group(R"(id="point-labels")");
+  for (const MarkedPoint& point : marked) draw_point_label(svg, placement, point);
+  draw_label(svg, placement, texts_around(white, 9, "E", point_label_font), "E");
+  svg.close_group();
+  std::vector<double> marked_wavelengths;
+  for (const MarkedPoint& point : marked) {
+    if (point.wavelength) marked_wavelengths.push_back(*point.wavelength);
+  }
+  draw_locus_labels(svg, placement, marked_wavelengths);
+  svg.close_group();
+  return svg.finished();
+}
+
+}  // namespace optcolour::plot

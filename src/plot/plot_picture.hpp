@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "plot/full_colour_curve.hpp"
+#include "colour/basis.hpp"
+#include "colour/calculation.hpp"
+
+namespace optcolour::plot {
+
+// A calculation to draw, with its input wavelength as it was typed.
+struct PlottedCalculation {
+  std::string typed_input;
+  colour::Calculation calculation;
+};
+
+// The CIE 1931 xy chromaticity diagram as an SVG 1.1 document, 800 px wide: axes, the
+// published spectral locus labelled every 20 nm, the purple line, the equal-energy white
+// point and the curves of all full colours; with a calculation also its wavelengths on
+// the locus joined through the white point, the band of the locus its pigment reflects,
+// each pigment as a dot in its colour labelled with x, y and M, the hue-equal
+// wavelengths with their line through the white point, and a caption with the input,
+// the branch and the basis. Every number shown is the calculation's, in the dialogue's digits.
+std::string plot_picture(const FullColourCurves& curves,
+                         const std::optional<PlottedCalculation>& plotted,
+                         const colour::Basis& basis);
+
+}  // namespace optcolour::plot

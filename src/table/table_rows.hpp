@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "colour/calculation.hpp"
+
+namespace optcolour::table {
+
+enum class TableFormat { csv, json_lines };
+
+// The header line of the table (CSV only; JSON Lines has none), with its line end.
+std::string table_header(TableFormat format);
+
+// Appends one calculation as a line of the table, with its line end. Numbers are the shortest
+// text that reads back to the stored value; a value that does not exist (no
+// compensative wavelength, an overflowing colour moment, no hue-equal wavelength) is
+// an empty cell or null.
+//   CSV:  600,pair,489.996,600,middle,48.01398,79.12761,6.335388,0.3597173,…
+//   JSON: {"input_nm":600,"branch":"pair","l_nm":489.996,…}
+void append_table_row(const colour::Calculation& calculation, TableFormat format, std::string& line);
+
+}  // namespace optcolour::table
