@@ -1,14 +1,13 @@
 #include "table/table_mode.hpp"
 
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
+#include <unistd.h>
+
 #include <string>
 #include <variant>
 
 #include "console/number_grammar.hpp"
 #include "output/refusal.hpp"
+#include "output/standard_output.hpp"
 
 namespace optcolour::table {
 namespace {
@@ -16,17 +15,6 @@ namespace {
 int refuse(const std::string& problem) {
   output::refuse("table", problem);
   return output::refusal_status;
-}
-
-// False when the text cannot be written (errno says why).
-bool write_text(const std::string& text, std::FILE* out) {
-  return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-}
-
-int output_failure() {
-  if (errno == EPIPE) return 0;  // the reader has all it wanted
-  std::fprintf(stderr, "optcolour table: cannot write the table: %s\n", std::strerror(errno));
-  return 1;
 }
 
 console::TypedDecimal bound_or(const std::optional<console::TypedDecimal>& given,
@@ -37,20 +25,23 @@ console::TypedDecimal bound_or(const std::optional<console::TypedDecimal>& given
 }  // namespace
 
 int write_table(const WavelengthGrid& wavelengths, TableFormat format, const colour::Basis& basis,
-                std::FILE* out) {
-  if (!write_text(table_header(format), out)) return output_failure();
+                output::Writer& out) {
+  out.append(table_header(format));
   std::string line;
-  for (std::uint64_t k = 0; k < wavelengths.size(); ++k) {
+  // Once a write has failed nothing more goes out, so the rest is not computed.
+  for (std::uint64_t k = 0; k < wavelengths.size() && out.error() == 0; ++k) {
     const std::string text = wavelengths.text(k);
     const auto typed = console::edit_text_value(text, console::Precision::single);
     const auto calculation = typed ? basis.calculate(static_cast<float>(*typed)) : std::nullopt;
-    if (!calculation) return refuse("the wavelength " + text + " cannot be calculated");
+    if (!calculation) {
+      out.flush();  // the rows before it stand
+      return refuse("the wavelength " + text + " cannot be calculated");
+    }
     line.clear();
     append_table_row(*calculation, format, line);
-    if (!write_text(line, out)) return output_failure();
+    out.append(line);
   }
-  if (std::fflush(out) != 0) return output_failure();
-  return 0;
+  return output::standard_output_status("table", "the table", out.flush());
 }
 
 int run_table(const TableRequest& request, const colour::Basis& basis) {
@@ -60,11 +51,8 @@ int run_table(const TableRequest& request, const colour::Basis& basis) {
                                          bound_or(request.step, "1"), facts.shortest_typed_nm);
   if (const auto* problem = std::get_if<std::string>(&grid)) return refuse(*problem);
 
-  // A reader that goes away is an end like any other, not a signal that kills.
-  std::signal(SIGPIPE, SIG_IGN);
-  static char buffer[1 << 16];
-  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-  return write_table(std::get<WavelengthGrid>(grid), request.format, basis, stdout);
+  output::Writer out(STDOUT_FILENO);
+  return write_table(std::get<WavelengthGrid>(grid), request.format, basis, out);
 }
 
 }  // namespace optcolour::table

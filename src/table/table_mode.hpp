@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdio>
 #include <optional>
 
 #include "colour/basis.hpp"
 #include "console/typed_decimal.hpp"
+#include "output/writer.hpp"
 #include "table/table_rows.hpp"
 #include "table/wavelength_grid.hpp"
 
@@ -26,9 +26,10 @@ struct TableRequest {
 // error.
 int run_table(const TableRequest& request, const colour::Basis& basis);
 
-// Writes the table of the grid's wavelengths to the stream: each row is what typing
-// the wavelength's text at the prompt gives. Returns the exit status.
+// Writes the table of the grid's wavelengths, as standard output, through the writer:
+// each row is what typing the wavelength's text at the prompt gives. Returns the exit
+// status, having told on standard error why it is not 0.
 int write_table(const WavelengthGrid& wavelengths, TableFormat format, const colour::Basis& basis,
-                std::FILE* out);
+                output::Writer& out);
 
 }  // namespace optcolour::table
