@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,13 +20,6 @@ mode_t created_file_mode() {
 }
 
 }  // namespace
-
-std::optional<std::string> write_standard_output(std::string_view text) {
-  std::signal(SIGPIPE, SIG_IGN);
-  const int error = output::write_all(STDOUT_FILENO, text);
-  if (error != 0 && error != EPIPE) return std::strerror(error);
-  return std::nullopt;
-}
 
 std::optional<std::string> write_file_whole(const std::string& path, std::string_view text) {
   // The new file must lie in the same directory (and file system) for the rename.

@@ -1,11 +1,15 @@
 #include "plot/plot_command.hpp"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "output/refusal.hpp"
+#include "output/standard_output.hpp"
+#include "output/writer.hpp"
 #include "plot/file_writing.hpp"
 #include "plot/full_colour_curve.hpp"
 #include "plot/plot_picture.hpp"
@@ -36,12 +40,13 @@ int run_plot(const PlotRequest& request, const colour::Basis& basis) {
   const std::string picture = plot_picture(full_colour_curves(basis), plotted, basis);
 
   const std::string output = output_of(request);
-  const bool to_standard_output = output == "-";
-  const auto failure = to_standard_output ? write_standard_output(picture)
-                                          : write_file_whole(output, picture);
-  if (failure) {
-    const std::string where = to_standard_output ? "standard output" : output;
-    std::fprintf(stderr, "optcolour plot: %s: %s\n", where.c_str(), failure->c_str());
+  if (output == "-") {
+    output::Writer out(STDOUT_FILENO);
+    out.append(picture);
+    return output::standard_output_status("plot", "the picture", out.flush());
+  }
+  if (const auto failure = write_file_whole(output, picture)) {
+    std::fprintf(stderr, "optcolour plot: %s: %s\n", output.c_str(), failure->c_str());
     return 1;
   }
   return 0;

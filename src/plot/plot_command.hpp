@@ -18,8 +18,9 @@ struct PlotRequest {
 };
 
 // Draws the chromaticity diagram of the basis, with the calculation of the wavelength,
-// and writes it. Returns the exit status: 0 written; 1 the file could not be written
-// (the system's message and the path on standard error, no file left behind); 2 a
+// and writes it. Returns the exit status: 0 written, or its reader on standard output
+// went away; 1 the file could not be written (the system's message and the path on
+// standard error, no file left behind) or standard output could not; 2 a
 // wavelength the basis cannot compute (one line on standard error, nothing written).
 int run_plot(const PlotRequest& request, const colour::Basis& basis);
 
