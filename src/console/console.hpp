@@ -59,7 +59,7 @@ class Console {
   // then shows the note on its own screen. Once, last.
   void finish(std::string_view note = {});
 
-  // The errno of a failed write of the screen (not a reader that went away), or 0.
+  // The errno of the first failed write of the screen, or 0.
   int output_error() const { return front_end_->output_error(); }
 
  private:

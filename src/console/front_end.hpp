@@ -51,8 +51,8 @@ class FrontEnd {
   // nothing extra, so only the terminal front end shows it.
   virtual void leave_note(std::string_view) {}
 
-  // The errno of a write of the screen that failed for another reason than a reader
-  // that went away, which ends the program as an error; 0 if there was none. A
+  // The errno of the first write of the screen that failed, 0 if none did, for the
+  // program's end to judge (a reader that went away is no error, a full disk is). A
   // terminal that fails is gone, which is closing the window, so only a transcript
   // reports one.
   virtual int output_error() const { return 0; }

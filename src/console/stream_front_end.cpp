@@ -3,13 +3,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <string>
 
 #include "console/cp437.hpp"
 #include "console/front_end.hpp"
 #include "console/input_wait.hpp"
-#include "output/write_all.hpp"
+#include "output/writer.hpp"
 
 namespace optcolour::console {
 namespace {
@@ -18,14 +17,12 @@ namespace {
 // bytes, taken one read(2) at a time only when a key is awaited, so whatever a later
 // read needs stays in the pipe; the screen becomes a transcript of its rows. The
 // transcript is gathered and handed over in one write before every wait and at the
-// end, so a reader sees every prompt before the program waits for its answer.
+// end, so a reader sees every prompt before the program waits for its answer. A
+// transcript that cannot be written (`optcolour | head` once head has gone) closes the
+// window like the end of input does.
 class StreamFrontEnd final : public FrontEnd {
  public:
-  // A reader that goes away (`optcolour | head`) closes the window like the end of
-  // input does, instead of killing the process with SIGPIPE.
-  StreamFrontEnd(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
-    std::signal(SIGPIPE, SIG_IGN);
-  }
+  StreamFrontEnd(int in_fd, int out_fd) : in_fd_(in_fd), out_(out_fd) {}
 
   void show(const Screen&, bool) override {}
 
@@ -45,7 +42,7 @@ class StreamFrontEnd final : public FrontEnd {
   // asks for them.
   void discard_typed_keys() override {}
 
-  bool close_requested() override { return input_ended_ || output_closed_; }
+  bool close_requested() override { return input_ended_ || out_.error() != 0; }
 
   // Scripts do not wait for the bell.
   void pause_for_bell() override {}
@@ -58,7 +55,7 @@ class StreamFrontEnd final : public FrontEnd {
     for (const auto& line : lines) box += line + '\n';
     gather(box);
     hand_over();
-    if (output_closed_) return false;
+    if (out_.error() != 0) return false;
     for (;;) {
       const auto byte = next_line_byte();
       if (!byte) return false;
@@ -75,7 +72,7 @@ class StreamFrontEnd final : public FrontEnd {
     hand_over();
   }
 
-  int output_error() const override { return output_error_; }
+  int output_error() const override { return out_.error(); }
 
  private:
   // The next byte of input with LF, CR and CR LF each made one Enter (that is how
@@ -165,28 +162,15 @@ class StreamFrontEnd final : public FrontEnd {
     sent_.clear();
   }
 
-  void gather(std::string_view text) { gathered_ += text; }
+  void gather(std::string_view text) { out_.append(text); }
 
-  // Either way the transcript ends here; only a reader that went away is not an error.
-  void hand_over() {
-    if (!output_closed_) {
-      const int error_number = output::write_all(out_fd_, gathered_);
-      if (error_number != 0) {
-        output_closed_ = true;
-        if (error_number != EPIPE) output_error_ = error_number;
-      }
-    }
-    gathered_.clear();
-  }
+  void hand_over() { out_.flush(); }
 
   int in_fd_;
-  int out_fd_;
+  output::Writer out_;  // the transcript; what is not yet handed over is gathered there
   bool input_ended_ = false;
-  bool output_closed_ = false;
-  int output_error_ = 0;
   bool after_cr_ = false;
   std::size_t bytes_waiting_ = 0;
-  std::string gathered_;  // transcript not yet handed over
   std::string sent_;  // what of row sent_row_ has gone out, if it has not been left
   int sent_row_ = 0;
 };

@@ -1,11 +1,9 @@
 #include "dialogue/calculator.hpp"
 
-#include <cstdio>
-#include <cstring>
-
 #include "dialogue/dialogue.hpp"
 #include "dialogue/results_file.hpp"
 #include "dialogue/session.hpp"
+#include "output/standard_output.hpp"
 
 namespace optcolour::dialogue {
 
@@ -19,12 +17,7 @@ int run_calculator(console::Console& console, const colour::Basis& basis,
   file.close();
   if (end == DialogueEnd::unknown_answer) console.press_any_key();
   console.finish(file.summary());
-  if (const int error_number = console.output_error()) {
-    std::fprintf(stderr, "optcolour: cannot write the screen to standard output: %s\n",
-                 std::strerror(error_number));
-    return 1;
-  }
-  return 0;
+  return output::standard_output_status("", "the screen", console.output_error());
 }
 
 }  // namespace optcolour::dialogue
