@@ -13,7 +13,9 @@
 #include "console/console.hpp"
 #include "dialogue/calculator.hpp"
 #include "output/refusal.hpp"
+#include "output/standard_output.hpp"
 #include "output/write_all.hpp"
+#include "output/writer.hpp"
 #include "plot/plot_command.hpp"
 #include "table/table_mode.hpp"
 
@@ -21,12 +23,24 @@ namespace {
 
 using namespace optcolour;
 
-// Started with standard input, output or error closed, the results file would take
-// that descriptor and receive the screen's transcript; /dev/null takes it instead.
-void occupy_standard_descriptors() {
+// Started with standard input, output or error closed, a file the program opens (the
+// results file, a picture's new file) would take that descriptor and receive what is
+// meant for it; /dev/null takes it instead. The dialogue's screen may then go nowhere,
+// as its results file is what counts. Where standard output is what the program makes,
+// /dev/null is opened there read-only, so that writing it fails (EBADF) as it would
+// into the closed descriptor.
+void occupy_standard_descriptors(bool output_is_the_product) {
   for (int descriptor = 0; descriptor <= 2; ++descriptor) {
-    if (fcntl(descriptor, F_GETFD) < 0) open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
+    if (fcntl(descriptor, F_GETFD) >= 0) continue;
+    const bool read_only = descriptor == 0 || (descriptor == 1 && output_is_the_product);
+    open("/dev/null", read_only ? O_RDONLY : O_WRONLY);
   }
+}
+
+int write_text(cli::Mode mode, std::string_view what, std::string_view text) {
+  output::Writer out(STDOUT_FILENO);
+  out.append(text);
+  return output::standard_output_status(cli::mode_name(mode), what, out.flush());
 }
 
 // The basis is chosen here and nowhere else; every mode gets it as it is.
@@ -51,7 +65,6 @@ int run(const cli::Request& request, const colour::Basis& basis) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  occupy_standard_descriptors();
   // A file-size limit (ulimit -f) is a write that fails with EFBIG, which the program
   // reports like a full disk, not a signal that kills it with the terminal in raw mode.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -61,13 +74,13 @@ int main(int argc, char** argv) {
     return output::refusal_status;
   }
   const cli::Request& request = std::get<cli::Request>(parsed);
+  occupy_standard_descriptors(request.action != cli::Request::Action::run ||
+                              request.mode != cli::Mode::dialogue);
   switch (request.action) {
     case cli::Request::Action::help:
-      output::write_all(STDOUT_FILENO, cli::usage(request.mode));
-      return 0;
+      return write_text(request.mode, "the help", cli::usage(request.mode));
     case cli::Request::Action::version:
-      output::write_all(STDOUT_FILENO, cli::version_text);
-      return 0;
+      return write_text(request.mode, "the version", cli::version_text);
     case cli::Request::Action::run:
       break;
   }
