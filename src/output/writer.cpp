@@ -13,7 +13,7 @@ Writer::Writer(int fd) : fd_(fd) {
 }
 
 void Writer::append(std::string_view bytes) {
-  while (!bytes.empty() && error_ == 0) {
+  while (!bytes.empty()) {
     const std::size_t taken = std::min(bytes.size(), buffer_size - gathered_.size());
     gathered_.append(bytes.substr(0, taken));
     bytes.remove_prefix(taken);
