@@ -69,8 +69,8 @@ class Parser {
   }
 
   std::variant<Request, Refusal> parse() {
+    // A bad argument is refused even beside --help, as a bad option is.
     if (!scan_options()) return refusal();
-    if (request_.action != Request::Action::run) return request_;
     const std::vector<std::string_view> operands(arguments_.begin() + optind, arguments_.end() - 1);
     if (!take_operands(operands)) return refusal();
     return request_;
