@@ -30,7 +30,6 @@ constexpr option table_options[] = {
 constexpr option plot_options[] = {
     {"help", no_argument, nullptr, 'h'},
     {"cie", no_argument, nullptr, cie_option},
-    {"output", required_argument, nullptr, 'o'},
     {nullptr, 0, nullptr, 0},
 };
 

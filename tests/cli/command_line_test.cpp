@@ -101,7 +101,6 @@ TEST(CommandLine, PlotWavelengthAndOutput) {
       {{"plot", "6E2"}, "6E2", 600.0f, std::nullopt},
       {{"plot", "600", "-o", "-"}, "600", 600.0f, "-"},
       {{"plot", "-o", "pictures/a.svg", "520"}, "520", 520.0f, "pictures/a.svg"},
-      {{"plot", "--output=b.svg"}, std::nullopt, 0.0f, "b.svg"},
       {{"plot", "-ob.svg", "--", "-5"}, "-5", -5.0f, "b.svg"},
   };
   for (const auto& c : cases) {
@@ -139,8 +138,7 @@ TEST(CommandLine, OneRefusalFormatForEveryMode) {
       {{"plot", "600", "700"},
        "optcolour plot: one wavelength only, not 600 and 700 (see optcolour plot --help)\n"},
       {{"plot", "600", "-o"}, "optcolour plot: option '-o' needs a value (see optcolour plot --help)\n"},
-      {{"plot", "--output"},
-       "optcolour plot: option '--output' needs a value (see optcolour plot --help)\n"},
+      {{"plot", "--output=a.svg"}, "optcolour plot: unknown option '--output' (see optcolour plot --help)\n"},
       {{"plot", "-o", "a.svg", "-o", "b.svg"},
        "optcolour plot: -o is given twice (see optcolour plot --help)\n"},
       {{"plot", "-o", ""},
