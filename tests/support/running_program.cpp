@@ -53,6 +53,10 @@ RunningProgram::RunningProgram(const RunningSetup& setup) {
     fcntl(out[1], F_SETPIPE_SZ, 4096);
     fcntl(out[1], F_SETFL, O_NONBLOCK);
   }
+  // Made before the fork: the child of a process with threads must not allocate.
+  std::vector<char*> argv{const_cast<char*>(OPTCOLOUR_PROGRAM)};
+  for (const std::string& argument : setup.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   pid_ = fork();
   if (pid_ == 0) {
     if (chdir(directory_.c_str()) != 0) _exit(127);
@@ -76,7 +80,7 @@ RunningProgram::RunningProgram(const RunningSetup& setup) {
     }
     dup2(err[1], 2);
     if (setup.in_child) setup.in_child();
-    execl(OPTCOLOUR_PROGRAM, OPTCOLOUR_PROGRAM, static_cast<char*>(nullptr));
+    execv(OPTCOLOUR_PROGRAM, argv.data());
     _exit(127);
   }
   close(in[0]);

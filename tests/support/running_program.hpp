@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace optcolour::testing {
 
@@ -21,6 +22,8 @@ enum class RunningOutput { pipe, slow_non_blocking_pipe, full_device, pipe_witho
 enum class RunningInput { pipe, non_blocking_pipe, closed };
 
 struct RunningSetup {
+  // The program's arguments after its name; none for the dialogue.
+  std::vector<std::string> arguments;
   RunningInput input = RunningInput::pipe;
   RunningOutput output = RunningOutput::pipe;
   // Prepares the directory before the start (a file in the way, a mount).
