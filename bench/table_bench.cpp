@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <variant>
 
 #include "classic/classic_basis.hpp"
+#include "output/writer.hpp"
 #include "table/table_mode.hpp"
 
 namespace {
@@ -18,14 +21,15 @@ void BM_TableRows(benchmark::State& state) {
                                                 *console::typed_decimal("0.001"), 380.0f);
   const auto& wavelengths = std::get<table::WavelengthGrid>(grid);
   const classic::ClassicBasis basis;
-  std::FILE* null = std::fopen("/dev/null", "w");
+  const int null = open("/dev/null", O_WRONLY);
+  output::Writer out(null);
   for (auto _ : state) {
-    if (table::write_table(wavelengths, table::TableFormat::csv, basis, null) != 0) {
+    if (table::write_table(wavelengths, table::TableFormat::csv, basis, out) != 0) {
       state.SkipWithError("the table could not be written");
       break;
     }
   }
-  std::fclose(null);
+  close(null);
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(wavelengths.size()));
 }
 BENCHMARK(BM_TableRows)->Unit(benchmark::kMillisecond)->Iterations(3);

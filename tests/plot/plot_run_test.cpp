@@ -98,7 +98,8 @@ TEST(PlotRun, AnUnwritableFileLeavesNothingBehind) {
 
   const CommandRun full = run_command({"plot", "600", "-o", "-"}, CommandOutput::full_device);
   EXPECT_EQ(full.exit_status, 1);
-  EXPECT_EQ(full.errors, "optcolour plot: standard output: No space left on device\n");
+  EXPECT_EQ(full.errors,
+            "optcolour plot: cannot write the picture to standard output: No space left on device\n");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +14,7 @@
 #include "classic/classic_basis.hpp"
 #include "console/number_grammar.hpp"
 #include "console/number_text.hpp"
+#include "output/writer.hpp"
 #include "program_run.hpp"
 #include "regression_cases.hpp"
 
@@ -38,16 +38,19 @@ WavelengthGrid grid(const char* from, const char* to, const char* step) {
   return std::get<WavelengthGrid>(made);
 }
 
-// The table as written, in memory.
+// The table as written, read back from the file it went to.
 std::string table_text(const WavelengthGrid& wavelengths, TableFormat format,
                         const colour::Basis& basis) {
-  char* data = nullptr;
-  std::size_t size = 0;
-  std::FILE* out = open_memstream(&data, &size);
+  std::FILE* file = std::tmpfile();
+  output::Writer out(fileno(file));
   EXPECT_EQ(write_table(wavelengths, format, basis, out), 0);
-  std::fclose(out);
-  std::string text(data, size);
-  std::free(data);
+  std::rewind(file);
+  std::string text;
+  char bytes[4096];
+  for (std::size_t count; (count = std::fread(bytes, 1, sizeof bytes, file)) > 0;) {
+    text.append(bytes, count);
+  }
+  std::fclose(file);
   return text;
 }
 
