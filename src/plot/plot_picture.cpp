@@ -23,8 +23,8 @@ namespace {
 constexpr int boundary_weight = 3;
 constexpr int line_weight = 1;
 
-std::string hex_colour(const colour::Tristimulus& pigment) {
-  const colour::Srgb8 rgb = colour::srgb_colour(pigment);
+std::string hex_colour(const colour::Tristimulus& pigment, const colour::Basis& basis) {
+  const colour::Srgb8 rgb = colour::srgb_colour(pigment, basis.white());
   constexpr char digits[] = "0123456789abcdef";
   std::string text = "#";
   for (int component : {rgb.red, rgb.green, rgb.blue}) {
@@ -97,7 +97,8 @@ std::vector<std::string> pigment_lines(const ShownPigment& shown) {
 }
 
 // A pigment's dot and its block of lines beside it, where the block hides the least.
-void draw_pigment(SvgDocument& svg, LabelPlacement& placement, const ShownPigment& shown) {
+void draw_pigment(SvgDocument& svg, LabelPlacement& placement, const ShownPigment& shown,
+                  const colour::Basis& basis) {
   constexpr double font_size = 13;
   constexpr double line_height = 16;
   const Pixel dot = to_pixel({shown.pigment.chromaticity.x, shown.pigment.chromaticity.y});
@@ -123,7 +124,7 @@ void draw_pigment(SvgDocument& svg, LabelPlacement& placement, const ShownPigmen
   const Box box = candidates[placement.place(candidates)];
 
   svg.open_group("id=\"pigment-" + std::string(shown.id) + "\"");
-  svg.circle(dot, 8, "fill=\"" + hex_colour(shown.pigment.tristimulus) +
+  svg.circle(dot, 8, "fill=\"" + hex_colour(shown.pigment.tristimulus, basis) +
                          R"(" stroke="#000" stroke-width="1.2")");
   svg.rect(box, R"(fill="#fff" fill-opacity="0.88" stroke="#555" stroke-width="0.6" rx="3")");
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -164,16 +165,19 @@ void draw_point_label(SvgDocument& svg, LabelPlacement& placement, const MarkedP
 }
 
 // The band of the locus each pigment reflects, in its colour; under the locus line.
-void draw_bands(SvgDocument& svg, const colour::Calculation& calculation) {
+void draw_bands(SvgDocument& svg, const colour::Calculation& calculation,
+                const colour::Basis& basis) {
+  const std::string first = hex_colour(calculation.first.tristimulus, basis);
   if (calculation.branch == colour::Branch::pair) {
     svg.polyline(to_pixels(locus_between(calculation.l, calculation.lc)),
-                 R"(id="band-middle" )" + band_style(hex_colour(calculation.first.tristimulus)));
+                 R"(id="band-middle" )" + band_style(first));
     return;
   }
   svg.polyline(to_pixels(locus_between(380, calculation.input)),
-               R"(id="band-short-end" )" + band_style(hex_colour(calculation.first.tristimulus)));
+               R"(id="band-short-end" )" + band_style(first));
   svg.polyline(to_pixels(locus_between(calculation.input, 700)),
-               R"(id="band-long-end" )" + band_style(hex_colour(calculation.second.tristimulus)));
+               R"(id="band-long-end" )" +
+                   band_style(hex_colour(calculation.second.tristimulus, basis)));
 }
 
 // The calculation's lines through the white point, to be kept clear of labels; returns
@@ -223,13 +227,13 @@ std::vector<LegendEntry> legend_entries(const std::optional<PlottedCalculation>&
   const colour::Calculation& calculation = plotted->calculation;
   if (calculation.branch == colour::Branch::pair) {
     entries.push_back({std::string(wavelength_line_style), "l \u2013 E \u2013 lc"});
-    entries.push_back({band_style(hex_colour(calculation.first.tristimulus)),
+    entries.push_back({band_style(hex_colour(calculation.first.tristimulus, basis)),
                        "band l to lc (middle pigment)"});
   } else {
     entries.push_back({std::string(wavelength_line_style), "input \u2013 E \u2013 purple line"});
-    entries.push_back({band_style(hex_colour(calculation.first.tristimulus)),
+    entries.push_back({band_style(hex_colour(calculation.first.tristimulus, basis)),
                        std::string("band ").append(basis.facts().spectrum_first_nm) + " nm to input (short end)"});
-    entries.push_back({band_style(hex_colour(calculation.second.tristimulus)),
+    entries.push_back({band_style(hex_colour(calculation.second.tristimulus, basis)),
                        std::string("band input to ").append(basis.facts().spectrum_last_nm) + " nm (long end)"});
   }
   entries.push_back(
@@ -293,7 +297,7 @@ std::string plot_picture(const FullColourCurves& curves,
 
   const std::vector<ShownPigment> pigments =
       plotted ? shown_pigments(plotted->calculation) : std::vector<ShownPigment>{};
-  if (plotted) draw_bands(svg, plotted->calculation);
+  if (plotted) draw_bands(svg, plotted->calculation, basis);
   svg.polyline(locus, R"(id="spectral-locus" )" + std::string(locus_style));
   svg.line(locus.front(), locus.back(), R"(id="purple-line" )" + std::string(purple_line_style));
   const std::vector<MarkedPoint> marked =
@@ -314,7 +318,7 @@ std::string plot_picture(const FullColourCurves& curves,
     const colour::PigmentChromaticity& c = shown.pigment.chromaticity;
     placement.occupy(around(to_pixel({c.x, c.y}), 9));
   }
-  for (const ShownPigment& shown : pigments) draw_pigment(svg, placement, shown);
+  for (const ShownPigment& shown : pigments) draw_pigment(svg, placement, shown, basis);
 
   svg.open_group(R"(id="point-labels")");
   for (const MarkedPoint& point : marked) draw_point_label(svg, placement, point);
