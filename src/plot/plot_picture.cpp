@@ -38,11 +38,6 @@ Box around(Pixel centre, double half) {
   return {centre.x - half, centre.y - half, centre.x + half, centre.y + half};
 }
 
-// The point on the other side of the white point.
-Chromaticity opposite(Chromaticity c) {
-  return {2 * equal_energy_white.x - c.x, 2 * equal_energy_white.y - c.y};
-}
-
 // A pigment as the picture shows it. Its hue-equal wavelengths are drawn where the
 // dialogue shows them: the middle pigment's of a pair, and either end pigment's (the
 // dialogue's menu chooses one).
@@ -64,21 +59,24 @@ std::vector<ShownPigment> shown_pigments(const colour::Calculation& calculation)
 
 // From l1 through the white point to l2, or to the purple line where the opposite side
 // has no spectral colour (l2 = -l1).
-std::vector<Chromaticity> hue_equal_line(const colour::HueEqual& hue_equal) {
-  const Chromaticity l1 = locus_point(hue_equal.l1);
-  const Chromaticity l2 =
-      hue_equal.l2 < 0 ? purple_line_crossing(opposite(l1)) : locus_point(hue_equal.l2);
-  return {l1, equal_energy_white, l2};
+std::vector<Chromaticity> hue_equal_line(const LocusGeometry& geometry,
+                                         const colour::HueEqual& hue_equal) {
+  const Chromaticity l1 = geometry.locus_point(hue_equal.l1);
+  const Chromaticity l2 = hue_equal.l2 < 0
+                              ? geometry.purple_line_crossing(geometry.opposite(l1))
+                              : geometry.locus_point(hue_equal.l2);
+  return {l1, geometry.white(), l2};
 }
 
 // From l through the white point to lc; for the end pigments from the input wavelength
 // to the purple line, which its opposite lies on.
-std::vector<Chromaticity> wavelength_line(const colour::Calculation& calculation) {
-  const Chromaticity l = locus_point(calculation.l);
+std::vector<Chromaticity> wavelength_line(const LocusGeometry& geometry,
+                                          const colour::Calculation& calculation) {
+  const Chromaticity l = geometry.locus_point(calculation.l);
   const Chromaticity other = calculation.branch == colour::Branch::pair
-                                 ? locus_point(calculation.lc)
-                                 : purple_line_crossing(opposite(l));
-  return {l, equal_energy_white, other};
+                                 ? geometry.locus_point(calculation.lc)
+                                 : geometry.purple_line_crossing(geometry.opposite(l));
+  return {l, geometry.white(), other};
 }
 
 std::vector<std::string> pigment_lines(const ShownPigment& shown) {
@@ -153,10 +151,11 @@ void draw_label(SvgDocument& svg, LabelPlacement& placement,
 constexpr double point_label_font = 13;
 
 // The label of a marked point: beyond it, away from the white point, if there is room.
-void draw_point_label(SvgDocument& svg, LabelPlacement& placement, const MarkedPoint& point) {
+void draw_point_label(SvgDocument& svg, LabelPlacement& placement, const MarkedPoint& point,
+                      Pixel white) {
   std::vector<PlacedText> candidates;
   for (double distance : {9.0, 24.0, 40.0}) {
-    candidates.push_back(outward_text(point.at, distance, point.text, point_label_font));
+    candidates.push_back(outward_text(point.at, white, distance, point.text, point_label_font));
   }
   for (const PlacedText& beside : texts_around(point.at, 9, point.text, point_label_font)) {
     candidates.push_back(beside);
@@ -164,18 +163,19 @@ void draw_point_label(SvgDocument& svg, LabelPlacement& placement, const MarkedP
   draw_label(svg, placement, candidates, point.text);
 }
 
-// The band of the locus each pigment reflects, in its colour; under the locus line.
-void draw_bands(SvgDocument& svg, const colour::Calculation& calculation,
-                const colour::Basis& basis) {
+// The band of the locus each pigment reflects, in its colour; under the locus line. The
+// end pigments' bands run to the ends of the locus.
+void draw_bands(SvgDocument& svg, const LocusGeometry& geometry,
+                const colour::Calculation& calculation, const colour::Basis& basis) {
   const std::string first = hex_colour(calculation.first.tristimulus, basis);
   if (calculation.branch == colour::Branch::pair) {
-    svg.polyline(to_pixels(locus_between(calculation.l, calculation.lc)),
+    svg.polyline(to_pixels(geometry.locus_between(calculation.l, calculation.lc)),
                  R"(id="band-middle" )" + band_style(first));
     return;
   }
-  svg.polyline(to_pixels(locus_between(380, calculation.input)),
+  svg.polyline(to_pixels(geometry.locus_between(geometry.shortest_wavelength(), calculation.input)),
                R"(id="band-short-end" )" + band_style(first));
-  svg.polyline(to_pixels(locus_between(calculation.input, 700)),
+  svg.polyline(to_pixels(geometry.locus_between(calculation.input, geometry.longest_wavelength())),
                R"(id="band-long-end" )" +
                    band_style(hex_colour(calculation.second.tristimulus, basis)));
 }
@@ -183,11 +183,12 @@ void draw_bands(SvgDocument& svg, const colour::Calculation& calculation,
 // The calculation's lines through the white point, to be kept clear of labels; returns
 // the points they end at with the numbers those stand for.
 std::vector<MarkedPoint> draw_calculation_lines(SvgDocument& svg, LabelPlacement& placement,
+                                                const LocusGeometry& geometry,
                                                 const colour::Calculation& calculation,
                                                 const std::vector<ShownPigment>& pigments) {
   std::vector<MarkedPoint> marked;
   const bool pair = calculation.branch == colour::Branch::pair;
-  const std::vector<Pixel> joined = to_pixels(wavelength_line(calculation));
+  const std::vector<Pixel> joined = to_pixels(wavelength_line(geometry, calculation));
   svg.polyline(joined, std::string(pair ? R"(id="pair-line" )" : R"(id="input-line" )") +
                            std::string(wavelength_line_style));
   placement.avoid_line(joined, line_weight);
@@ -201,7 +202,8 @@ std::vector<MarkedPoint> draw_calculation_lines(SvgDocument& svg, LabelPlacement
   // marked once.
   for (const ShownPigment& shown : pigments) {
     if (!shown.hue_equal_shown) continue;
-    const std::vector<Pixel> hue_line = to_pixels(hue_equal_line(shown.pigment.hue_equal));
+    const std::vector<Pixel> hue_line =
+        to_pixels(hue_equal_line(geometry, shown.pigment.hue_equal));
     svg.polyline(hue_line,
                  "id=\"hue-equal-" + std::string(shown.id) + "\" " + std::string(hue_equal_style));
     placement.avoid_line(hue_line, line_weight);
@@ -284,8 +286,9 @@ std::string plot_picture(const FullColourCurves& curves,
   draw_caption(svg, plotted, basis);
   draw_axes(svg);
 
+  const LocusGeometry geometry(basis);
   LabelPlacement placement(diagram_frame);
-  const std::vector<Pixel> locus = to_pixels(whole_locus());
+  const std::vector<Pixel> locus = to_pixels(geometry.whole_locus());
   const std::vector<Pixel> middle = to_pixels(curves.middle);
   const std::vector<Pixel> middle_gap = to_pixels(curves.middle_gap);
   placement.avoid_line(locus, boundary_weight);
@@ -297,15 +300,15 @@ std::string plot_picture(const FullColourCurves& curves,
 
   const std::vector<ShownPigment> pigments =
       plotted ? shown_pigments(plotted->calculation) : std::vector<ShownPigment>{};
-  if (plotted) draw_bands(svg, plotted->calculation, basis);
+  if (plotted) draw_bands(svg, geometry, plotted->calculation, basis);
   svg.polyline(locus, R"(id="spectral-locus" )" + std::string(locus_style));
   svg.line(locus.front(), locus.back(), R"(id="purple-line" )" + std::string(purple_line_style));
   const std::vector<MarkedPoint> marked =
-      plotted ? draw_calculation_lines(svg, placement, plotted->calculation, pigments)
+      plotted ? draw_calculation_lines(svg, placement, geometry, plotted->calculation, pigments)
               : std::vector<MarkedPoint>{};
 
   placement.occupy(draw_legend(svg, legend_entries(plotted, basis)));
-  const Pixel white = to_pixel(equal_energy_white);
+  const Pixel white = to_pixel(geometry.white());
   svg.circle(white, 4.5, R"(id="white-point" fill="#fff" stroke="#000" stroke-width="1.4")");
   placement.occupy(around(white, 6));
   svg.open_group(R"(id="marked-points")");
@@ -321,14 +324,14 @@ std::string plot_picture(const FullColourCurves& curves,
   for (const ShownPigment& shown : pigments) draw_pigment(svg, placement, shown, basis);
 
   svg.open_group(R"(id="point-labels")");
-  for (const MarkedPoint& point : marked) draw_point_label(svg, placement, point);
+  for (const MarkedPoint& point : marked) draw_point_label(svg, placement, point, white);
   draw_label(svg, placement, texts_around(white, 9, "E", point_label_font), "E");
   svg.close_group();
   std::vector<double> marked_wavelengths;
   for (const MarkedPoint& point : marked) {
     if (point.wavelength) marked_wavelengths.push_back(*point.wavelength);
   }
-  draw_locus_labels(svg, placement, marked_wavelengths);
+  draw_locus_labels(svg, placement, geometry, marked_wavelengths);
   svg.close_group();
   return svg.finished();
 }
