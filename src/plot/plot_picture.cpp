@@ -221,7 +221,8 @@ std::vector<MarkedPoint> draw_calculation_lines(SvgDocument& svg, LabelPlacement
 std::vector<LegendEntry> legend_entries(const std::optional<PlottedCalculation>& plotted,
                                        const colour::Basis& basis) {
   std::vector<LegendEntry> entries{
-      {std::string(locus_style), "spectral locus, nm (published 5-nm points)"},
+      {std::string(locus_style),
+       "spectral locus, nm (" + std::string(basis.facts().locus_source) + ")"},
       {std::string(purple_line_style), "purple line"},
       {std::string(full_colour_style), "full colours: middle, middle-gap pigments"},
       {"", "E: equal-energy white, x = y = 1/3"}};
