@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "colour/calculation.hpp"
-#include "colour/cie_calculation.hpp"
-#include "data/data_stream.hpp"
+#include "cie/cie_basis.hpp"
+#include "classic/classic_basis.hpp"
 
 namespace {
 
@@ -25,26 +24,26 @@ void calculations(benchmark::State& state, float from, float to, Calculate calcu
 }
 
 void BM_WholeCalculation(benchmark::State& state) {
-  data::DataStream stream;
-  calculations(state, 380.0f, 760.0f, [&](float input) { return colour::calculate(stream, input); });
+  const classic::ClassicBasis basis;
+  calculations(state, 380.0f, 760.0f, [&](float input) { return basis.calculate(input); });
 }
 BENCHMARK(BM_WholeCalculation);
 
 // The same with --cie; the integrals and the locus are built once, as in a run.
 void BM_WholeCieCalculation(benchmark::State& state) {
-  const colour::CieColorimetry cie;
-  calculations(state, 360.0f, 830.0f, [&](float input) { return colour::calculate(cie, input); });
+  const cie::CieBasis basis;
+  calculations(state, 360.0f, 830.0f, [&](float input) { return basis.calculate(input); });
 }
 BENCHMARK(BM_WholeCieCalculation);
 
 // Building the integrals and the locus, once per run of --cie.
-void BM_CieColorimetryBuilt(benchmark::State& state) {
+void BM_CieBasisBuilt(benchmark::State& state) {
   for (auto _ : state) {
-    const colour::CieColorimetry cie;
-    benchmark::DoNotOptimize(&cie);
+    const cie::CieBasis basis;
+    benchmark::DoNotOptimize(&basis);
   }
 }
-BENCHMARK(BM_CieColorimetryBuilt);
+BENCHMARK(BM_CieBasisBuilt);
 
 }  // namespace
 

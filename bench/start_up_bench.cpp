@@ -3,9 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "app/calculator.hpp"
-#include "app/results_file.hpp"
+#include "classic/classic_basis.hpp"
 #include "console/console.hpp"
+#include "dialogue/results_file.hpp"
 
 namespace {
 
@@ -18,10 +18,10 @@ void BM_StartUpBeforeFirstScreen(benchmark::State& state) {
   const int null = open("/dev/null", O_RDWR);
   for (auto _ : state) {
     console::Console console(console::make_stream_front_end(null, null));
-    const app::Calculator calculate = app::classic_calculator();
-    app::ResultsFile file;
+    const classic::ClassicBasis basis;
+    dialogue::ResultsFile file("dedazovo.dat");
     benchmark::DoNotOptimize(&console);
-    benchmark::DoNotOptimize(&calculate);
+    benchmark::DoNotOptimize(&basis);
     benchmark::DoNotOptimize(&file);
   }
   close(null);

@@ -15,7 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/calculator.hpp"
+#include "classic/classic_basis.hpp"
+#include "dialogue/calculator.hpp"
 #include "console/console.hpp"
 #include "console/utf8.hpp"
 #include "fuzz_check.hpp"
@@ -103,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int status;
   {
     console::Console console(console::make_stream_front_end(in, out));
-    status = app::run_calculator(console, app::classic_calculator(), path);
+    static const classic::ClassicBasis basis;
+    status = dialogue::run_calculator(console, basis, path);
   }
   FUZZ_CHECK(status == 0);
   check_transcript(contents(out));

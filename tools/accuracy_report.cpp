@@ -12,9 +12,11 @@
 #include <optional>
 #include <string>
 
-#include "cie/cie_calculation.hpp"
-#include "classic/cumulative_interpolation.hpp"
 #include "cie/cie1931_observer.hpp"
+#include "cie/cie_basis.hpp"
+#include "cie/observer_locus.hpp"
+#include "classic/classic_basis.hpp"
+#include "classic/cumulative_interpolation.hpp"
 #include "classic/data_stream.hpp"
 
 namespace {
@@ -23,13 +25,13 @@ using namespace optcolour;
 
 // A colour-matching function of the embedded table, linear between its samples.
 extended function_at(int channel, extended nm) {
-  const extended offset = nm - data::observer_first_nm;
+  const extended offset = nm - cie::observer_first_nm;
   const auto i = static_cast<std::size_t>(std::floor(offset));
   const auto value = [channel](std::size_t row) -> extended {
-    const data::ColourMatching& m = data::cie1931_observer[row];
+    const cie::ColourMatching& m = cie::cie1931_observer[row];
     return channel == 0 ? m.x_bar : channel == 1 ? m.y_bar : m.z_bar;
   };
-  if (i + 1 >= data::cie1931_observer.size()) return value(data::cie1931_observer.size() - 1);
+  if (i + 1 >= cie::cie1931_observer.size()) return value(cie::cie1931_observer.size() - 1);
   const extended u = offset - static_cast<extended>(i);
   return value(i) + u * (value(i + 1) - value(i));
 }
@@ -92,7 +94,7 @@ std::string place(const char* pigment, float input) {
 }
 
 // The hue-equal wavelengths of the reference chromaticity on the CIE locus.
-std::optional<extended> towards(const colour::ObserverLocus& locus, const Reference& r, int sign) {
+std::optional<extended> towards(const cie::ObserverLocus& locus, const Reference& r, int sign) {
   return locus.wavelength_towards(sign * (r.x - extended{1} / 3), sign * (r.y - extended{1} / 3));
 }
 
@@ -103,7 +105,7 @@ struct Comparison {
   Largest X{"X opt"}, Y{"Y opt"}, Z{"Z opt"}, x{"x"}, y{"y"}, l1{"l1"}, l2{"l2"};
   Largest l1_inside{"l1"}, l2_inside{"l2"};
 
-  void see(const colour::Pigment& pigment, const Reference& r, const colour::ObserverLocus& locus,
+  void see(const colour::Pigment& pigment, const Reference& r, const cie::ObserverLocus& locus,
            const std::string& at) {
     X.see(pigment.tristimulus.X, static_cast<double>(r.XYZ[0]), at);
     Y.see(pigment.tristimulus.Y, static_cast<double>(r.XYZ[1]), at);
@@ -136,7 +138,7 @@ struct Comparison {
 
 // The pigments of a calculation against the integral over their own bands.
 void compare(Comparison& comparison, const colour::Calculation& c, extended lo, extended hi,
-             const colour::ObserverLocus& locus) {
+             const cie::ObserverLocus& locus) {
   if (c.branch == colour::Branch::pair) {
     comparison.see(c.first, reference(c.l, c.lc, lo, hi, false), locus, place("middle", c.input));
     comparison.see(c.second, reference(c.l, c.lc, lo, hi, true), locus,
@@ -152,15 +154,17 @@ void compare(Comparison& comparison, const colour::Calculation& c, extended lo, 
 }  // namespace
 
 int main() {
-  data::DataStream stream;
-  const colour::CieColorimetry cie;
+  const classic::DataStream stream{};
+  const classic::ClassicBasis classic_basis;
+  const cie::CieBasis cie_basis;
+  const cie::ObserverLocus locus(cie_basis.white());
 
   std::printf("Classic cumulative table at its 5-nm rows, 380-770 nm, against the integral\n"
               "from 380 nm to the row in percent of 380-770 nm:\n");
   Largest rows[3] = {Largest{"X"}, Largest{"Y"}, Largest{"Z"}};
   for (int nm = 380; nm <= 770; nm += 5) {
-    const auto lookup = colour::cumulative_interpolation(stream, static_cast<float>(nm),
-                                                         colour::listings_end_pair);
+    const auto lookup = classic::cumulative_interpolation(stream, static_cast<float>(nm),
+                                                         classic::listings_end_pair);
     const float table[3] = {lookup.triple.X, lookup.triple.Y, lookup.triple.Z};
     for (int channel = 0; channel < 3; ++channel) {
       const extended expected = 100 * integral(channel, 380, nm) / integral(channel, 380, 770);
@@ -174,7 +178,7 @@ int main() {
               "on the CIE locus:\n");
   Comparison classic;
   for (float input = 380.0f; input <= 760.0f; input += 0.5f) {
-    if (const auto c = colour::calculate(stream, input)) compare(classic, *c, 380, 770, cie.locus);
+    if (const auto c = classic_basis.calculate(input)) compare(classic, *c, 380, 770, locus);
   }
   classic.print();
 
@@ -182,7 +186,7 @@ int main() {
               "each pigment's band in percent of 360-830 nm:\n");
   Comparison exact;
   for (float input = 360.0f; input <= 830.0f; input += 0.5f) {
-    if (const auto c = colour::calculate(cie, input)) compare(exact, *c, 360, 830, cie.locus);
+    if (const auto c = cie_basis.calculate(input)) compare(exact, *c, 360, 830, locus);
   }
   exact.print();
   return 0;

@@ -30,7 +30,6 @@ constexpr option table_options[] = {
 constexpr option plot_options[] = {
     {"help", no_argument, nullptr, 'h'},
     {"cie", no_argument, nullptr, cie_option},
-    {"output", required_argument, nullptr, 'o'},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -69,8 +68,8 @@ class Parser {
   }
 
   std::variant<Request, Refusal> parse() {
+    // A bad argument is refused even beside --help, as a bad option is.
     if (!scan_options()) return refusal();
-    if (request_.action != Request::Action::run) return request_;
     const std::vector<std::string_view> operands(arguments_.begin() + optind, arguments_.end() - 1);
     if (!take_operands(operands)) return refusal();
     return request_;

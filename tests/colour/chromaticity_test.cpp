@@ -13,42 +13,6 @@ namespace {
 
 using testing::single_text;
 
-struct ExpectedDigits {
-  std::string S, x, y;
-};
-
-void expect_digits(const PigmentChromaticity& c, const ExpectedDigits& q) {
-  EXPECT_EQ(single_text(c.S), q.S);
-  EXPECT_EQ(single_text(c.x), q.x);
-  EXPECT_EQ(single_text(c.y), q.y);
-}
-
-class PigmentsOf : public ::testing::Test {
- protected:
-  Calculation calculation_of(float input) {
-    const auto calculation = calculate(stream, input);
-    EXPECT_TRUE(calculation.has_value());
-    return calculation.value_or(Calculation{});
-  }
-
-  data::DataStream stream;
-};
-
-TEST_F(PigmentsOf, MiddlePairFor600) {
-  const Calculation calculation = calculation_of(600.0f);
-  expect_digits(calculation.first.chromaticity, {"133.477", "0.3597173", "0.5928184"});
-  expect_digits(calculation.second.chromaticity, {"166.523", "0.3121852", "0.1253424"});
-  EXPECT_EQ(calculation.second.colour_moment, 79.16f);
-}
-
-TEST_F(PigmentsOf, EndPairAt520) {
-  const Calculation calculation = calculation_of(520.0f);
-  expect_digits(calculation.first.chromaticity, {"133.7658", "0.1273749", "0.1316143"});
-  expect_digits(calculation.second.chromaticity, {"166.2342", "0.4990646", "0.4956532"});
-  EXPECT_EQ(calculation.first.colour_moment, 81.52f);
-  EXPECT_EQ(calculation.second.colour_moment, 81.52f);
-}
-
 TEST(ColourMoment, RoundsToHundredthsWithTiesToEven) {
   struct Case {
     Tristimulus pigment;

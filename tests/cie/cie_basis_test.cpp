@@ -1,0 +1,164 @@
+#include "cie/cie_basis.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "expected_digits.hpp"
+
+namespace optcolour::cie {
+namespace {
+
+using namespace colour;
+
+using testing::single_text;
+
+// Built once: the integrals and the locus are the same for every test.
+const CieBasis& cie() {
+  static const CieBasis colorimetry;
+  return colorimetry;
+}
+
+// A pigment as the calculator shows it: seven significant digits of each value.
+struct ShownPigment {
+  std::string X, Y, Z, x, y, M;
+  double l1, l2;
+};
+
+void expect_shown(const Pigment& pigment, const ShownPigment& expected) {
+  EXPECT_EQ(single_text(pigment.tristimulus.X), expected.X);
+  EXPECT_EQ(single_text(pigment.tristimulus.Y), expected.Y);
+  EXPECT_EQ(single_text(pigment.tristimulus.Z), expected.Z);
+  EXPECT_EQ(single_text(pigment.chromaticity.x), expected.x);
+  EXPECT_EQ(single_text(pigment.chromaticity.y), expected.y);
+  ASSERT_TRUE(pigment.colour_moment.has_value());
+  EXPECT_EQ(single_text(*pigment.colour_moment), expected.M);
+  EXPECT_EQ(pigment.hue_equal.l1, expected.l1);
+  EXPECT_EQ(pigment.hue_equal.l2, expected.l2);
+}
+
+// The expected values come from a separate script that interpolates the CIE's 5-nm
+// table with exact rational arithmetic, integrates it exactly and finds wavelengths by
+// bisection along the locus (tools/cie_reference.py).
+TEST(CieCalculation, PairOf600Nm) {
+  const auto calculation = cie().calculate(600.0f);
+  ASSERT_TRUE(calculation.has_value());
+  EXPECT_EQ(calculation->branch, Branch::pair);
+  EXPECT_EQ(calculation->l, 489.998f);  // 489.99855 cut to thousandths
+  EXPECT_EQ(calculation->lc, 600.0f);
+  // The middle pigment's opposite lies on the purple line: l2 = -l1; the middle-gap
+  // pigment is such a purple, named by its complementary wavelength.
+  expect_shown(calculation->first, {"45.01631", "78.22072", "7.492093", "0.344348", "0.5983419",
+                                    "78.13", 556.275, -556.275});
+  expect_shown(calculation->second, {"54.98369", "21.77929", "92.5079", "0.3248267",
+                                     "0.1286653", "78.13", -556.275, 556.275});
+  EXPECT_TRUE(calculation->lookup_failures.empty());
+}
+
+TEST(CieCalculation, EndPigmentsOf520Nm) {
+  const auto calculation = cie().calculate(520.0f);
+  ASSERT_TRUE(calculation.has_value());
+  EXPECT_EQ(calculation->branch, Branch::end_pigments);
+  EXPECT_EQ(calculation->l, 520.0f);
+  EXPECT_EQ(calculation->lc, 520.0f);
+  expect_shown(calculation->first, {"17.04072", "16.30631", "98.91232", "0.1288432",
+                                    "0.1232904", "82.61", 476.479, 577.723});
+  expect_shown(calculation->second, {"82.95928", "83.69369", "1.087685", "0.4945687",
+                                     "0.4989469", "82.61", 577.723, 476.479});
+}
+
+// The data begin at 360 nm; a shorter wavelength has no spectral colour to compute from.
+TEST(CieCalculation, NothingBelow360Nm) {
+  EXPECT_FALSE(cie().calculate(359.999f).has_value());
+  EXPECT_FALSE(cie().calculate(0.0f).has_value());
+  EXPECT_FALSE(cie().calculate(std::nanf("")).has_value());
+  const auto first = cie().calculate(360.0f);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->branch, Branch::pair);
+  EXPECT_EQ(first->l, 360.0f);
+}
+
+// The wavelength typed is l or lc, whichever it is of the pair; above 699 nm the
+// spectral colour no longer changes, so neither does the compensative wavelength.
+TEST(CieCalculation, PairIsOrderedAndConstantAbove699Nm) {
+  struct Case {
+    float input, l, lc;
+  };
+  const Case cases[] = {
+      {490.0f, 490.0f, 600.006f},   // 600.00659
+      {699.0f, 493.884f, 699.0f},   // 493.88481
+      {750.0f, 493.884f, 750.0f},
+      {900.0f, 493.884f, 900.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    const auto calculation = cie().calculate(c.input);
+    ASSERT_TRUE(calculation.has_value());
+    EXPECT_EQ(calculation->branch, Branch::pair);
+    EXPECT_EQ(calculation->l, c.l);
+    EXPECT_EQ(calculation->lc, c.lc);
+  }
+}
+
+// The band without a compensative wavelength runs from the compensative wavelength of
+// 699 nm (493.88481) to that of 360 nm (569.58846).
+TEST(CieCalculation, BranchChangesAtTheBandEdges) {
+  struct Case {
+    float input;
+    Branch branch;
+  };
+  const Case cases[] = {
+      {493.884f, Branch::pair},         {493.8849f, Branch::end_pigments},
+      {569.588f, Branch::end_pigments}, {569.589f, Branch::pair},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    const auto calculation = cie().calculate(c.input);
+    ASSERT_TRUE(calculation.has_value());
+    EXPECT_EQ(calculation->branch, c.branch);
+  }
+}
+
+// A pigment and its complement share the spectrum between them: 100 % in each channel,
+// to the rounding of the two stored values.
+TEST(CieCalculation, PigmentAndComplementAddUpTo100) {
+  for (float input = 360.0f; input <= 840.0f; input += 7.3f) {
+    SCOPED_TRACE(input);
+    const auto calculation = cie().calculate(input);
+    ASSERT_TRUE(calculation.has_value());
+    const Tristimulus& a = calculation->first.tristimulus;
+    const Tristimulus& b = calculation->second.tristimulus;
+    EXPECT_FLOAT_EQ(a.X + b.X, 100.0f);
+    EXPECT_FLOAT_EQ(a.Y + b.Y, 100.0f);
+    EXPECT_FLOAT_EQ(a.Z + b.Z, 100.0f);
+  }
+}
+
+std::string one_decimal(double value) {
+  char text[16];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
+  return std::string(text, end.ptr);
+}
+
+// The header names the bands where the CIE locus gives a compensative wavelength: up to
+// the compensative wavelength of its end at 699 nm, and from that of 360 nm on, each
+// cut to one decimal towards the inside of its band.
+TEST(CieBasis, BandEdgesAreThoseOfTheCieLocus) {
+  const ObserverLocus locus{{1, 1, 1}};
+  const auto first_band_end = locus.compensative(699);
+  const auto second_band_start = locus.compensative(360);
+  ASSERT_TRUE(first_band_end && second_band_start);
+  const auto& edges = cie().facts().band_edges_nm;
+  const std::string header = std::string(edges[0]) + " nm -- " + std::string(edges[1]) + " nm    " +
+                             std::string(edges[2]) + " nm -- " + std::string(edges[3]) + " nm";
+  const std::string expected =
+      "360 nm -- " + one_decimal(std::floor(static_cast<double>(*first_band_end) * 10) / 10) +
+      " nm    " + one_decimal(std::ceil(static_cast<double>(*second_band_start) * 10) / 10) +
+      " nm -- 830 nm";
+  EXPECT_EQ(header, expected) << header << "\n" << expected;
+}
+
+}  // namespace
+}  // namespace optcolour::cie

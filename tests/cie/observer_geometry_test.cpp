@@ -1,0 +1,114 @@
+#include <cmath>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "cie/observer_integrals.hpp"
+#include "cie/observer_locus.hpp"
+#include "colour/chromaticity.hpp"
+
+namespace optcolour::cie {
+namespace {
+
+using namespace colour;
+
+Chromaticity chromaticity_of(const ExtendedTristimulus& colour) {
+  const extended S = colour.X + colour.Y + colour.Z;
+  return {static_cast<double>(colour.X / S), static_cast<double>(colour.Y / S)};
+}
+
+// The direction of a chromaticity as seen from the equal-energy white point.
+std::optional<extended> dominant(const ObserverLocus& locus, Chromaticity c) {
+  return locus.wavelength_towards(extended{c.x} - extended{1} / 3, extended{c.y} - extended{1} / 3);
+}
+
+class ObserverLocusTest : public ::testing::Test {
+ protected:
+  ObserverLocus locus{{1, 1, 1}};  // seen from the equal-energy white
+};
+
+// The CIE's chromaticity of 555 nm, and one between samples (612.7 nm: the functions
+// linear from 612 to 613 nm, values from the separate reference script).
+TEST_F(ObserverLocusTest, SpectralColoursHaveTheCiesChromaticity) {
+  const Chromaticity at_555 = chromaticity_of(locus.spectral_colour(555));
+  EXPECT_EQ(std::round(at_555.x * 1e6) / 1e6, 0.337363);
+  EXPECT_EQ(std::round(at_555.y * 1e6) / 1e6, 0.658848);
+  const Chromaticity between = chromaticity_of(locus.spectral_colour(612.7L));
+  EXPECT_NEAR(between.x, 0.6738513818404027, 1e-15);
+  EXPECT_NEAR(between.y, 0.3259607335708505, 1e-15);
+}
+
+// Seen from the white point, a spectral colour lies towards its own wavelength, on
+// the samples and between them, from one end of the locus to the other.
+TEST_F(ObserverLocusTest, DominantWavelengthOfASpectralColourIsItsOwn) {
+  for (extended nm = 360; nm <= locus_last_nm; nm += 0.37L) {
+    SCOPED_TRACE(static_cast<double>(nm));
+    const auto found = dominant(locus, chromaticity_of(locus.spectral_colour(nm)));
+    ASSERT_TRUE(found.has_value());
+    EXPECT_NEAR(static_cast<double>(*found), static_cast<double>(nm), 1e-6);
+  }
+  for (const int nm : {360, 361, 500, 698, 699}) {
+    SCOPED_TRACE(nm);
+    const auto found = dominant(locus, chromaticity_of(locus.spectral_colour(nm)));
+    ASSERT_TRUE(found.has_value());
+    EXPECT_NEAR(static_cast<double>(*found), nm, 1e-6);
+  }
+}
+
+// The compensative wavelength of the compensative wavelength is the wavelength again,
+// on both sides of the green band.
+TEST_F(ObserverLocusTest, CompensativeOfTheCompensativeIsTheInput) {
+  for (extended nm = 360; nm <= locus_last_nm; nm += 0.73L) {
+    const auto opposite = locus.compensative(nm);
+    if (!opposite) continue;
+    SCOPED_TRACE(static_cast<double>(nm));
+    const auto back = locus.compensative(*opposite);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_NEAR(static_cast<double>(*back), static_cast<double>(nm), 1e-4);
+  }
+}
+
+// The green band: its edges are the compensative wavelengths of the locus's ends, and
+// inside it the purple line lies opposite. Expected values from the reference script.
+TEST_F(ObserverLocusTest, GreenBandLiesOppositeThePurpleLine) {
+  const auto of_699 = locus.compensative(699);
+  const auto of_360 = locus.compensative(360);
+  ASSERT_TRUE(of_699.has_value());
+  ASSERT_TRUE(of_360.has_value());
+  EXPECT_NEAR(static_cast<double>(*of_699), 493.88480816088463, 1e-9);
+  EXPECT_NEAR(static_cast<double>(*of_360), 569.5884633925049, 1e-9);
+  EXPECT_FALSE(locus.compensative(*of_699 + 1e-6L).has_value());
+  EXPECT_FALSE(locus.compensative(530).has_value());
+  EXPECT_FALSE(locus.compensative(*of_360 - 1e-6L).has_value());
+  // A purple has no dominant wavelength; neither has the white point itself.
+  EXPECT_FALSE(dominant(locus, {0.45, 0.15}).has_value());
+  EXPECT_FALSE(locus.wavelength_towards(0, 0).has_value());
+}
+
+// Shares of the whole integral: 0 at the start, 1 at the end, and between the samples
+// the exact area under the straight pieces (values from the reference script).
+TEST(ObserverIntegralsTest, SharesOfTheWholeSpectrum) {
+  const ObserverIntegrals integrals;
+  struct Case {
+    extended nm;
+    double X, Y, Z;
+  };
+  const Case cases[] = {
+      {360, 0, 0, 0},
+      {452.5L, 0.10148017431624708, 0.006358903913981131, 0.5066243589302614},
+      {555.25L, 0.25904918627234064, 0.46307919791556573, 0.999041869901923},
+      {600, 0.615746514089568, 0.8257065550996087, 0.9999081453170275},
+      {830, 1, 1, 1},
+      {1000, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<double>(c.nm));
+    const ExtendedTristimulus share = integrals.share_up_to(c.nm);
+    EXPECT_NEAR(static_cast<double>(share.X), c.X, 1e-15);
+    EXPECT_NEAR(static_cast<double>(share.Y), c.Y, 1e-15);
+    EXPECT_NEAR(static_cast<double>(share.Z), c.Z, 1e-15);
+  }
+}
+
+}  // namespace
+}  // namespace optcolour::cie

@@ -1,0 +1,204 @@
+#include "cli/command_line.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "cli/usage.hpp"
+#include "program_run.hpp"
+
+namespace optcolour::cli {
+namespace {
+
+std::variant<Request, Refusal> parsed(std::vector<const char*> arguments) {
+  arguments.insert(arguments.begin(), "optcolour");
+  return parse_command_line(arguments);
+}
+
+Request request_of(const std::vector<const char*>& arguments) {
+  const auto result = parsed(arguments);
+  const auto* refusal = std::get_if<Refusal>(&result);
+  EXPECT_EQ(refusal, nullptr) << refusal->line;
+  return refusal ? Request{} : std::get<Request>(result);
+}
+
+std::string refusal_of(const std::vector<const char*>& arguments) {
+  const auto result = parsed(arguments);
+  const auto* refusal = std::get_if<Refusal>(&result);
+  return refusal ? refusal->line : "(taken)";
+}
+
+TEST(CommandLine, EveryModeTakesHelpInEitherSpellingAndAnywhere) {
+  const struct {
+    std::vector<const char*> arguments;
+    Mode mode;
+    Request::Action action;
+  } cases[] = {
+      {{"--help"}, Mode::dialogue, Request::Action::help},
+      {{"-h", "--version"}, Mode::dialogue, Request::Action::help},
+      {{"-V"}, Mode::dialogue, Request::Action::version},
+      {{"--version", "--help"}, Mode::dialogue, Request::Action::version},
+      {{"table", "--help"}, Mode::table, Request::Action::help},
+      {{"table", "-h"}, Mode::table, Request::Action::help},
+      {{"table", "380", "400", "-h"}, Mode::table, Request::Action::help},
+      {{"plot", "-h"}, Mode::plot, Request::Action::help},
+      {{"plot", "600", "--cie", "--help"}, Mode::plot, Request::Action::help},
+      {{}, Mode::dialogue, Request::Action::run},
+      {{"table"}, Mode::table, Request::Action::run},
+  };
+  for (const auto& c : cases) {
+    const Request request = request_of(c.arguments);
+    EXPECT_EQ(request.mode, c.mode);
+    EXPECT_EQ(request.action, c.action);
+  }
+  for (const Mode mode : {Mode::dialogue, Mode::table, Mode::plot}) {
+    const std::string expected = "Usage: optcolour" + std::string(mode == Mode::dialogue ? "" : " ") +
+                                 std::string(mode_name(mode));
+    EXPECT_TRUE(usage(mode).starts_with(expected)) << usage(mode);
+  }
+}
+
+TEST(CommandLine, OptionsInAnyOrderAndBothSpellingsOfAValue) {
+  const std::vector<std::vector<const char*>> same_table = {
+      {"table", "--format=json", "--cie", "380", "400", "0.5"},
+      {"table", "380", "--format", "json", "400", "--cie", "0.5"},
+      {"table", "--cie", "380", "400", "0.5", "--format", "json"},
+      {"table", "--format", "json", "--cie", "--", "380", "400", "0.5"},
+  };
+  for (const auto& arguments : same_table) {
+    const Request request = request_of(arguments);
+    EXPECT_EQ(request.mode, Mode::table);
+    EXPECT_TRUE(request.cie);
+    EXPECT_EQ(request.table.format, table::TableFormat::json_lines);
+    ASSERT_TRUE(request.table.from && request.table.to && request.table.step);
+    EXPECT_EQ(request.table.from->value, 380.0f);
+    EXPECT_EQ(request.table.to->value, 400.0f);
+    EXPECT_EQ(request.table.step->value, 0.5f);
+  }
+  const Request defaults = request_of({"table"});
+  EXPECT_FALSE(defaults.cie);
+  EXPECT_EQ(defaults.table.format, table::TableFormat::csv);
+  EXPECT_FALSE(defaults.table.from || defaults.table.to || defaults.table.step);
+  EXPECT_TRUE(request_of({"--cie"}).cie);
+}
+
+// The wavelength as typed names the default file; its value is the dialogue's.
+TEST(CommandLine, PlotWavelengthAndOutput) {
+  const struct {
+    std::vector<const char*> arguments;
+    std::optional<std::string> typed;
+    float value;
+    std::optional<std::string> output;
+  } cases[] = {
+      {{"plot"}, std::nullopt, 0.0f, std::nullopt},
+      {{"plot", "600"}, "600", 600.0f, std::nullopt},
+      {{"plot", "6E2"}, "6E2", 600.0f, std::nullopt},
+      {{"plot", "600", "-o", "-"}, "600", 600.0f, "-"},
+      {{"plot", "-o", "pictures/a.svg", "520"}, "520", 520.0f, "pictures/a.svg"},
+      {{"plot", "-ob.svg", "--", "-5"}, "-5", -5.0f, "b.svg"},
+  };
+  for (const auto& c : cases) {
+    const Request request = request_of(c.arguments);
+    EXPECT_EQ(request.plot.typed_wavelength, c.typed);
+    if (c.typed) EXPECT_EQ(request.plot.wavelength, c.value);
+    EXPECT_EQ(request.plot.output, c.output);
+  }
+}
+
+TEST(CommandLine, OneRefusalFormatForEveryMode) {
+  const struct {
+    std::vector<const char*> arguments;
+    const char* line;
+  } cases[] = {
+      {{"--bogus"}, "optcolour: unknown option '--bogus' (see optcolour --help)\n"},
+      {{"-x", "--help"}, "optcolour: unknown option '-x' (see optcolour --help)\n"},
+      {{"--help", "600"}, "optcolour: unexpected argument '600' (see optcolour --help)\n"},
+      {{"-"}, "optcolour: unexpected argument '-' (see optcolour --help)\n"},
+      {{"--format=json"}, "optcolour: unknown option '--format' (see optcolour --help)\n"},
+      {{"table", "--bogus=1"}, "optcolour table: unknown option '--bogus' (see optcolour table --help)\n"},
+      {{"table", "--cie", "-xq"}, "optcolour table: unknown option '-x' (see optcolour table --help)\n"},
+      {{"table", "--format"},
+       "optcolour table: option '--format' needs a value (see optcolour table --help)\n"},
+      {{"table", "--format", "xml"},
+       "optcolour table: unknown format 'xml': csv or json (see optcolour table --help)\n"},
+      {{"table", "380", "400", "1", "2"},
+       "optcolour table: too many arguments: '2' (see optcolour table --help)\n"},
+      {{"table", "380", "abc"},
+       "optcolour table: TO 'abc' is not a number as the calculator takes it (decimal, optional "
+       "exponent) (see optcolour table --help)\n"},
+      {{"plot", "abc"},
+       "optcolour plot: not a wavelength: abc (type it as at the prompt, e.g. 600 or 5.2E2) (see "
+       "optcolour plot --help)\n"},
+      {{"plot", "600", "700"},
+       "optcolour plot: one wavelength only, not 600 and 700 (see optcolour plot --help)\n"},
+      {{"plot", "600", "-o"}, "optcolour plot: option '-o' needs a value (see optcolour plot --help)\n"},
+      {{"plot", "--output=a.svg"}, "optcolour plot: unknown option '--output' (see optcolour plot --help)\n"},
+      {{"plot", "-o", "a.svg", "-o", "b.svg"},
+       "optcolour plot: -o is given twice (see optcolour plot --help)\n"},
+      {{"plot", "-o", ""},
+       "optcolour plot: -o needs a file name, not an empty one (see optcolour plot --help)\n"},
+      {{"plot", "--format", "json"}, "optcolour plot: unknown option '--format' (see optcolour plot --help)\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(refusal_of(c.arguments), c.line);
+}
+
+// getopt keeps its place between calls; every parse starts afresh.
+TEST(CommandLine, ParsingTwiceGivesTheSameAnswer) {
+  for (int again = 0; again < 2; ++again) {
+    EXPECT_EQ(refusal_of({"table", "--bogus"}),
+              "optcolour table: unknown option '--bogus' (see optcolour table --help)\n");
+    EXPECT_EQ(request_of({"table", "--cie", "600"}).table.from->value, 600.0f);
+  }
+}
+
+// The whole program: the line goes to standard error, nothing to standard output, and
+// the results file of an earlier run is left as it was.
+TEST(CommandLine, TheProgramRefusesAnUnknownArgumentAndDoesNothingElse) {
+  char pattern[] = "/tmp/optcolour-arguments-XXXXXX";
+  const std::filesystem::path directory = mkdtemp(pattern);
+  std::ofstream(directory / "dedazovo.dat") << "earlier results";
+  const std::string command = "cd " + directory.string() + " && printf '600\\r3\\r' | " OPTCOLOUR_PROGRAM
+                              " --bogus >out 2>err";
+  const int status = std::system(command.c_str());
+  const auto contents = [&](const char* name) {
+    std::ifstream in(directory / name);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(contents("err"), "optcolour: unknown option '--bogus' (see optcolour --help)\n");
+  EXPECT_EQ(contents("out"), "");
+  EXPECT_EQ(contents("dedazovo.dat"), "earlier results");
+  std::filesystem::remove_all(directory);
+}
+
+// The whole program: each mode's help goes to standard output with status 0. Before the
+// one command line, "table --help" was refused, "table -h" read as a number and
+// "plot -h" refused.
+TEST(CommandLine, TheProgramShowsEachModesHelp) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string_view usage;
+  } cases[] = {
+      {{"--help"}, usage(Mode::dialogue)},
+      {{"table", "--help"}, usage(Mode::table)},
+      {{"table", "-h"}, usage(Mode::table)},
+      {{"plot", "-h"}, usage(Mode::plot)},
+  };
+  for (const auto& c : cases) {
+    const testing::CommandRun run = testing::run_command(c.arguments);
+    EXPECT_EQ(run.exit_status, 0) << c.arguments.back();
+    EXPECT_EQ(run.output, c.usage);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_TRUE(run.files_left.empty());
+  }
+}
+
+}  // namespace
+}  // namespace optcolour::cli

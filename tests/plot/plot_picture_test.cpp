@@ -1,0 +1,250 @@
+#include "plot/plot_picture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <ostream>
+#include <sstream>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "classic/classic_basis.hpp"
+#include "plot/full_colour_curve.hpp"
+#include "xml_tree.hpp"
+
+namespace optcolour::plot {
+namespace {
+
+using testing::XmlElement;
+
+// The picture of a typed wavelength, or of none, as the program draws it.
+std::string picture_of(const std::optional<std::string>& typed) {
+  static const classic::ClassicBasis basis;
+  static const FullColourCurves curves = full_colour_curves(basis);
+  if (!typed) return plot_picture(curves, std::nullopt, basis);
+  const auto calculation = basis.calculate(std::strtof(typed->c_str(), nullptr));
+  if (!calculation) return {};
+  return plot_picture(curves, PlottedCalculation{*typed, *calculation}, basis);
+}
+
+double number_attribute(const XmlElement& element, const std::string& name) {
+  const std::string& text = element.attributes.at(name);
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// Where a chromaticity lies in the picture, read off the diagram's frame (the axes'
+// one rectangle, x from 0 to 0.8 and y from 0 to 0.9) rather than the code's scale.
+struct FrameScale {
+  double left, bottom, per_x, per_y;
+  std::pair<double, double> pixel(double x, double y) const {
+    return {left + x * per_x, bottom - y * per_y};
+  }
+};
+FrameScale frame_scale(const XmlElement& root) {
+  const XmlElement* axes = root.find_id("axes");
+  const XmlElement& frame = *axes->all("rect").at(0);
+  const double width = number_attribute(frame, "width");
+  const double height = number_attribute(frame, "height");
+  return {number_attribute(frame, "x"), number_attribute(frame, "y") + height, width / 0.8,
+          height / 0.9};
+}
+
+// A pigment's dot: where it is and its fill, against the worked example's chromaticity
+// and the colour an independent conversion gives it (none where that conversion puts a
+// component within a hundredth of a rounding boundary).
+struct ExpectedPigment {
+  const char* id;
+  double x;
+  double y;
+  const char* fill;
+  std::vector<std::string> texts;  // as its label must show them
+};
+
+struct PictureCase {
+  const char* name;
+  const char* typed;
+  std::vector<std::string> present_ids;
+  std::vector<std::string> absent_ids;
+  std::vector<ExpectedPigment> pigments;
+  std::vector<std::string> caption_texts;
+  std::vector<std::string> point_label_texts;
+};
+
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
+
+const std::vector<std::string> diagram_ids = {
+    "axes", "spectral-locus", "purple-line", "white-point", "full-colours-middle",
+    "full-colours-middle-gap", "legend", "caption", "locus-labels"};
+
+class PlotPicture : public ::testing::TestWithParam<PictureCase> {};
+
+// The numbers of the worked examples (the dialogue's values), each where the picture
+// says it is, and the elements of the branch, not those of the other.
+TEST_P(PlotPicture, ShowsTheCalculationOfTheWorkedExample) {
+  const PictureCase& c = GetParam();
+  const std::string svg = picture_of(std::string(c.typed));
+  const auto parsed = testing::parse_xml(svg);
+  ASSERT_FALSE(parsed.fault.has_value()) << *parsed.fault;
+  const XmlElement& root = *parsed.root;
+  EXPECT_EQ(root.name, "svg");
+  EXPECT_EQ(root.attributes.at("version"), "1.1");
+  EXPECT_EQ(root.attributes.at("width"), "800");
+
+  for (const std::string& id : diagram_ids) EXPECT_NE(root.find_id(id), nullptr) << id;
+  for (const std::string& id : c.present_ids) EXPECT_NE(root.find_id(id), nullptr) << id;
+  for (const std::string& id : c.absent_ids) EXPECT_EQ(root.find_id(id), nullptr) << id;
+
+  const FrameScale scale = frame_scale(root);
+  for (const ExpectedPigment& pigment : c.pigments) {
+    SCOPED_TRACE(pigment.id);
+    const XmlElement* group = root.find_id(pigment.id);
+    ASSERT_NE(group, nullptr);
+    const auto circles = group->all("circle");
+    ASSERT_EQ(circles.size(), 1u);
+    const auto [px, py] = scale.pixel(pigment.x, pigment.y);
+    EXPECT_NEAR(number_attribute(*circles[0], "cx"), px, 0.01);
+    EXPECT_NEAR(number_attribute(*circles[0], "cy"), py, 0.01);
+    if (pigment.fill) {
+      EXPECT_EQ(circles[0]->attributes.at("fill"), pigment.fill);
+    }
+    const std::string label = group->all_text();
+    for (const std::string& text : pigment.texts) {
+      EXPECT_NE(label.find(text), std::string::npos) << text << " in\n" << label;
+    }
+  }
+  const std::string caption = root.find_id("caption")->all_text();
+  for (const std::string& text : c.caption_texts) {
+    EXPECT_NE(caption.find(text), std::string::npos) << text << " in\n" << caption;
+  }
+  const std::string point_labels = root.find_id("point-labels")->all_text();
+  for (const std::string& text : c.point_label_texts) {
+    EXPECT_NE(point_labels.find(text), std::string::npos) << text << " in\n" << point_labels;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, PlotPicture,
+    ::testing::Values(
+        PictureCase{"pair_600",
+                    "600",
+                    {"band-middle", "pair-line", "hue-equal-middle"},
+                    {"band-short-end", "band-long-end", "input-line", "hue-equal-middle-gap",
+                     "pigment-short-end", "pigment-long-end"},
+                    {{"pigment-middle", .3597173, .5928184, "#70ff00",
+                      {"middle pigment", "x = 0.3597173", "y = 0.5928184", "M = 79.16",
+                       "l1 = 558.706", "l2 = -558.706"}},
+                     {"pigment-middle-gap", .3121852, .1253424, "#ec00ff",
+                      {"middle-gap pigment", "x = 0.3121852", "y = 0.1253424", "M = 79.16"}}},
+                    {"Input 600 nm", "branch: pair", "l = 489.996 nm", "lc = 600 nm",
+                     "Bradford-adapted", "clipped"},
+                    {"l = 489.996", "lc = 600", "558.706", "-558.706"}},
+        PictureCase{"end_pigments_520",
+                    "520",
+                    {"band-short-end", "band-long-end", "input-line", "hue-equal-short-end",
+                     "hue-equal-long-end"},
+                    {"band-middle", "pair-line", "pigment-middle", "pigment-middle-gap"},
+                    {{"pigment-short-end", .1273749, .1316143, nullptr,
+                      {"short-end pigment", "x = 0.1273749", "y = 0.1316143", "M = 81.52",
+                       "l1 = 477.487", "l2 = 578.313"}},
+                     {"pigment-long-end", .4990646, .4956532, "#ffe500",
+                      {"long-end pigment", "x = 0.4990646", "y = 0.4956532", "M = 81.52",
+                       "l1 = 578.313", "l2 = 477.487"}}},
+                    {"Input 520 nm", "end pigments", "Bradford-adapted"},
+                    {"520", "477.487", "578.313"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without a wavelength: the diagram and the full colours alone, each curve drawn from
+// the hundreds of pairs the calculator gives.
+TEST(PlotPictureWithoutWavelength, DrawsTheDiagramAndTheFullColoursOnly) {
+  const auto parsed = testing::parse_xml(picture_of(std::nullopt));
+  ASSERT_FALSE(parsed.fault.has_value()) << *parsed.fault;
+  const XmlElement& root = *parsed.root;
+  for (const std::string& id : diagram_ids) EXPECT_NE(root.find_id(id), nullptr) << id;
+  for (const char* id : {"pair-line", "input-line", "pigment-middle", "pigment-short-end"}) {
+    EXPECT_EQ(root.find_id(id), nullptr) << id;
+  }
+  for (const char* id : {"full-colours-middle", "full-colours-middle-gap"}) {
+    const std::string points = root.find_id(id)->attributes.at("points");
+    EXPECT_GT(std::count(points.begin(), points.end(), ' '), 200) << id;
+  }
+  const std::string locus = root.find_id("spectral-locus")->attributes.at("points");
+  EXPECT_EQ(std::count(locus.begin(), locus.end(), ' '), 64);  // 65 published points
+}
+
+std::string file_contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The PNG rsvg-convert makes of an SVG document, or "" when it fails.
+std::string rendered_png(const std::string& svg, const std::string& name) {
+  const std::string base = ::testing::TempDir() + "optcolour-render-" + name;
+  std::ofstream(base + ".svg", std::ios::binary) << svg;
+  const std::string command = "rsvg-convert -o '" + base + ".png' '" + base + ".svg'";
+  const std::string png = std::system(command.c_str()) == 0 ? file_contents(base + ".png") : "";
+  std::remove((base + ".svg").c_str());
+  std::remove((base + ".png").c_str());
+  return png;
+}
+
+std::uint32_t big_endian(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  }
+  return value;
+}
+
+// A real SVG renderer draws the pictures at 800 px wide, and draws something: a blank
+// page of the same size compresses to a few kilobytes, a drawn diagram to many times
+// that.
+TEST(PlotPictureRendering, RendersToAPictureThatIsNotBlank) {
+  if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "rsvg-convert is not installed (Debian: librsvg2-bin); the pictures are "
+                    "not rendered";
+  }
+  const std::string blank = rendered_png(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"800\" height=\"920\">"
+      "<rect width=\"800\" height=\"920\" fill=\"#fff\"/></svg>",
+      "blank");
+  ASSERT_GT(blank.size(), 24u);
+  for (const char* typed : {"600", "520"}) {
+    SCOPED_TRACE(typed);
+    const std::string png = rendered_png(picture_of(std::string(typed)), typed);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    EXPECT_EQ(big_endian(png, 16), 800u);
+    EXPECT_EQ(big_endian(png, 20), big_endian(blank, 20));
+    EXPECT_GT(png.size(), 10 * blank.size());
+  }
+}
+
+// The README's picture is the one the program draws today.
+TEST(PlotPictureInTheReadme, IsWhatTheProgramDrawsFor600) {
+  EXPECT_EQ(file_contents(README_PICTURE), picture_of(std::string("600")))
+      << "make it again: optcolour plot 600 -o doc/optcolour-600.svg";
+}
+
+// The checker itself finds the faults it is there for.
+TEST(XmlWellFormedness, RefusesBrokenDocuments) {
+  for (const char* broken : {"<a><b></a></b>", "<a x=1/>", "<a x=\"1\" x=\"2\"/>", "<a>&nbsp;</a>",
+                             "<a>", "<a/><b/>", "<a x=\"<\"/>"}) {
+    EXPECT_TRUE(testing::parse_xml(broken).fault.has_value()) << broken;
+  }
+  EXPECT_FALSE(testing::parse_xml("<?xml version=\"1.0\"?>\n<a x='1'><!-- c --><b>&lt;</b></a>\n")
+                   .fault.has_value());
+}
+
+}  // namespace
+}  // namespace optcolour::plot

@@ -1,0 +1,212 @@
+// The table mode: its rows against the dialogue's records, the CSV and JSON shapes,
+// the exact decimal grid and the ways it refuses or ends.
+#include "table/table_mode.hpp"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "classic/classic_basis.hpp"
+#include "console/number_grammar.hpp"
+#include "console/number_text.hpp"
+#include "program_run.hpp"
+#include "regression_cases.hpp"
+
+namespace optcolour::table {
+namespace {
+
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(separator, start)) != std::string_view::npos; start = end + 1) {
+    parts.emplace_back(text.substr(start, end - start));
+  }
+  parts.emplace_back(text.substr(start));
+  return parts;
+}
+
+WavelengthGrid grid(const char* from, const char* to, const char* step) {
+  auto made = WavelengthGrid::make(*console::typed_decimal(from), *console::typed_decimal(to),
+                                   *console::typed_decimal(step), 380.0f);
+  EXPECT_TRUE(std::holds_alternative<WavelengthGrid>(made)) << from << ": " << std::get<std::string>(made);
+  return std::get<WavelengthGrid>(made);
+}
+
+// The table as written, in memory.
+std::string table_text(const WavelengthGrid& wavelengths, TableFormat format,
+                        const colour::Basis& basis) {
+  char* data = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&data, &size);
+  EXPECT_EQ(write_table(wavelengths, format, basis, out), 0);
+  std::fclose(out);
+  std::string text(data, size);
+  std::free(data);
+  return text;
+}
+
+template <typename Number>
+std::string shown(const std::string& cell) {
+  Number value{};
+  std::from_chars(cell.data(), cell.data() + cell.size(), value);
+  const std::string text = console::number_text(value);
+  return text.substr(text.find_first_not_of(' '));
+}
+
+// What stays of a typed text: the line input drops each character it refuses.
+std::string kept_when_typed(const std::string& typed) {
+  std::string kept;
+  for (const char c : typed) {
+    if (console::edit_text_value(kept + c, console::Precision::single)) kept += c;
+  }
+  return kept;
+}
+
+// The values of the first record of a results file, in their order: every number
+// after an "=".
+std::vector<std::string> record_values(const std::string& file) {
+  std::vector<std::string> values;
+  for (const std::string& line : split(file, '\n')) {
+    if (line.starts_with("----")) break;
+    for (std::size_t at = line.find('='); at != std::string::npos; at = line.find('=', at + 1)) {
+      std::size_t begin = line.find_first_not_of(' ', at + 1);
+      const std::size_t end = line.find(' ', begin);
+      values.push_back(line.substr(begin, end - begin));
+    }
+  }
+  return values;
+}
+
+// The same values from a CSV row, formatted as the dialogue shows them. The end-pigment
+// branch shows the l of the last pair (none yet: 0) and the input as lc, and the
+// hue-equal wavelengths of the pigment the menu answer chose.
+std::vector<std::string> dialogue_values(const std::vector<std::string>& cells, char menu_answer) {
+  const bool pair = cells[1] == "pair";
+  std::vector<std::string> values;
+  values.push_back(pair ? shown<float>(cells[2]) : "0");
+  values.push_back(shown<float>(pair ? cells[3] : cells[0]));
+  for (const std::size_t pigment : {std::size_t{4}, std::size_t{13}}) {
+    for (std::size_t value = 1; value <= 5; ++value) values.push_back(shown<float>(cells[pigment + value]));
+  }
+  const std::size_t chosen = pair || menu_answer == '1' ? 4 : menu_answer == '2' ? 13 : 0;
+  if (chosen != 0) {
+    values.push_back(shown<double>(cells[chosen + 7]));
+    values.push_back(shown<double>(cells[chosen + 8]));
+  }
+  return values;
+}
+
+// Each shared case's first calculation, typed as a one-row table, gives the numbers
+// that case's dialogue wrote to its results file.
+TEST(TableRows, EqualTheDialoguesRecordsOfTheSharedCases) {
+  const auto cases = testing::read_regression_cases(REGRESSION_CASES_JSON);
+  ASSERT_EQ(cases.size(), 1000u);
+  const classic::ClassicBasis basis;
+  int differing = 0;
+  for (const auto& c : cases) {
+    const std::vector<std::string> fields = split(c.keys, '\r');
+    const std::string typed = kept_when_typed(fields[0]);
+    const std::string table = table_text(grid(typed.c_str(), typed.c_str(), "1"), TableFormat::csv, basis);
+    const std::vector<std::string> rows = split(table, '\n');
+    ASSERT_EQ(rows.size(), 3u) << typed;
+    const char menu_answer = fields.size() > 1 && fields[1].size() == 1 ? fields[1][0] : '\0';
+    const auto expected = record_values(c.file);
+    const auto got = dialogue_values(split(rows[1], ','), menu_answer);
+    if (got != expected && ++differing <= 5) {
+      EXPECT_EQ(got, expected) << "typed " << typed << "\nrow " << rows[1];
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+// The text of every row is the exact decimal FROM + k·STEP: no drift, no binary steps.
+TEST(WavelengthGridRows, AreExactDecimals) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* step;
+    std::uint64_t rows;
+    std::vector<std::string> first_texts;
+    std::string last_text;
+  };
+  const Case cases[] = {
+      {"380", "760", "1", 381, {"380", "381"}, "760"},
+      {"380.1", "380.35", "0.1", 3, {"380.1", "380.2", "380.3"}, "380.3"},
+      {"3.8E2", "3.81E2", "1e-1", 11, {"380", "380.1"}, "381"},
+      {"380", "760", "0.001", 380001, {"380", "380.001", "380.002"}, "760"},
+      {"600", "600", "5", 1, {"600"}, "600"},
+  };
+  for (const Case& c : cases) {
+    const WavelengthGrid g = grid(c.from, c.to, c.step);
+    ASSERT_EQ(g.size(), c.rows) << c.from;
+    for (std::size_t k = 0; k < c.first_texts.size(); ++k) EXPECT_EQ(g.text(k), c.first_texts[k]);
+    EXPECT_EQ(g.text(g.size() - 1), c.last_text) << c.from;
+  }
+  // 0.1 added 300,000 times in binary drifts; in decimal it does not.
+  EXPECT_EQ(grid("380", "410000", "0.1").text(300000), "30380");
+}
+
+TEST(TableFormats, CsvAndJsonLinesHoldTheSameCellsWithEmptyForMissing) {
+  const classic::ClassicBasis basis;
+  const WavelengthGrid wavelengths = grid("490", "570", "10");
+  const std::vector<std::string> csv = split(table_text(wavelengths, TableFormat::csv, basis), '\n');
+  const std::vector<std::string> json = split(table_text(wavelengths, TableFormat::json_lines, basis), '\n');
+  ASSERT_EQ(csv.size(), wavelengths.size() + 2);   // header, rows, nothing after the last LF
+  ASSERT_EQ(json.size(), wavelengths.size() + 1);
+  const std::vector<std::string> names = split(csv[0], ',');
+  ASSERT_EQ(names.size(), 22u);
+  for (std::size_t row = 0; row < wavelengths.size(); ++row) {
+    const std::vector<std::string> cells = split(csv[row + 1], ',');
+    ASSERT_EQ(cells.size(), names.size()) << csv[row + 1];
+    const std::string& object = json[row];
+    ASSERT_TRUE(object.starts_with("{") && object.ends_with("}")) << object;
+    for (std::size_t column = 0; column < names.size(); ++column) {
+      const bool word = column == 1 || column == 4 || column == 13;
+      const std::string value = cells[column].empty() ? "null" : word ? "\"" + cells[column] + "\"" : cells[column];
+      EXPECT_NE(object.find("\"" + names[column] + "\":" + value), std::string::npos)
+          << names[column] << " in " << object;
+    }
+  }
+  // 500 and 510 nm lie in the end-pigment band: no pair, so no l and lc.
+  EXPECT_EQ(split(csv[2], ',')[1], "end");
+  EXPECT_EQ(split(csv[2], ',')[2], "");
+  EXPECT_EQ(split(csv[1], ',')[1], "pair");
+}
+
+TEST(TableCommand, RefusesBadArgumentsWithOneLineAndStatusTwo) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"table", "abc"},          {"table", "379"},           {"table", "600", "500"},
+      {"table", "380", "760", "0"}, {"table", "380", "760", "-1"}, {"table", "380", "760", "0.00001"},
+      {"table", "380", "1E7", "0.5"}, {"table", "--bogus"},       {"table", "--format", "xml"},
+      {"table", "380", "760", "1", "2"}, {"table", "&H200"},
+  };
+  for (const auto& arguments : refused) {
+    const auto run = testing::run_command(arguments);
+    EXPECT_EQ(run.exit_status, 2) << arguments.back();
+    EXPECT_EQ(run.output, "") << arguments.back();
+    EXPECT_TRUE(run.errors.starts_with("optcolour table: ")) << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  }
+}
+
+TEST(TableCommand, AGoneReaderEndsQuietlyAFullDeviceIsAnError) {
+  const auto gone = testing::run_command({"table", "380", "760", "0.01"},
+                                         testing::CommandOutput::pipe_without_reader);
+  EXPECT_EQ(gone.exit_status, 0);
+  EXPECT_EQ(gone.errors, "");
+  const auto full = testing::run_command({"table"}, testing::CommandOutput::full_device);
+  EXPECT_EQ(full.exit_status, 1);
+  EXPECT_NE(full.errors.find("No space left on device"), std::string::npos) << full.errors;
+  const auto written = testing::run_command({"table", "600", "600"});
+  EXPECT_EQ(written.exit_status, 0);
+  EXPECT_EQ(std::count(written.output.begin(), written.output.end(), '\n'), 2);
+}
+
+}  // namespace
+}  // namespace optcolour::table
