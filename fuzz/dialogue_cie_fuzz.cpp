@@ -1,0 +1,14 @@
+// The dialogue on the CIE 1931 functions themselves (`optcolour --cie`); its band
+// edges, shortest wavelength and pigments differ from the classic basis's, so the same
+// keys reach other branches (dialogue_harness.cpp says what every run must show).
+#include <cstddef>
+#include <cstdint>
+
+#include "cie/cie_basis.hpp"
+#include "dialogue_harness.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const optcolour::cie::CieBasis basis;
+  optcolour::fuzz::run_dialogue_input(data, size, basis);
+  return 0;
+}

@@ -1,0 +1,77 @@
+#include "cie/illuminant_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace optcolour::cie {
+namespace {
+
+IlluminantFileReading reading_of(const std::string& text) {
+  std::istringstream in(text);
+  return read_illuminant_file(in);
+}
+
+double at(const IlluminantFileReading& reading, int nm) {
+  return std::get<0>(reading).at(static_cast<std::size_t>(nm - observer_first_nm));
+}
+
+TEST(IlluminantFile, ReadsEachSeparatorCommentsAndAHeader) {
+  const char* same_lamp[] = {
+      "nm,S\n380,1\n580,3\n780,1\n",
+      "# a lamp\nwavelength\tpower\n380\t1\n580\t3 # peak\n780\t1\n",
+      "380 1\n\n580  3\r\n780, 1\n",
+  };
+  for (const char* text : same_lamp) {
+    const auto reading = reading_of(text);
+    ASSERT_EQ(reading.index(), 0u) << std::get<1>(reading).message;
+    EXPECT_EQ(at(reading, 360), 1.0);  // the end value outside the points
+    EXPECT_EQ(at(reading, 380), 1.0);
+    EXPECT_EQ(at(reading, 480), 2.0);  // linear between them
+    EXPECT_EQ(at(reading, 580), 3.0);
+    EXPECT_EQ(at(reading, 680), 2.0);
+    EXPECT_EQ(at(reading, 830), 1.0);
+  }
+}
+
+TEST(IlluminantFile, RefusesWhatIsNotASpectrumWithTheLine) {
+  const struct {
+    const char* text;
+    int line;
+    const char* message;
+  } cases[] = {
+      {"nm,S\n380,1\n400\n780,1\n", 3, "not a wavelength and a value: '400'"},
+      {"380,1\n500,x\n780,1\n", 2, "not a wavelength and a value: '500,x'"},
+      {"380,1\n500,2,3\n780,1\n", 2, "not a wavelength and a value: '500,2,3'"},
+      {"380,1\n500,inf\n780,1\n", 2, "not a finite number: '500,inf'"},
+      {"380,1\nnan,1\n780,1\n", 2, "not a finite number: 'nan,1'"},
+      {"380,1\n500,-0.5\n780,1\n", 2, "a negative value: '500,-0.5'"},
+      {"380,1\n600,1\n600,2\n780,1\n", 3, "the wavelengths must increase: '600,2'"},
+      {"380,1\n700,1\n600,2\n780,1\n", 3, "the wavelengths must increase: '600,2'"},
+      {"390,1\n780,1\n", 0, "the wavelengths must cover at least 380-780 nm"},
+      {"380,1\n779,1\n", 0, "the wavelengths must cover at least 380-780 nm"},
+      {"380,0\n780,0\n", 0, "every value is zero"},
+      {"", 0, "no wavelengths and values"},
+      {"nm,S\n# nothing\n", 0, "no wavelengths and values"},
+  };
+  for (const auto& c : cases) {
+    const auto reading = reading_of(c.text);
+    ASSERT_EQ(reading.index(), 1u) << c.text;
+    EXPECT_EQ(std::get<1>(reading).line, c.line) << c.text;
+    EXPECT_EQ(std::get<1>(reading).message, c.message);
+  }
+}
+
+// A line's text is shown with control characters replaced and shortened, so a bad file
+// cannot write to the terminal through the message.
+TEST(IlluminantFile, ShowsABadLineSafely) {
+  const auto reading = reading_of("380,1\n\x1b[2J" + std::string(60, 'x') + "\n780,1\n");
+  ASSERT_EQ(reading.index(), 1u);
+  const std::string& message = std::get<1>(reading).message;
+  EXPECT_EQ(message.find('\x1b'), std::string::npos) << message;
+  EXPECT_LT(message.size(), 90u) << message;
+}
+
+}  // namespace
+}  // namespace optcolour::cie
