@@ -1,5 +1,7 @@
 #include "program_run.hpp"
 
+#include "file_bytes.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "classic/classic_basis.hpp"
 #include "console/console.hpp"
@@ -17,13 +18,6 @@
 
 namespace optcolour::testing {
 namespace {
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 std::vector<std::string> split(const std::string& text, const std::string& separator, bool keep) {
   std::vector<std::string> parts;
@@ -57,10 +51,10 @@ ProgramRun finish_run(const RunFiles& files, int exit_status,
                       const std::string& results_name = classic_results_name) {
   ProgramRun run;
   run.exit_status = exit_status;
-  run.transcript = read_file(files.output_path);
+  run.transcript = file_bytes(files.output_path);
   const std::filesystem::path results = std::filesystem::path(files.directory) / results_name;
   run.results_file_exists = std::filesystem::is_regular_file(results);
-  if (run.results_file_exists) run.results_file = read_file(results);
+  if (run.results_file_exists) run.results_file = file_bytes(results.string());
   std::filesystem::remove_all(files.directory);
   std::filesystem::remove(files.input_path);
   std::filesystem::remove(files.output_path);
@@ -155,8 +149,8 @@ CommandRun run_command(const std::vector<std::string>& arguments, CommandOutput 
   waitpid(child, &status, 0);
   CommandRun run;
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.output = read_file(output_path);
-  run.errors = read_file(errors_path);
+  run.output = file_bytes(output_path);
+  run.errors = file_bytes(errors_path);
   for (const auto& entry : std::filesystem::directory_iterator(directory)) {
     run.files_left.push_back(entry.path().filename().string());
   }

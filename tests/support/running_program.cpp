@@ -7,8 +7,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace optcolour::testing {
 namespace {
@@ -32,13 +30,6 @@ std::thread drain(int fd, std::string& into, std::mutex& mutex,
 }
 
 }  // namespace
-
-std::string file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 RunningProgram::RunningProgram(const RunningSetup& setup) {
   char pattern[] = "/tmp/optcolour-running-XXXXXX";

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <thread>
 
+#include "file_bytes.hpp"
+
 namespace optcolour::testing {
 
 // Standard output of a running program: a pipe the test reads, the same pipe
@@ -69,7 +71,5 @@ class RunningProgram {
   std::thread output_reader_;
   std::thread errors_reader_;
 };
-
-std::string file_bytes(const std::string& path);
 
 }  // namespace optcolour::testing
