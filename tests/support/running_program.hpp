@@ -58,8 +58,8 @@ class RunningProgram {
   std::string errors();
 
  private:
-  // The exit status from waitpid's status, and everything the program wrote.
-  void record_end(int status);
+  // The exit status, and everything the program wrote.
+  void record_end(int exit_status);
 
   std::string directory_;
   pid_t pid_ = -1;
