@@ -1,18 +1,12 @@
 #include "program_run.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
-#include "classic/classic_basis.hpp"
-#include "console/console.hpp"
-#include "dialogue/calculator.hpp"
 #include "file_bytes.hpp"
 #include "launch.hpp"
+#include "run_files.hpp"
 
 namespace optcolour::testing {
 namespace {
@@ -26,37 +20,6 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
   }
   if (start < text.size()) parts.push_back(text.substr(start));
   return parts;
-}
-
-struct RunFiles {
-  std::string directory;
-  std::string input_path;
-  std::string output_path;
-};
-
-RunFiles prepare_run(const std::string& input, const std::function<void(const std::string&)>& prepare) {
-  char pattern[] = "/tmp/optcolour-run-XXXXXX";
-  const std::string directory = mkdtemp(pattern);
-  if (prepare) prepare(directory);
-  RunFiles files{directory, directory + ".in", directory + ".out"};
-  std::ofstream(files.input_path, std::ios::binary) << input;
-  return files;
-}
-
-constexpr const char* classic_results_name = "dedazovo.dat";
-
-ProgramRun finish_run(const RunFiles& files, int exit_status,
-                      const std::string& results_name = classic_results_name) {
-  ProgramRun run;
-  run.exit_status = exit_status;
-  run.transcript = file_bytes(files.output_path);
-  const std::filesystem::path results = std::filesystem::path(files.directory) / results_name;
-  run.results_file_exists = std::filesystem::is_regular_file(results);
-  if (run.results_file_exists) run.results_file = file_bytes(results.string());
-  std::filesystem::remove_all(files.directory);
-  std::filesystem::remove(files.input_path);
-  std::filesystem::remove(files.output_path);
-  return run;
 }
 
 // The built program, with its arguments, and the results file it writes.
@@ -131,23 +94,6 @@ CommandRun run_command(const std::vector<std::string>& arguments, CommandOutput 
   std::filesystem::remove(output_path);
   std::filesystem::remove(errors_path);
   return run;
-}
-
-ProgramRun run_in_process(const std::string& input,
-                          const std::function<void(const std::string&)>& prepare) {
-  const RunFiles files = prepare_run(input, prepare);
-  const int in = open(files.input_path.c_str(), O_RDONLY | O_CLOEXEC);
-  const int out = open(files.output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  int exit_status = 127;
-  if (in >= 0 && out >= 0) {
-    console::Console console(console::make_stream_front_end(in, out));
-    const classic::ClassicBasis basis;
-    exit_status = dialogue::run_calculator(console, basis,
-                                           files.directory + "/" + classic_results_name);
-  }
-  close(in);
-  close(out);
-  return finish_run(files, exit_status);
 }
 
 }  // namespace optcolour::testing
