@@ -15,6 +15,7 @@ constexpr colour::BasisFacts cie_facts{
     {"360", "493.8", "569.6", "830"},
     "360",
     "830",
+    "the functions' 1-nm points",
 };
 
 // A share of a channel's whole integral in percent, and the rest of it.

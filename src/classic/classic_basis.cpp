@@ -19,6 +19,7 @@ constexpr colour::BasisFacts classic_facts{
     {"380", "493.8", "569.6", "760"},
     "380",
     "770",
+    "published 5-nm points",
 };
 
 std::vector<colour::LocusSample> published_samples() {

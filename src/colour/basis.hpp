@@ -25,6 +25,8 @@ struct BasisFacts {
   // The spectrum the pigments' percentages are of.
   std::string_view spectrum_first_nm;
   std::string_view spectrum_last_nm;
+  // What spectral_locus() is made of, as the picture's legend names it.
+  std::string_view locus_source;
 };
 
 // A point of the spectral locus as the chromaticity diagram draws it.

@@ -31,11 +31,10 @@ constexpr Matrix xyz_to_linear_srgb{{{3.2406, -1.5372, -0.4986},
                                      {-0.9689, 1.8758, 0.0415},
                                      {0.0557, -0.2040, 1.0570}}};
 
-constexpr Vector equal_energy_white{1.0, 1.0, 1.0};
 constexpr Vector d65_white{0.95047, 1.0, 1.08883};
 
-Vector adapted_to_d65(const Vector& xyz) {
-  const Vector source = times(bradford, equal_energy_white);
+Vector adapted_to_d65(const Vector& xyz, const Vector& white) {
+  const Vector source = times(bradford, white);
   const Vector target = times(bradford, d65_white);
   Vector cone = times(bradford, xyz);
   for (int i = 0; i < 3; ++i) cone[i] *= target[i] / source[i];
@@ -51,9 +50,11 @@ int encoded_8_bit(double linear) {
 
 }  // namespace
 
-Srgb8 srgb_colour(const Tristimulus& pigment) {
+Srgb8 srgb_colour(const Tristimulus& pigment, const ExtendedTristimulus& white) {
   const Vector xyz{pigment.X / 100.0, pigment.Y / 100.0, pigment.Z / 100.0};
-  const Vector linear = times(xyz_to_linear_srgb, adapted_to_d65(xyz));
+  const Vector source{static_cast<double>(white.X), static_cast<double>(white.Y),
+                      static_cast<double>(white.Z)};
+  const Vector linear = times(xyz_to_linear_srgb, adapted_to_d65(xyz, source));
   return {encoded_8_bit(linear[0]), encoded_8_bit(linear[1]), encoded_8_bit(linear[2])};
 }
 

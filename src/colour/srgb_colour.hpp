@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colour/extended_tristimulus.hpp"
 #include "colour/tristimulus.hpp"
 
 namespace optcolour::colour {
@@ -13,12 +14,14 @@ struct Srgb8 {
   friend bool operator==(const Srgb8&, const Srgb8&) = default;
 };
 
-// The display colour of a pigment's tristimulus values (percent of the whole spectrum,
-// so the equal-energy white is 100, 100, 100): chromatically adapted from that white to
-// the D65 white of sRGB by the Bradford transform, converted to sRGB, each component
-// clipped to 0 … 1 before its gamma encoding. Optimal colours mostly lie outside the
-// sRGB gamut; clipping keeps their hue roughly and their purity not at all.
+// The display colour of a pigment's tristimulus values on the scale where the white
+// W (the basis's white; 1, 1, 1 for the equal-energy white) is 100·W, as the pigments
+// are percent of the whole spectrum: chromatically adapted from W to the D65 white of
+// sRGB by the Bradford transform, converted to sRGB, each component clipped to 0 … 1
+// before its gamma encoding. So W shows white and its fractions grey, whatever its
+// colour. Optimal colours mostly lie outside the sRGB gamut; clipping keeps their hue
+// roughly and their purity not at all. With the equal-energy white:
 //   {100, 100, 100} -> 255, 255, 255     {20, 20, 20} -> 124, 124, 124
-Srgb8 srgb_colour(const Tristimulus& pigment);
+Srgb8 srgb_colour(const Tristimulus& pigment, const ExtendedTristimulus& white);
 
 }  // namespace optcolour::colour

@@ -1,6 +1,7 @@
 #include "plot/full_colour_curve.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace optcolour::plot {
 namespace {
@@ -14,8 +15,11 @@ Chromaticity point_of(const colour::Pigment& pigment) {
 FullColourCurves full_colour_curves(const colour::Basis& basis) {
   // Inputs below the green band give l, inputs above it lc; both run through the same
   // pairs, so the pairs are put in one order before they are joined.
+  const std::vector<colour::LocusSample>& locus = basis.spectral_locus();
+  const int first = static_cast<int>(std::ceil(locus.front().wavelength));
+  const int last = static_cast<int>(std::floor(locus.back().wavelength));
   std::vector<colour::Calculation> pairs;
-  for (int wavelength = 380; wavelength <= 700; ++wavelength) {
+  for (int wavelength = first; wavelength <= last; ++wavelength) {
     const auto calculation = basis.calculate(static_cast<float>(wavelength));
     if (calculation && calculation->branch == colour::Branch::pair) pairs.push_back(*calculation);
   }

@@ -1,51 +1,44 @@
 #include "plot/locus_geometry.hpp"
 
-#include "classic/published_locus.hpp"
-
 namespace optcolour::plot {
-namespace {
 
-Chromaticity point_of(const classic::LocusXY& published) { return {published.x, published.y}; }
+LocusGeometry::LocusGeometry(const colour::Basis& basis)
+    : locus_(basis.spectral_locus()), white_(basis.white_point()) {}
 
-}  // namespace
-
-Chromaticity locus_point(double wavelength) {
-  const auto locus = classic::published_locus();
-  if (wavelength <= locus.front().wavelength) return point_of(locus.front());
-  for (std::size_t i = 1; i < locus.size(); ++i) {
-    if (wavelength <= locus[i].wavelength) {
-      const classic::LocusXY& below = locus[i - 1];
-      const classic::LocusXY& above = locus[i];
-      const double share = (wavelength - below.wavelength) / (above.wavelength - below.wavelength);
-      return {below.x + share * (above.x - below.x), below.y + share * (above.y - below.y)};
+Chromaticity LocusGeometry::locus_point(double wavelength) const {
+  if (wavelength <= locus_.front().wavelength) return locus_.front().point;
+  for (std::size_t i = 1; i < locus_.size(); ++i) {
+    if (wavelength <= locus_[i].wavelength) {
+      const colour::LocusSample& below = locus_[i - 1];
+      const colour::LocusSample& above = locus_[i];
+      const double share =
+          (wavelength - below.wavelength) / (above.wavelength - below.wavelength);
+      return {below.point.x + share * (above.point.x - below.point.x),
+              below.point.y + share * (above.point.y - below.point.y)};
     }
   }
-  return point_of(locus.back());
+  return locus_.back().point;
 }
 
-std::vector<Chromaticity> locus_between(double from, double to) {
+std::vector<Chromaticity> LocusGeometry::locus_between(double from, double to) const {
   std::vector<Chromaticity> points{locus_point(from)};
-  for (const classic::LocusXY& published : classic::published_locus()) {
-    if (published.wavelength > from && published.wavelength < to) {
-      points.push_back(point_of(published));
-    }
+  for (const colour::LocusSample& sample : locus_) {
+    if (sample.wavelength > from && sample.wavelength < to) points.push_back(sample.point);
   }
   points.push_back(locus_point(to));
   return points;
 }
 
-std::vector<Chromaticity> whole_locus() {
+std::vector<Chromaticity> LocusGeometry::whole_locus() const {
   std::vector<Chromaticity> points;
-  for (const classic::LocusXY& published : classic::published_locus()) {
-    points.push_back(point_of(published));
-  }
+  for (const colour::LocusSample& sample : locus_) points.push_back(sample.point);
   return points;
 }
 
-Chromaticity purple_line_crossing(Chromaticity through) {
-  const Chromaticity a = point_of(classic::published_locus().front());
-  const Chromaticity b = point_of(classic::published_locus().back());
-  const Chromaticity w = equal_energy_white;
+Chromaticity LocusGeometry::purple_line_crossing(Chromaticity through) const {
+  const Chromaticity a = locus_.front().point;
+  const Chromaticity b = locus_.back().point;
+  const Chromaticity w = white_;
   // w + s·(through − w) = a + t·(b − a), solved for s by Cramer's rule.
   const double dx = through.x - w.x;
   const double dy = through.y - w.y;
@@ -56,6 +49,10 @@ Chromaticity purple_line_crossing(Chromaticity through) {
   const double s = ((a.x - w.x) * -ey - (a.y - w.y) * -ex) / determinant;
   if (s <= 0.0) return through;
   return {w.x + s * dx, w.y + s * dy};
+}
+
+Chromaticity LocusGeometry::opposite(Chromaticity c) const {
+  return {2 * white_.x - c.x, 2 * white_.y - c.y};
 }
 
 }  // namespace optcolour::plot

@@ -10,8 +10,6 @@
 namespace optcolour::plot {
 namespace {
 
-constexpr int first_tick = 380;
-constexpr int last_tick = 700;
 constexpr int tick_step = 20;
 constexpr double font_size = 12;
 // Ticks closer than this to the first tick of a group join its label.
@@ -22,12 +20,21 @@ struct TickGroup {
   int last;
 };
 
-std::vector<TickGroup> tick_groups() {
+// The wavelengths of the ticks: the multiples of the step that the locus spans.
+std::vector<int> tick_wavelengths(const LocusGeometry& geometry) {
+  std::vector<int> ticks;
+  const int first = static_cast<int>(std::ceil(geometry.shortest_wavelength() / tick_step));
+  const int last = static_cast<int>(std::floor(geometry.longest_wavelength() / tick_step));
+  for (int step = first; step <= last; ++step) ticks.push_back(step * tick_step);
+  return ticks;
+}
+
+std::vector<TickGroup> tick_groups(const LocusGeometry& geometry) {
   std::vector<TickGroup> groups;
-  for (int wavelength = first_tick; wavelength <= last_tick; wavelength += tick_step) {
-    const Pixel here = to_pixel(locus_point(wavelength));
+  for (int wavelength : tick_wavelengths(geometry)) {
+    const Pixel here = to_pixel(geometry.locus_point(wavelength));
     if (!groups.empty()) {
-      const Pixel first = to_pixel(locus_point(groups.back().first));
+      const Pixel first = to_pixel(geometry.locus_point(groups.back().first));
       if (std::hypot(here.x - first.x, here.y - first.y) < shared_label_distance) {
         groups.back().last = wavelength;
         continue;
@@ -47,21 +54,23 @@ bool is_marked(const TickGroup& group, const std::vector<double>& marked_wavelen
 }  // namespace
 
 void draw_locus_labels(SvgDocument& svg, LabelPlacement& placement,
+                       const LocusGeometry& geometry,
                        const std::vector<double>& marked_wavelengths) {
+  const Pixel white = to_pixel(geometry.white());
   svg.open_group(R"(id="locus-labels" font-size="12")");
-  for (int wavelength = first_tick; wavelength <= last_tick; wavelength += tick_step) {
-    const Pixel at = to_pixel(locus_point(wavelength));
-    const Pixel out = away_from_white(at);
+  for (int wavelength : tick_wavelengths(geometry)) {
+    const Pixel at = to_pixel(geometry.locus_point(wavelength));
+    const Pixel out = away_from_white(at, white);
     svg.line(at, {at.x + 6 * out.x, at.y + 6 * out.y}, R"(stroke="#000")");
   }
-  for (const TickGroup& group : tick_groups()) {
+  for (const TickGroup& group : tick_groups(geometry)) {
     if (is_marked(group, marked_wavelengths)) continue;
     const std::string text = group.first == group.last ? std::to_string(group.first)
                                                        : std::to_string(group.first) + "\u2013" +
                                                              std::to_string(group.last);
-    const Pixel at = to_pixel(locus_point((group.first + group.last) / 2.0));
-    std::vector<PlacedText> candidates{outward_text(at, 9, text, font_size),
-                                       outward_text(at, 22, text, font_size)};
+    const Pixel at = to_pixel(geometry.locus_point((group.first + group.last) / 2.0));
+    std::vector<PlacedText> candidates{outward_text(at, white, 9, text, font_size),
+                                       outward_text(at, white, 22, text, font_size)};
     for (const PlacedText& beside : texts_around(at, 9, text, font_size)) {
       candidates.push_back(beside);
     }

@@ -36,14 +36,14 @@ double text_width(std::string_view text, double font_size) {
   return static_cast<double>(characters) * font_size * 0.6;
 }
 
-Pixel away_from_white(Pixel at) {
-  const Pixel white = to_pixel(equal_energy_white);
+Pixel away_from_white(Pixel at, Pixel white) {
   const double length = std::hypot(at.x - white.x, at.y - white.y);
   return {(at.x - white.x) / length, (at.y - white.y) / length};
 }
 
-PlacedText outward_text(Pixel at, double distance, std::string_view text, double font_size) {
-  const Pixel direction = away_from_white(at);
+PlacedText outward_text(Pixel at, Pixel white, double distance, std::string_view text,
+                        double font_size) {
+  const Pixel direction = away_from_white(at, white);
   const Pixel anchor{at.x + direction.x * distance, at.y + direction.y * distance};
   const std::string_view text_anchor =
       direction.x > 0.25 ? "start" : direction.x < -0.25 ? "end" : "middle";

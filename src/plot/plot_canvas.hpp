@@ -33,7 +33,8 @@ struct PlacedText {
 };
 
 // Text set at a distance from a point on the side away from the white point.
-PlacedText outward_text(Pixel at, double distance, std::string_view text, double font_size);
+PlacedText outward_text(Pixel at, Pixel white, double distance, std::string_view text,
+                        double font_size);
 
 // Text set beside a point: to its right, left, above or below, at a distance.
 std::vector<PlacedText> texts_around(Pixel at, double distance, std::string_view text,
@@ -43,6 +44,6 @@ void draw_text(SvgDocument& svg, const PlacedText& placed, std::string_view cont
                std::string_view attributes);
 
 // The unit vector from the white point towards a point, in pixels.
-Pixel away_from_white(Pixel at);
+Pixel away_from_white(Pixel at, Pixel white);
 
 }  // namespace optcolour::plot

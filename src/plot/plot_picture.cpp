@@ -23,8 +23,8 @@ namespace {
 constexpr int boundary_weight = 3;
 constexpr int line_weight = 1;
 
-std::string hex_colour(const colour::Tristimulus& pigment) {
-  const colour::Srgb8 rgb = colour::srgb_colour(pigment);
+std::string hex_colour(const colour::Tristimulus& pigment, const colour::Basis& basis) {
+  const colour::Srgb8 rgb = colour::srgb_colour(pigment, basis.white());
   constexpr char digits[] = "0123456789abcdef";
   std::string text = "#";
   for (int component : {rgb.red, rgb.green, rgb.blue}) {
@@ -36,11 +36,6 @@ std::string hex_colour(const colour::Tristimulus& pigment) {
 
 Box around(Pixel centre, double half) {
   return {centre.x - half, centre.y - half, centre.x + half, centre.y + half};
-}
-
-// The point on the other side of the white point.
-Chromaticity opposite(Chromaticity c) {
-  return {2 * equal_energy_white.x - c.x, 2 * equal_energy_white.y - c.y};
 }
 
 // A pigment as the picture shows it. Its hue-equal wavelengths are drawn where the
@@ -64,21 +59,24 @@ std::vector<ShownPigment> shown_pigments(const colour::Calculation& calculation)
 
 // From l1 through the white point to l2, or to the purple line where the opposite side
 // has no spectral colour (l2 = -l1).
-std::vector<Chromaticity> hue_equal_line(const colour::HueEqual& hue_equal) {
-  const Chromaticity l1 = locus_point(hue_equal.l1);
-  const Chromaticity l2 =
-      hue_equal.l2 < 0 ? purple_line_crossing(opposite(l1)) : locus_point(hue_equal.l2);
-  return {l1, equal_energy_white, l2};
+std::vector<Chromaticity> hue_equal_line(const LocusGeometry& geometry,
+                                         const colour::HueEqual& hue_equal) {
+  const Chromaticity l1 = geometry.locus_point(hue_equal.l1);
+  const Chromaticity l2 = hue_equal.l2 < 0
+                              ? geometry.purple_line_crossing(geometry.opposite(l1))
+                              : geometry.locus_point(hue_equal.l2);
+  return {l1, geometry.white(), l2};
 }
 
 // From l through the white point to lc; for the end pigments from the input wavelength
 // to the purple line, which its opposite lies on.
-std::vector<Chromaticity> wavelength_line(const colour::Calculation& calculation) {
-  const Chromaticity l = locus_point(calculation.l);
+std::vector<Chromaticity> wavelength_line(const LocusGeometry& geometry,
+                                          const colour::Calculation& calculation) {
+  const Chromaticity l = geometry.locus_point(calculation.l);
   const Chromaticity other = calculation.branch == colour::Branch::pair
-                                 ? locus_point(calculation.lc)
-                                 : purple_line_crossing(opposite(l));
-  return {l, equal_energy_white, other};
+                                 ? geometry.locus_point(calculation.lc)
+                                 : geometry.purple_line_crossing(geometry.opposite(l));
+  return {l, geometry.white(), other};
 }
 
 std::vector<std::string> pigment_lines(const ShownPigment& shown) {
@@ -97,7 +95,8 @@ std::vector<std::string> pigment_lines(const ShownPigment& shown) {
 }
 
 // A pigment's dot and its block of lines beside it, where the block hides the least.
-void draw_pigment(SvgDocument& svg, LabelPlacement& placement, const ShownPigment& shown) {
+void draw_pigment(SvgDocument& svg, LabelPlacement& placement, const ShownPigment& shown,
+                  const colour::Basis& basis) {
   constexpr double font_size = 13;
   constexpr double line_height = 16;
   const Pixel dot = to_pixel({shown.pigment.chromaticity.x, shown.pigment.chromaticity.y});
@@ -123,7 +122,7 @@ void draw_pigment(SvgDocument& svg, LabelPlacement& placement, const ShownPigmen
   const Box box = candidates[placement.place(candidates)];
 
   svg.open_group("id=\"pigment-" + std::string(shown.id) + "\"");
-  svg.circle(dot, 8, "fill=\"" + hex_colour(shown.pigment.tristimulus) +
+  svg.circle(dot, 8, "fill=\"" + hex_colour(shown.pigment.tristimulus, basis) +
                          R"(" stroke="#000" stroke-width="1.2")");
   svg.rect(box, R"(fill="#fff" fill-opacity="0.88" stroke="#555" stroke-width="0.6" rx="3")");
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -152,10 +151,11 @@ void draw_label(SvgDocument& svg, LabelPlacement& placement,
 constexpr double point_label_font = 13;
 
 // The label of a marked point: beyond it, away from the white point, if there is room.
-void draw_point_label(SvgDocument& svg, LabelPlacement& placement, const MarkedPoint& point) {
+void draw_point_label(SvgDocument& svg, LabelPlacement& placement, const MarkedPoint& point,
+                      Pixel white) {
   std::vector<PlacedText> candidates;
   for (double distance : {9.0, 24.0, 40.0}) {
-    candidates.push_back(outward_text(point.at, distance, point.text, point_label_font));
+    candidates.push_back(outward_text(point.at, white, distance, point.text, point_label_font));
   }
   for (const PlacedText& beside : texts_around(point.at, 9, point.text, point_label_font)) {
     candidates.push_back(beside);
@@ -163,27 +163,32 @@ void draw_point_label(SvgDocument& svg, LabelPlacement& placement, const MarkedP
   draw_label(svg, placement, candidates, point.text);
 }
 
-// The band of the locus each pigment reflects, in its colour; under the locus line.
-void draw_bands(SvgDocument& svg, const colour::Calculation& calculation) {
+// The band of the locus each pigment reflects, in its colour; under the locus line. The
+// end pigments' bands run to the ends of the locus.
+void draw_bands(SvgDocument& svg, const LocusGeometry& geometry,
+                const colour::Calculation& calculation, const colour::Basis& basis) {
+  const std::string first = hex_colour(calculation.first.tristimulus, basis);
   if (calculation.branch == colour::Branch::pair) {
-    svg.polyline(to_pixels(locus_between(calculation.l, calculation.lc)),
-                 R"(id="band-middle" )" + band_style(hex_colour(calculation.first.tristimulus)));
+    svg.polyline(to_pixels(geometry.locus_between(calculation.l, calculation.lc)),
+                 R"(id="band-middle" )" + band_style(first));
     return;
   }
-  svg.polyline(to_pixels(locus_between(380, calculation.input)),
-               R"(id="band-short-end" )" + band_style(hex_colour(calculation.first.tristimulus)));
-  svg.polyline(to_pixels(locus_between(calculation.input, 700)),
-               R"(id="band-long-end" )" + band_style(hex_colour(calculation.second.tristimulus)));
+  svg.polyline(to_pixels(geometry.locus_between(geometry.shortest_wavelength(), calculation.input)),
+               R"(id="band-short-end" )" + band_style(first));
+  svg.polyline(to_pixels(geometry.locus_between(calculation.input, geometry.longest_wavelength())),
+               R"(id="band-long-end" )" +
+                   band_style(hex_colour(calculation.second.tristimulus, basis)));
 }
 
 // The calculation's lines through the white point, to be kept clear of labels; returns
 // the points they end at with the numbers those stand for.
 std::vector<MarkedPoint> draw_calculation_lines(SvgDocument& svg, LabelPlacement& placement,
+                                                const LocusGeometry& geometry,
                                                 const colour::Calculation& calculation,
                                                 const std::vector<ShownPigment>& pigments) {
   std::vector<MarkedPoint> marked;
   const bool pair = calculation.branch == colour::Branch::pair;
-  const std::vector<Pixel> joined = to_pixels(wavelength_line(calculation));
+  const std::vector<Pixel> joined = to_pixels(wavelength_line(geometry, calculation));
   svg.polyline(joined, std::string(pair ? R"(id="pair-line" )" : R"(id="input-line" )") +
                            std::string(wavelength_line_style));
   placement.avoid_line(joined, line_weight);
@@ -197,7 +202,8 @@ std::vector<MarkedPoint> draw_calculation_lines(SvgDocument& svg, LabelPlacement
   // marked once.
   for (const ShownPigment& shown : pigments) {
     if (!shown.hue_equal_shown) continue;
-    const std::vector<Pixel> hue_line = to_pixels(hue_equal_line(shown.pigment.hue_equal));
+    const std::vector<Pixel> hue_line =
+        to_pixels(hue_equal_line(geometry, shown.pigment.hue_equal));
     svg.polyline(hue_line,
                  "id=\"hue-equal-" + std::string(shown.id) + "\" " + std::string(hue_equal_style));
     placement.avoid_line(hue_line, line_weight);
@@ -215,7 +221,8 @@ std::vector<MarkedPoint> draw_calculation_lines(SvgDocument& svg, LabelPlacement
 std::vector<LegendEntry> legend_entries(const std::optional<PlottedCalculation>& plotted,
                                        const colour::Basis& basis) {
   std::vector<LegendEntry> entries{
-      {std::string(locus_style), "spectral locus, nm (published 5-nm points)"},
+      {std::string(locus_style),
+       "spectral locus, nm (" + std::string(basis.facts().locus_source) + ")"},
       {std::string(purple_line_style), "purple line"},
       {std::string(full_colour_style), "full colours: middle, middle-gap pigments"},
       {"", "E: equal-energy white, x = y = 1/3"}};
@@ -223,13 +230,13 @@ std::vector<LegendEntry> legend_entries(const std::optional<PlottedCalculation>&
   const colour::Calculation& calculation = plotted->calculation;
   if (calculation.branch == colour::Branch::pair) {
     entries.push_back({std::string(wavelength_line_style), "l \u2013 E \u2013 lc"});
-    entries.push_back({band_style(hex_colour(calculation.first.tristimulus)),
+    entries.push_back({band_style(hex_colour(calculation.first.tristimulus, basis)),
                        "band l to lc (middle pigment)"});
   } else {
     entries.push_back({std::string(wavelength_line_style), "input \u2013 E \u2013 purple line"});
-    entries.push_back({band_style(hex_colour(calculation.first.tristimulus)),
+    entries.push_back({band_style(hex_colour(calculation.first.tristimulus, basis)),
                        std::string("band ").append(basis.facts().spectrum_first_nm) + " nm to input (short end)"});
-    entries.push_back({band_style(hex_colour(calculation.second.tristimulus)),
+    entries.push_back({band_style(hex_colour(calculation.second.tristimulus, basis)),
                        std::string("band input to ").append(basis.facts().spectrum_last_nm) + " nm (long end)"});
   }
   entries.push_back(
@@ -280,8 +287,9 @@ std::string plot_picture(const FullColourCurves& curves,
   draw_caption(svg, plotted, basis);
   draw_axes(svg);
 
+  const LocusGeometry geometry(basis);
   LabelPlacement placement(diagram_frame);
-  const std::vector<Pixel> locus = to_pixels(whole_locus());
+  const std::vector<Pixel> locus = to_pixels(geometry.whole_locus());
   const std::vector<Pixel> middle = to_pixels(curves.middle);
   const std::vector<Pixel> middle_gap = to_pixels(curves.middle_gap);
   placement.avoid_line(locus, boundary_weight);
@@ -293,15 +301,15 @@ std::string plot_picture(const FullColourCurves& curves,
 
   const std::vector<ShownPigment> pigments =
       plotted ? shown_pigments(plotted->calculation) : std::vector<ShownPigment>{};
-  if (plotted) draw_bands(svg, plotted->calculation);
+  if (plotted) draw_bands(svg, geometry, plotted->calculation, basis);
   svg.polyline(locus, R"(id="spectral-locus" )" + std::string(locus_style));
   svg.line(locus.front(), locus.back(), R"(id="purple-line" )" + std::string(purple_line_style));
   const std::vector<MarkedPoint> marked =
-      plotted ? draw_calculation_lines(svg, placement, plotted->calculation, pigments)
+      plotted ? draw_calculation_lines(svg, placement, geometry, plotted->calculation, pigments)
               : std::vector<MarkedPoint>{};
 
   placement.occupy(draw_legend(svg, legend_entries(plotted, basis)));
-  const Pixel white = to_pixel(equal_energy_white);
+  const Pixel white = to_pixel(geometry.white());
   svg.circle(white, 4.5, R"(id="white-point" fill="#fff" stroke="#000" stroke-width="1.4")");
   placement.occupy(around(white, 6));
   svg.open_group(R"(id="marked-points")");
@@ -314,17 +322,17 @@ std::string plot_picture(const FullColourCurves& curves,
     const colour::PigmentChromaticity& c = shown.pigment.chromaticity;
     placement.occupy(around(to_pixel({c.x, c.y}), 9));
   }
-  for (const ShownPigment& shown : pigments) draw_pigment(svg, placement, shown);
+  for (const ShownPigment& shown : pigments) draw_pigment(svg, placement, shown, basis);
 
   svg.open_group(R"(id="point-labels")");
-  for (const MarkedPoint& point : marked) draw_point_label(svg, placement, point);
+  for (const MarkedPoint& point : marked) draw_point_label(svg, placement, point, white);
   draw_label(svg, placement, texts_around(white, 9, "E", point_label_font), "E");
   svg.close_group();
   std::vector<double> marked_wavelengths;
   for (const MarkedPoint& point : marked) {
     if (point.wavelength) marked_wavelengths.push_back(*point.wavelength);
   }
-  draw_locus_labels(svg, placement, marked_wavelengths);
+  draw_locus_labels(svg, placement, geometry, marked_wavelengths);
   svg.close_group();
   return svg.finished();
 }

@@ -15,9 +15,9 @@ struct PlottedCalculation {
   colour::Calculation calculation;
 };
 
-// The CIE 1931 xy chromaticity diagram as an SVG 1.1 document, 800 px wide: axes, the
-// published spectral locus labelled every 20 nm, the purple line, the equal-energy white
-// point and the curves of all full colours; with a calculation also its wavelengths on
+// The CIE 1931 xy chromaticity diagram of a basis as an SVG 1.1 document, 800 px wide:
+// axes, the basis's spectral locus labelled every 20 nm, the purple line, the basis's
+// white point and the curves of all full colours; with a calculation also its wavelengths on
 // the locus joined through the white point, the band of the locus its pigment reflects,
 // each pigment as a dot in its colour labelled with x, y and M, the hue-equal
 // wavelengths with their line through the white point, and a caption with the input,

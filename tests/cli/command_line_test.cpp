@@ -1,7 +1,6 @@
 #include "cli/command_line.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "cli/usage.hpp"
+#include "launch.hpp"
 #include "program_run.hpp"
 
 namespace optcolour::cli {
@@ -163,15 +163,19 @@ TEST(CommandLine, TheProgramRefusesAnUnknownArgumentAndDoesNothingElse) {
   char pattern[] = "/tmp/optcolour-arguments-XXXXXX";
   const std::filesystem::path directory = mkdtemp(pattern);
   std::ofstream(directory / "dedazovo.dat") << "earlier results";
-  const std::string command = "cd " + directory.string() + " && printf '600\\r3\\r' | " OPTCOLOUR_PROGRAM
-                              " --bogus >out 2>err";
-  const int status = std::system(command.c_str());
+  std::ofstream(directory / "in") << "600\r3\r";
+  testing::Launch program;
+  program.arguments = {"--bogus"};
+  program.directory = directory.string();
+  program.input = testing::Stream::read_from((directory / "in").string());
+  program.output = testing::Stream::write_to((directory / "out").string());
+  program.errors = testing::Stream::write_to((directory / "err").string());
+  const int status = testing::wait_for_end(testing::launch(program));
   const auto contents = [&](const char* name) {
     std::ifstream in(directory / name);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(status, 2);
   EXPECT_EQ(contents("err"), "optcolour: unknown option '--bogus' (see optcolour --help)\n");
   EXPECT_EQ(contents("out"), "");
   EXPECT_EQ(contents("dedazovo.dat"), "earlier results");

@@ -52,7 +52,8 @@ class MadeUpBasis final : public Basis {
   }
 
  private:
-  BasisFacts facts_{"made up", "made-up.dat", 400.0f, {"400", "450", "480", "700"}, "400", "700"};
+  BasisFacts facts_{"made up", "made-up.dat", 400.0f, {"400", "450", "480", "700"},
+                    "400", "700", "no points"};
   std::vector<LocusSample> locus_;
 };
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "program_run.hpp"
+#include "in_process_run.hpp"
 #include "worked_examples.hpp"
 
 namespace optcolour::testing {

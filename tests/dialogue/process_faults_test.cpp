@@ -8,7 +8,6 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include <set>
 #include <thread>
 
+#include "launch.hpp"
 #include "running_program.hpp"
 #include "worked_examples.hpp"
 
@@ -176,20 +176,21 @@ TEST(Killed, AtAnyMomentLeavesWholeLinesOfTheCompleteRun) {
 // user nobody instead, for whom the permissions hold.
 TEST(ResultsFileFault, ReadOnlyDirectoryIsPermissionDenied) {
   constexpr uid_t nobody = 65534;
+  const auto as_nobody = [] {
+    if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(126);
+  };
   if (geteuid() == 0 && access(OPTCOLOUR_PROGRAM, X_OK) == 0) {
-    const pid_t child = fork();
-    if (child == 0) _exit(setuid(nobody) == 0 && access(OPTCOLOUR_PROGRAM, X_OK) == 0 ? 0 : 1);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    Launch version;
+    version.arguments = {"--version"};
+    version.output = Stream::write_to("/dev/null");
+    version.in_child = as_nobody;
+    if (wait_for_end(launch(version)) != 0) {
       GTEST_SKIP() << "running as root, and the user nobody cannot start the program here";
     }
   }
   RunningSetup setup;
   setup.prepare = [](const std::string& directory) { chmod(directory.c_str(), 0555); };
-  setup.in_child = [] {
-    if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(126);
-  };
+  setup.in_child = as_nobody;
   RunningProgram program(setup);
   program.type("y600\r" + answer_yes_to_a_whole_record + "3\r");
   program.end_input();

@@ -2,7 +2,7 @@
 // give, from an independent model of the computations.
 #include <gtest/gtest.h>
 
-#include "program_run.hpp"
+#include "in_process_run.hpp"
 #include "regression_cases.hpp"
 
 namespace optcolour::testing {

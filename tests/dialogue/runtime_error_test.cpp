@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "in_process_run.hpp"
 #include "program_run.hpp"
 #include "worked_examples.hpp"
 

@@ -12,18 +12,18 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-#include <utmp.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
+
+#include "launch.hpp"
 
 namespace optcolour::testing {
 namespace {
@@ -40,14 +40,11 @@ class StalledTerminal {
     int slave = -1;
     if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) return;
     tcgetattr(slave, &before_);
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(master_);
-      if (login_tty(slave) != 0 || chdir(directory_.c_str()) != 0) _exit(127);
-      setenv("TERM", "xterm-256color", 1);
-      execl(OPTCOLOUR_PROGRAM, OPTCOLOUR_PROGRAM, static_cast<char*>(nullptr));
-      _exit(127);
-    }
+    Launch program;
+    program.directory = directory_;
+    program.input = program.output = program.errors = Stream::terminal(slave);
+    program.environment = {"TERM=xterm-256color"};
+    pid_ = launch(program);
     slave_ = slave;
   }
 
@@ -97,7 +94,7 @@ class StalledTerminal {
       int status = 0;
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
         ended_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return exit_status(status);
       }
       if (Clock::now() >= deadline) return std::nullopt;
       std::this_thread::sleep_for(5ms);

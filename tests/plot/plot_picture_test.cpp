@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <ostream>
 #include <sstream>
 #include <cstdint>
@@ -14,8 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "cie/cie_basis.hpp"
 #include "classic/classic_basis.hpp"
 #include "plot/full_colour_curve.hpp"
+#include "three_point_basis.hpp"
 #include "xml_tree.hpp"
 
 namespace optcolour::plot {
@@ -55,6 +58,36 @@ FrameScale frame_scale(const XmlElement& root) {
   const double height = number_attribute(frame, "height");
   return {number_attribute(frame, "x"), number_attribute(frame, "y") + height, width / 0.8,
           height / 0.9};
+}
+
+// A polyline's points, "x,y x,y …".
+std::vector<std::pair<double, double>> points_of(const XmlElement& polyline) {
+  std::vector<std::pair<double, double>> points;
+  const std::string& text = polyline.attributes.at("points");
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t comma = text.find(',', at);
+    const std::size_t space = std::min(text.find(' ', comma), text.size());
+    double x = 0;
+    double y = 0;
+    std::from_chars(text.data() + at, text.data() + comma, x);
+    std::from_chars(text.data() + comma + 1, text.data() + space, y);
+    points.emplace_back(x, y);
+    at = space + 1;
+  }
+  return points;
+}
+
+// A point of an element given by two of its attributes, "cx" and "cy" or "x1" and "y1".
+std::pair<double, double> point_of(const XmlElement& element, const std::string& x,
+                                   const std::string& y) {
+  return {number_attribute(element, x), number_attribute(element, y)};
+}
+
+// The picture writes its numbers with two decimals, so each is within 0.005 px.
+void expect_at(std::pair<double, double> drawn, std::pair<double, double> expected,
+               const char* what) {
+  EXPECT_NEAR(drawn.first, expected.first, 0.006) << what;
+  EXPECT_NEAR(drawn.second, expected.second, 0.006) << what;
 }
 
 // A pigment's dot: where it is and its fill, against the worked example's chromaticity
@@ -177,6 +210,83 @@ TEST(PlotPictureWithoutWavelength, DrawsTheDiagramAndTheFullColoursOnly) {
   }
   const std::string locus = root.find_id("spectral-locus")->attributes.at("points");
   EXPECT_EQ(std::count(locus.begin(), locus.end(), ' '), 64);  // 65 published points
+}
+
+// --cie 365 is a pair with l = 365: its mark, the line and the band start at the CIE
+// locus's own 365-nm point, nearly a pixel from its 380-nm point, where a locus beginning
+// at 380 nm would put it; the locus and its ticks begin at 360 nm.
+TEST(PlotPictureOfItsBasis, CieMarksAWavelengthBelow380WhereItsLocusHasIt) {
+  static const cie::CieBasis basis;
+  const auto sample_at = [&](double wavelength) {
+    const auto& locus = basis.spectral_locus();
+    const auto found = std::find_if(locus.begin(), locus.end(), [&](const auto& sample) {
+      return sample.wavelength == wavelength;
+    });
+    return found->point;
+  };
+  const auto parsed = testing::parse_xml(
+      plot_picture(FullColourCurves{}, PlottedCalculation{"365", *basis.calculate(365)}, basis));
+  ASSERT_FALSE(parsed.fault.has_value()) << *parsed.fault;
+  const XmlElement& root = *parsed.root;
+  const FrameScale scale = frame_scale(root);
+  const auto [x365, y365] = sample_at(365);
+  const auto [x380, y380] = sample_at(380);
+  const auto [x360, y360] = sample_at(360);
+  const std::pair<double, double> at_365 = scale.pixel(x365, y365);
+  const std::pair<double, double> at_380 = scale.pixel(x380, y380);
+  ASSERT_GT(std::hypot(at_365.first - at_380.first, at_365.second - at_380.second), 0.5);
+
+  expect_at(points_of(*root.find_id("pair-line")).front(), at_365, "the pair line from l");
+  expect_at(points_of(*root.find_id("band-middle")).front(), at_365, "the band from l");
+  expect_at(point_of(*root.find_id("marked-points")->all("circle").at(0), "cx", "cy"), at_365,
+            "the mark of l");
+  EXPECT_NE(root.find_id("point-labels")->all_text().find("l = 365"), std::string::npos);
+
+  const auto locus = points_of(*root.find_id("spectral-locus"));
+  EXPECT_EQ(locus.size(), basis.spectral_locus().size());
+  expect_at(locus.front(), scale.pixel(x360, y360), "the locus from 360 nm");
+  expect_at(point_of(*root.find_id("locus-labels")->all("line").at(0), "x1", "y1"),
+            scale.pixel(x360, y360), "the first tick at 360 nm");
+  const std::string legend = root.find_id("legend")->all_text();
+  EXPECT_NE(legend.find("spectral locus, nm (the functions' 1-nm points)"), std::string::npos);
+}
+
+// A basis of three points and a white of its own: the locus is its three points, the
+// purple line joins the outer two, the white point and the lines through it are at its
+// white, and the pigments that are its white and a fifth of it show white and the grey
+// of 20 % (as 100 and 20 of the equal-energy white do).
+TEST(PlotPictureOfItsBasis, DrawsTheLocusAndWhiteOfAnyBasis) {
+  const ThreePointBasis basis;
+  const auto parsed = testing::parse_xml(
+      plot_picture(FullColourCurves{}, PlottedCalculation{"520", *basis.calculate(520)}, basis));
+  ASSERT_FALSE(parsed.fault.has_value()) << *parsed.fault;
+  const XmlElement& root = *parsed.root;
+  const FrameScale scale = frame_scale(root);
+  const auto white = scale.pixel(0.28125, 0.3125);
+  const auto violet = scale.pixel(0.17, 0.01);
+  const auto green = scale.pixel(0.07, 0.83);
+  const auto red = scale.pixel(0.73, 0.27);
+
+  expect_at(point_of(*root.find_id("white-point"), "cx", "cy"), white, "the white point");
+  const auto locus = points_of(*root.find_id("spectral-locus"));
+  ASSERT_EQ(locus.size(), 3u);
+  expect_at(locus[0], violet, "400 nm");
+  expect_at(locus[1], green, "520 nm");
+  expect_at(locus[2], red, "700 nm");
+  expect_at(point_of(*root.find_id("purple-line"), "x1", "y1"), violet, "the purple line's start");
+  expect_at(point_of(*root.find_id("purple-line"), "x2", "y2"), red, "the purple line's end");
+  for (const char* id : {"input-line", "hue-equal-short-end"}) {
+    const auto line = points_of(*root.find_id(id));
+    ASSERT_EQ(line.size(), 3u) << id;
+    expect_at(line[0], green, id);
+    expect_at(line[1], white, id);
+  }
+  EXPECT_EQ(root.find_id("pigment-short-end")->all("circle").at(0)->attributes.at("fill"),
+            "#ffffff");
+  EXPECT_EQ(root.find_id("pigment-long-end")->all("circle").at(0)->attributes.at("fill"),
+            "#7c7c7c");
+  EXPECT_NE(root.find_id("legend")->all_text().find("spectral locus, nm (three test points)"),
+            std::string::npos);
 }
 
 std::string file_contents(const std::string& path) {

@@ -45,9 +45,4 @@ CommandRun run_command(const std::vector<std::string>& arguments,
 // holds the bytes of its own results file, dedazovo-cie.dat.
 ProgramRun run_program_cie(const std::string& input);
 
-// The same run inside the test's process: the calculator on a stream console whose
-// input and transcript are files, with its results file in the directory.
-ProgramRun run_in_process(const std::string& input,
-                          const std::function<void(const std::string& directory)>& prepare = {});
-
 }  // namespace optcolour::testing

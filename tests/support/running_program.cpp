@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "launch.hpp"
 
 namespace optcolour::testing {
 namespace {
@@ -31,14 +31,15 @@ std::thread drain(int fd, std::string& into, std::mutex& mutex,
   });
 }
 
-}  // namespace
-
-std::string file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+// Standard output as the setup asks: the pipe the test reads, or another stream.
+Stream output_stream(RunningOutput output, int pipe_end) {
+  if (output == RunningOutput::full_device) return Stream::write_to("/dev/full");
+  if (output == RunningOutput::pipe_without_reader) return Stream::pipe_without_reader();
+  if (output == RunningOutput::closed) return Stream::closed();
+  return Stream::descriptor(pipe_end);
 }
+
+}  // namespace
 
 RunningProgram::RunningProgram(const RunningSetup& setup) {
   char pattern[] = "/tmp/optcolour-running-XXXXXX";
@@ -53,36 +54,14 @@ RunningProgram::RunningProgram(const RunningSetup& setup) {
     fcntl(out[1], F_SETPIPE_SZ, 4096);
     fcntl(out[1], F_SETFL, O_NONBLOCK);
   }
-  // Made before the fork: the child of a process with threads must not allocate.
-  std::vector<char*> argv{const_cast<char*>(OPTCOLOUR_PROGRAM)};
-  for (const std::string& argument : setup.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  pid_ = fork();
-  if (pid_ == 0) {
-    if (chdir(directory_.c_str()) != 0) _exit(127);
-    if (setup.input == RunningInput::closed) {
-      close(0);
-    } else {
-      dup2(in[0], 0);
-    }
-    if (setup.output == RunningOutput::full_device) {
-      const int full = open("/dev/full", O_WRONLY);
-      dup2(full, 1);
-    } else if (setup.output == RunningOutput::closed) {
-      close(1);
-    } else if (setup.output == RunningOutput::pipe_without_reader) {
-      int gone[2];
-      if (pipe(gone) != 0) _exit(127);
-      close(gone[0]);
-      dup2(gone[1], 1);
-    } else {
-      dup2(out[1], 1);
-    }
-    dup2(err[1], 2);
-    if (setup.in_child) setup.in_child();
-    execv(OPTCOLOUR_PROGRAM, argv.data());
-    _exit(127);
-  }
+  Launch program;
+  program.arguments = setup.arguments;
+  program.directory = directory_;
+  program.input = setup.input == RunningInput::closed ? Stream::closed() : Stream::descriptor(in[0]);
+  program.output = output_stream(setup.output, out[1]);
+  program.errors = Stream::descriptor(err[1]);
+  program.in_child = setup.in_child;
+  pid_ = launch(program);
   close(in[0]);
   close(out[1]);
   close(err[1]);
@@ -130,10 +109,7 @@ bool RunningProgram::shows(std::string_view text) {
 
 int RunningProgram::wait() {
   if (exit_status_ >= 0 || pid_ <= 0) return exit_status_;
-  int status = 0;
-  while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-  }
-  record_end(status);
+  record_end(wait_for_end(pid_));
   return exit_status_;
 }
 
@@ -143,7 +119,7 @@ bool RunningProgram::ends_within(std::chrono::milliseconds time) {
     int status = 0;
     const pid_t ended = waitpid(pid_, &status, WNOHANG);
     if (ended == pid_) {
-      record_end(status);
+      record_end(exit_status(status));
       break;
     }
     if (std::chrono::steady_clock::now() >= deadline) return false;
@@ -152,8 +128,8 @@ bool RunningProgram::ends_within(std::chrono::milliseconds time) {
   return true;
 }
 
-void RunningProgram::record_end(int status) {
-  exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+void RunningProgram::record_end(int exit_status) {
+  exit_status_ = exit_status;
   if (output_reader_.joinable()) output_reader_.join();
   if (errors_reader_.joinable()) errors_reader_.join();
 }

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "file_bytes.hpp"
+
 namespace optcolour::testing {
 
 // Standard output of a running program: a pipe the test reads, the same pipe
@@ -59,8 +61,8 @@ class RunningProgram {
   std::string errors();
 
  private:
-  // The exit status from waitpid's status, and everything the program wrote.
-  void record_end(int status);
+  // The exit status, and everything the program wrote.
+  void record_end(int exit_status);
 
   std::string directory_;
   pid_t pid_ = -1;
@@ -72,7 +74,5 @@ class RunningProgram {
   std::thread output_reader_;
   std::thread errors_reader_;
 };
-
-std::string file_bytes(const std::string& path);
 
 }  // namespace optcolour::testing
