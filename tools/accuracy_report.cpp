@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "cie/cie1931_observer.hpp"
+#include "cie/observer_tables.hpp"
 #include "cie/cie_basis.hpp"
 #include "cie/observer_locus.hpp"
 #include "classic/classic_basis.hpp"
@@ -28,10 +28,11 @@ extended function_at(int channel, extended nm) {
   const extended offset = nm - cie::observer_first_nm;
   const auto i = static_cast<std::size_t>(std::floor(offset));
   const auto value = [channel](std::size_t row) -> extended {
-    const cie::ColourMatching& m = cie::cie1931_observer[row];
+    const cie::ColourMatching& m = cie::cie1931_2deg_observer[row];
     return channel == 0 ? m.x_bar : channel == 1 ? m.y_bar : m.z_bar;
   };
-  if (i + 1 >= cie::cie1931_observer.size()) return value(cie::cie1931_observer.size() - 1);
+  const std::size_t count = cie::cie1931_2deg_observer.size();
+  if (i + 1 >= count) return value(count - 1);
   const extended u = offset - static_cast<extended>(i);
   return value(i) + u * (value(i + 1) - value(i));
 }

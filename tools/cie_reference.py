@@ -1,47 +1,31 @@
 #!/usr/bin/env python3
 """An independent reference for the --cie calculation, used to write the expected
-values of its tests. It shares no code with the program: the CIE's 5-nm table is
-interpolated to 1 nm by Sprague's formulas in exact rational arithmetic, integrated
-exactly, and a wavelength in a direction from the white point is found by scanning the
-1-nm samples and bisecting along the locus, not by the program's closed form.
+values of its tests. It shares no code with the program: the CIE's 1-nm table
+(tools/cie1931_2deg_1nm.csv) is read as exact decimals, integrated exactly, and a
+wavelength in a direction from the white point is found by scanning the 1-nm samples
+and bisecting along the locus, not by the program's closed form.
 
     tools/cie_reference.py 600 520     # the calculation of each wavelength
 """
+import csv
 import math
+import os
 import struct
 import sys
 from fractions import Fraction as F
 
-CMF_FILE = '/usr/share/colord/cmf/CIE1931-2deg-XYZ.cmf'
+CMF_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'cie1931_2deg_1nm.csv')
 FIRST, LAST, LOCUS_LAST = 360, 830, 699
 
 
-def five_nm_rows(path):
-    lines = open(path).read().split('\n')
-    start = lines.index('BEGIN_DATA')
-    return [[F(t) for t in lines[start + k].split()] for k in (1, 2, 3)]
+def one_nm_rows(path):
+    with open(path, newline='') as table:
+        rows = list(csv.reader(table))[1:]
+    assert [F(row[0]) for row in rows] == list(range(FIRST, LAST + 1))
+    return [[F(row[k]) for row in rows] for k in (1, 2, 3)]
 
 
-def sprague(r):
-    first = lambda w, p: sum(F(a) * b for a, b in zip(w, p)) / 209
-    near, far = (508, -540, 488, -367, 144, -24), (884, -1960, 3033, -2648, 1080, -180)
-    p = [first(far, r[:6]), first(near, r[:6])] + list(r) + \
-        [first(near, r[::-1][:6]), first(far, r[::-1][:6])]
-    out = []
-    for j in range(len(r) - 1):
-        a, b, c, d, e, f = p[j:j + 6]
-        coefficients = [c,
-                        (2 * a - 16 * b + 16 * d - 2 * e) / 24,
-                        (-a + 16 * b - 30 * c + 16 * d - e) / 24,
-                        (-9 * a + 39 * b - 70 * c + 66 * d - 33 * e + 7 * f) / 24,
-                        (13 * a - 64 * b + 126 * c - 124 * d + 61 * e - 12 * f) / 24,
-                        (-5 * a + 25 * b - 50 * c + 50 * d - 25 * e + 5 * f) / 24]
-        for s in range(5):
-            out.append(sum(k * F(s, 5) ** n for n, k in enumerate(coefficients)))
-    return out + [r[-1]]
-
-
-CMF = [sprague(row) for row in five_nm_rows(CMF_FILE)]
+CMF = one_nm_rows(CMF_FILE)
 CUMULATIVE = []
 for channel in CMF:
     total, sums = F(0), [F(0)]

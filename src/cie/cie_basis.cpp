@@ -1,6 +1,6 @@
 #include "cie/cie_basis.hpp"
 
-#include "cie/cie1931_observer.hpp"
+#include "cie/observer_tables.hpp"
 #include "colour/truncation.hpp"
 
 namespace optcolour::cie {
@@ -11,7 +11,7 @@ constexpr colour::BasisFacts cie_facts{
     "CIE 1931 colour-matching functions (--cie)",
     "dedazovo-cie.dat",
     observer_first_nm,
-    // No compensative wavelength between 493.88481 and 569.58846 nm.
+    // No compensative wavelength between 493.88548 and 569.58844 nm.
     {"360", "493.8", "569.6", "830"},
     "360",
     "830",
@@ -36,7 +36,8 @@ std::optional<double> truncated(std::optional<extended> wavelength) {
 std::vector<colour::LocusSample> locus_samples() {
   std::vector<colour::LocusSample> samples;
   for (int nm = observer_first_nm; nm <= locus_last_nm; ++nm) {
-    const ColourMatching& m = cie1931_observer[static_cast<std::size_t>(nm - observer_first_nm)];
+    const ColourMatching& m =
+        cie1931_2deg_observer[static_cast<std::size_t>(nm - observer_first_nm)];
     const extended S = extended{m.x_bar} + m.y_bar + m.z_bar;
     samples.push_back({static_cast<double>(nm),
                        {static_cast<double>(m.x_bar / S), static_cast<double>(m.y_bar / S)}});

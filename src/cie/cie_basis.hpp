@@ -14,7 +14,7 @@ namespace optcolour::cie {
 // tables: the same calculation, exact for those functions, in the classic value's
 // precisions and truncations. X, Y, Z are in percent of the whole spectrum 360–830 nm,
 // so a pigment and its complement add up to 100 in each channel.
-// 600 -> pair 489.998, 600, middle X opt 45.01631, l1 556.275, l2 -556.275.
+// 600 -> pair 489.998, 600, middle X opt 45.0163, l1 556.275, l2 -556.275.
 class CieBasis final : public colour::Basis {
  public:
   CieBasis();

@@ -8,7 +8,7 @@ namespace optcolour::cie {
 namespace {
 
 colour::ExtendedTristimulus sample(std::size_t i) {
-  const ColourMatching& row = cie1931_observer[i];
+  const ColourMatching& row = cie1931_2deg_observer[i];
   return {row.x_bar, row.y_bar, row.z_bar};
 }
 

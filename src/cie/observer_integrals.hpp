@@ -3,14 +3,14 @@
 #include <array>
 
 #include "colour/extended_tristimulus.hpp"
-#include "cie/cie1931_observer.hpp"
+#include "cie/observer_tables.hpp"
 
 namespace optcolour::cie {
 
 // Integrals of the CIE 1931 colour-matching functions, taken as linear between their
 // 1-nm samples, so every integral is exact in closed form (no quadrature). The whole
 // integral, 360 to 830 nm, is the equal-energy white, the 100 % of each channel.
-//   share_up_to(600) -> 0.6157465, 0.8257066, 0.9999081
+//   share_up_to(600) -> 0.6157465, 0.8257063, 0.9999081
 class ObserverIntegrals {
  public:
   ObserverIntegrals();

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "colour/extended_tristimulus.hpp"
-#include "cie/cie1931_observer.hpp"
+#include "cie/observer_tables.hpp"
 
 namespace optcolour::cie {
 
@@ -32,7 +32,7 @@ class ObserverLocus {
 
   // The wavelength of the spectral colour opposite the wavelength's own through the
   // white point; nothing when the purple line lies opposite.
-  //   600 -> 489.9985; 520 -> nothing; 699 -> 493.8848; 360 -> 569.5885
+  //   600 -> 489.9985; 520 -> nothing; 699 -> 493.8855; 360 -> 569.5884
   std::optional<extended> compensative(extended wavelength) const;
 
  private:

@@ -39,9 +39,9 @@ void expect_shown(const Pigment& pigment, const ShownPigment& expected) {
   EXPECT_EQ(pigment.hue_equal.l2, expected.l2);
 }
 
-// The expected values come from a separate script that interpolates the CIE's 5-nm
-// table with exact rational arithmetic, integrates it exactly and finds wavelengths by
-// bisection along the locus (tools/cie_reference.py).
+// The expected values come from a separate script that reads the CIE's 1-nm table as
+// exact decimals, integrates it exactly and finds wavelengths by bisection along the
+// locus (tools/cie_reference.py).
 TEST(CieCalculation, PairOf600Nm) {
   const auto calculation = cie().calculate(600.0f);
   ASSERT_TRUE(calculation.has_value());
@@ -50,9 +50,9 @@ TEST(CieCalculation, PairOf600Nm) {
   EXPECT_EQ(calculation->lc, 600.0f);
   // The middle pigment's opposite lies on the purple line: l2 = -l1; the middle-gap
   // pigment is such a purple, named by its complementary wavelength.
-  expect_shown(calculation->first, {"45.01631", "78.22072", "7.492093", "0.344348", "0.5983419",
+  expect_shown(calculation->first, {"45.0163", "78.2207", "7.492045", "0.3443481", "0.5983422",
                                     "78.13", 556.275, -556.275});
-  expect_shown(calculation->second, {"54.98369", "21.77929", "92.5079", "0.3248267",
+  expect_shown(calculation->second, {"54.9837", "21.7793", "92.50796", "0.3248266",
                                      "0.1286653", "78.13", -556.275, 556.275});
   EXPECT_TRUE(calculation->lookup_failures.empty());
 }
@@ -63,9 +63,9 @@ TEST(CieCalculation, EndPigmentsOf520Nm) {
   EXPECT_EQ(calculation->branch, Branch::end_pigments);
   EXPECT_EQ(calculation->l, 520.0f);
   EXPECT_EQ(calculation->lc, 520.0f);
-  expect_shown(calculation->first, {"17.04072", "16.30631", "98.91232", "0.1288432",
-                                    "0.1232904", "82.61", 476.479, 577.723});
-  expect_shown(calculation->second, {"82.95928", "83.69369", "1.087685", "0.4945687",
+  expect_shown(calculation->first, {"17.04073", "16.30637", "98.91234", "0.1288432",
+                                    "0.1232908", "82.61", 476.479, 577.723});
+  expect_shown(calculation->second, {"82.95927", "83.69363", "1.087664", "0.4945689",
                                      "0.4989469", "82.61", 577.723, 476.479});
 }
 
@@ -87,10 +87,10 @@ TEST(CieCalculation, PairIsOrderedAndConstantAbove699Nm) {
     float input, l, lc;
   };
   const Case cases[] = {
-      {490.0f, 490.0f, 600.006f},   // 600.00659
-      {699.0f, 493.884f, 699.0f},   // 493.88481
-      {750.0f, 493.884f, 750.0f},
-      {900.0f, 493.884f, 900.0f},
+      {490.0f, 490.0f, 600.006f},   // 600.00658
+      {699.0f, 493.885f, 699.0f},   // 493.88548
+      {750.0f, 493.885f, 750.0f},
+      {900.0f, 493.885f, 900.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
@@ -103,14 +103,14 @@ TEST(CieCalculation, PairIsOrderedAndConstantAbove699Nm) {
 }
 
 // The band without a compensative wavelength runs from the compensative wavelength of
-// 699 nm (493.88481) to that of 360 nm (569.58846).
+// 699 nm (493.88548) to that of 360 nm (569.58844).
 TEST(CieCalculation, BranchChangesAtTheBandEdges) {
   struct Case {
     float input;
     Branch branch;
   };
   const Case cases[] = {
-      {493.884f, Branch::pair},         {493.8849f, Branch::end_pigments},
+      {493.885f, Branch::pair},         {493.8856f, Branch::end_pigments},
       {569.588f, Branch::end_pigments}, {569.589f, Branch::pair},
   };
   for (const Case& c : cases) {

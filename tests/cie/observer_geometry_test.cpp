@@ -34,8 +34,8 @@ TEST_F(ObserverLocusTest, SpectralColoursHaveTheCiesChromaticity) {
   EXPECT_EQ(std::round(at_555.x * 1e6) / 1e6, 0.337363);
   EXPECT_EQ(std::round(at_555.y * 1e6) / 1e6, 0.658848);
   const Chromaticity between = chromaticity_of(locus.spectral_colour(612.7L));
-  EXPECT_NEAR(between.x, 0.6738513818404027, 1e-15);
-  EXPECT_NEAR(between.y, 0.3259607335708505, 1e-15);
+  EXPECT_NEAR(between.x, 0.6738507399986634, 1e-15);
+  EXPECT_NEAR(between.y, 0.325961234705719, 1e-15);
 }
 
 // Seen from the white point, a spectral colour lies towards its own wavelength, on
@@ -75,8 +75,8 @@ TEST_F(ObserverLocusTest, GreenBandLiesOppositeThePurpleLine) {
   const auto of_360 = locus.compensative(360);
   ASSERT_TRUE(of_699.has_value());
   ASSERT_TRUE(of_360.has_value());
-  EXPECT_NEAR(static_cast<double>(*of_699), 493.88480816088463, 1e-9);
-  EXPECT_NEAR(static_cast<double>(*of_360), 569.5884633925049, 1e-9);
+  EXPECT_NEAR(static_cast<double>(*of_699), 493.8854760688962, 1e-9);
+  EXPECT_NEAR(static_cast<double>(*of_360), 569.5884445647965, 1e-9);
   EXPECT_FALSE(locus.compensative(*of_699 + 1e-6L).has_value());
   EXPECT_FALSE(locus.compensative(530).has_value());
   EXPECT_FALSE(locus.compensative(*of_360 - 1e-6L).has_value());
@@ -95,9 +95,9 @@ TEST(ObserverIntegralsTest, SharesOfTheWholeSpectrum) {
   };
   const Case cases[] = {
       {360, 0, 0, 0},
-      {452.5L, 0.10148017431624708, 0.006358903913981131, 0.5066243589302614},
-      {555.25L, 0.25904918627234064, 0.46307919791556573, 0.999041869901923},
-      {600, 0.615746514089568, 0.8257065550996087, 0.9999081453170275},
+      {452.5L, 0.10148054232335883, 0.006358895858955595, 0.5066266385393866},
+      {555.25L, 0.25904926509538945, 0.4630788061229677, 0.9990418818437504},
+      {600, 0.6157465389335833, 0.8257062954932867, 0.9999081252910182},
       {830, 1, 1, 1},
       {1000, 1, 1, 1},
   };

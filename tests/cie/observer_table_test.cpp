@@ -1,71 +1,81 @@
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
-#include <numeric>
-#include <optional>
-#include <string_view>
-#include <vector>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include "colour_matching_recipe.hpp"
-#include "cie/cie1931_observer.hpp"
+#include "cie/observer_tables.hpp"
+#include "colour/extended_precision.hpp"
+#include "needs_file.hpp"
+#include "observer_csv.hpp"
+#include "spectral_file.hpp"
 
 namespace {
 
-using optcolour::cie::cie1931_observer;
+using optcolour::cie::ObserverTable;
 using optcolour::cie::observer_first_nm;
-using optcolour::tools::ColourMatchingSamples;
 
-const optcolour::cie::ColourMatching& at(int nm) {
-  return cie1931_observer.at(static_cast<std::size_t>(nm - observer_first_nm));
-}
-
-// The CIE's 5-nm table as colord-data ships it. Without it the re-derivation cannot
-// run: under CI that is a failure, elsewhere the test is skipped with the reason.
-class ObserverTableFromFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::ifstream cmf(OBSERVER_CMF_FILE);
-    if (!cmf) {
-      const char* ci = std::getenv("CI");
-      const char* reason = OBSERVER_CMF_FILE " is missing: install the package colord-data";
-      if (ci != nullptr && std::string_view(ci) == "true") FAIL() << reason;
-      GTEST_SKIP() << reason;
-    }
-    five_nm = optcolour::tools::read_five_nm_samples(cmf);
-    ASSERT_TRUE(five_nm.has_value()) << OBSERVER_CMF_FILE << " is not the expected table";
-  }
-  std::optional<ColourMatchingSamples> five_nm;
+// Each committed table, the csv dataset it was generated from, colord-data's 5-nm table
+// of the same observer, and the sum of ȳ over its 471 rows as the CIE's datasets give it.
+struct Observer {
+  const char* name;
+  const ObserverTable& table;
+  std::string csv;
+  std::string five_nm_cmf;
+  double y_bar_sum;
 };
 
-// The committed table is exactly what the recipe makes of the CIE's file, so neither
-// can change without the other.
-TEST_F(ObserverTableFromFile, CommittedTableIsWhatTheRecipeProduces) {
-  const ColourMatchingSamples derived = optcolour::tools::one_nm_table(*five_nm);
-  ASSERT_EQ(derived.y_bar.size(), cie1931_observer.size());
-  for (std::size_t i = 0; i < cie1931_observer.size(); ++i) {
-    SCOPED_TRACE(observer_first_nm + static_cast<int>(i));
-    EXPECT_EQ(cie1931_observer[i].x_bar, derived.x_bar[i]);
-    EXPECT_EQ(cie1931_observer[i].y_bar, derived.y_bar[i]);
-    EXPECT_EQ(cie1931_observer[i].z_bar, derived.z_bar[i]);
+const Observer observers[] = {
+    {"1931 2°", optcolour::cie::cie1931_2deg_observer, TOOLS_DIR "/cie1931_2deg_1nm.csv",
+     COLORD_DATA_DIR "/cmf/CIE1931-2deg-XYZ.cmf", 106.856917},
+    {"1964 10°", optcolour::cie::cie1964_10deg_observer, TOOLS_DIR "/cie1964_10deg_1nm.csv",
+     COLORD_DATA_DIR "/cmf/CIE1964-10deg-XYZ.cmf", 116.661877},
+};
+
+// The committed tables are exactly what the generator makes of the csv files: every
+// value the nearest double to the file's text, so neither can change without the other.
+TEST(ObserverTables, CommittedTablesAreTheCsvDatasets) {
+  for (const Observer& observer : observers) {
+    SCOPED_TRACE(observer.name);
+    std::ifstream csv(observer.csv);
+    const auto rows = optcolour::tools::read_observer_csv(csv);
+    ASSERT_TRUE(rows.has_value()) << observer.csv;
+    ASSERT_EQ(rows->size(), observer.table.size());
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+      SCOPED_TRACE(observer_first_nm + static_cast<int>(i));
+      EXPECT_EQ(observer.table[i].x_bar, (*rows)[i].x_bar);
+      EXPECT_EQ(observer.table[i].y_bar, (*rows)[i].y_bar);
+      EXPECT_EQ(observer.table[i].z_bar, (*rows)[i].z_bar);
+    }
   }
 }
 
-// Interpolation adds values between the published ones and changes none of them.
-TEST_F(ObserverTableFromFile, EveryFiveNmValueIsTheFilesOwn) {
-  for (std::size_t i = 0; i < five_nm->y_bar.size(); ++i) {
-    const int nm = observer_first_nm + 5 * static_cast<int>(i);
-    SCOPED_TRACE(nm);
-    EXPECT_EQ(at(nm).x_bar, five_nm->x_bar[i]);
-    EXPECT_EQ(at(nm).y_bar, five_nm->y_bar[i]);
-    EXPECT_EQ(at(nm).z_bar, five_nm->z_bar[i]);
+// The CIE's 1-nm tables and its 5-nm tables are one publication: at every 5-nm
+// wavelength the values are the same, digit for digit.
+TEST(ObserverTables, EqualColordDatasFiveNmTablesAtEveryFiveNm) {
+  for (const Observer& observer : observers) {
+    SCOPED_TRACE(observer.name);
+    NEEDS_FILE(observer.five_nm_cmf, "colord-data");
+    std::ifstream cmf(observer.five_nm_cmf);
+    const auto five_nm = optcolour::tools::read_spectral_file(cmf);
+    ASSERT_TRUE(five_nm.has_value()) << observer.five_nm_cmf;
+    ASSERT_EQ(five_nm->first_nm, 360);
+    ASSERT_EQ(five_nm->last_nm, 830);
+    ASSERT_EQ(five_nm->step_nm, 5);
+    ASSERT_EQ(five_nm->sets.size(), 3u);
+    for (std::size_t k = 0; k < five_nm->sets[0].size(); ++k) {
+      const optcolour::cie::ColourMatching& row = observer.table[5 * k];
+      SCOPED_TRACE(observer_first_nm + 5 * static_cast<int>(k));
+      EXPECT_EQ(row.x_bar, five_nm->sets[0][k]);
+      EXPECT_EQ(row.y_bar, five_nm->sets[1][k]);
+      EXPECT_EQ(row.z_bar, five_nm->sets[2][k]);
+    }
   }
 }
 
-// Values quoted from the file: the ends, the peaks of the three functions, and the
-// zeros of z̄ in the red.
-TEST(ObserverTable, HoldsThePublishedValuesAtTheirWavelengths) {
+// Values quoted from the CIE's table of the 1931 observer: the ends, the peaks of the
+// three functions, and the zeros of z̄ in the red.
+TEST(ObserverTables, HoldsThePublishedValuesAtTheirWavelengths) {
   struct Quoted {
     int nm;
     double x_bar, y_bar, z_bar;
@@ -77,46 +87,22 @@ TEST(ObserverTable, HoldsThePublishedValuesAtTheirWavelengths) {
   };
   for (const Quoted& q : quoted) {
     SCOPED_TRACE(q.nm);
-    EXPECT_EQ(at(q.nm).x_bar, q.x_bar);
-    EXPECT_EQ(at(q.nm).y_bar, q.y_bar);
-    EXPECT_EQ(at(q.nm).z_bar, q.z_bar);
+    const auto& row = optcolour::cie::cie1931_2deg_observer.at(
+        static_cast<std::size_t>(q.nm - observer_first_nm));
+    EXPECT_EQ(row.x_bar, q.x_bar);
+    EXPECT_EQ(row.y_bar, q.y_bar);
+    EXPECT_EQ(row.z_bar, q.z_bar);
   }
 }
 
-// The CIE's own check of a 1-nm table of ȳ: its sum is 106.857 (to three decimals).
-TEST(ObserverTable, SumOfYBarAtOneNmIs106_857) {
-  const double sum = std::accumulate(
-      cie1931_observer.begin(), cie1931_observer.end(), 0.0,
-      [](double total, const optcolour::cie::ColourMatching& row) { return total + row.y_bar; });
-  EXPECT_EQ(std::round(sum * 1000) / 1000, 106.857) << sum;
-}
-
-// The 1-nm values of a function sampled at 360, 365, …, 460 nm.
-std::vector<double> interpolated(double (*function)(double nm)) {
-  std::vector<double> five_nm;
-  for (int nm = 360; nm <= 460; nm += 5) five_nm.push_back(function(nm));
-  return optcolour::tools::sprague_to_one_nm(five_nm);
-}
-
-// Sprague's quintic reproduces every polynomial up to the fourth degree wherever an
-// interval has three samples on either side; in the first and last two intervals, which
-// lean on the extrapolated samples, it still reproduces a straight line.
-TEST(SpragueInterpolation, ReproducesAQuarticInsideAndAStraightLineAtTheEnds) {
-  const auto quartic = [](double nm) {
-    const double t = (nm - 360) / 100;
-    return 0.3 - 0.8 * t + 1.7 * t * t - 0.9 * t * t * t + 0.15 * t * t * t * t;
-  };
-  const auto line = [](double nm) { return 2.5 - 0.004 * nm; };
-  const std::vector<double> of_quartic = interpolated(quartic);
-  const std::vector<double> of_line = interpolated(line);
-  ASSERT_EQ(of_quartic.size(), 101u);
-  for (int nm = 360; nm <= 460; ++nm) {
-    SCOPED_TRACE(nm);
-    const auto i = static_cast<std::size_t>(nm - 360);
-    if (nm >= 370 && nm <= 450) {
-      EXPECT_NEAR(of_quartic[i], quartic(nm), 1e-14);
-    }
-    EXPECT_NEAR(of_line[i], line(nm), 1e-14);
+// The CIE's own check of a 1-nm table: the sum of ȳ over its rows, to six decimals.
+TEST(ObserverTables, SumOfYBarIsTheCiesToSixDecimals) {
+  for (const Observer& observer : observers) {
+    SCOPED_TRACE(observer.name);
+    optcolour::extended sum = 0;
+    for (const optcolour::cie::ColourMatching& row : observer.table) sum += row.y_bar;
+    EXPECT_EQ(std::round(sum * 1e6L), std::round(observer.y_bar_sum * 1e6L))
+        << static_cast<double>(sum);
   }
 }
 

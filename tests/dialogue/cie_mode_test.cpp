@@ -27,8 +27,8 @@ TEST(CieMode, WritesTheCieRecordToItsOwnFile) {
   const auto record = run.results_lines();
   ASSERT_GE(record.size(), 20u);
   EXPECT_EQ(record[0], "l= 489.998   lc= 600 \r\n");
-  EXPECT_EQ(record[2], "   Ergebnis Mittelpigment: X opt =  45.01631 \r\n");
-  EXPECT_EQ(record[4], "                           Z opt =  7.492093 \r\n");
+  EXPECT_EQ(record[2], "   Ergebnis Mittelpigment: X opt =  45.0163 \r\n");
+  EXPECT_EQ(record[4], "                           Z opt =  7.492045 \r\n");
   EXPECT_EQ(record[16], "     Die fartongleiche Wellenl\x84nge ist l1 = 556.275 \r\n");
   EXPECT_EQ(record[17], "     Die fartongleiche Wellenl\x84nge ist l2 =-556.275 \r\n");
 }

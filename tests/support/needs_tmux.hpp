@@ -2,19 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string_view>
-
+#include "running_in_ci.hpp"
 #include "tmux_pane.hpp"
-
-namespace optcolour::testing {
-
-inline bool running_in_ci() {
-  const char* ci = std::getenv("CI");
-  return ci != nullptr && std::string_view(ci) == "true";
-}
-
-}  // namespace optcolour::testing
 
 // Opens a test (or its SetUp) that drives a tmux pane. Without tmux the test is
 // skipped on a developer's machine but fails under CI=true: there a skip would let
