@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cie/cie_basis.hpp"
+#include "cie/built_in_basis.hpp"
 #include "classic/classic_basis.hpp"
 
 namespace {
@@ -31,7 +31,8 @@ BENCHMARK(BM_WholeCalculation);
 
 // The same with --cie; the integrals and the locus are built once, as in a run.
 void BM_WholeCieCalculation(benchmark::State& state) {
-  const cie::CieBasis basis;
+  const auto basis_built = cie::built_in_basis();
+  const cie::CieBasis& basis = *basis_built;
   calculations(state, 360.0f, 830.0f, [&](float input) { return basis.calculate(input); });
 }
 BENCHMARK(BM_WholeCieCalculation);
@@ -39,8 +40,8 @@ BENCHMARK(BM_WholeCieCalculation);
 // Building the integrals and the locus, once per run of --cie.
 void BM_CieBasisBuilt(benchmark::State& state) {
   for (auto _ : state) {
-    const cie::CieBasis basis;
-    benchmark::DoNotOptimize(&basis);
+    const auto basis = cie::built_in_basis();
+    benchmark::DoNotOptimize(basis.get());
   }
 }
 BENCHMARK(BM_CieBasisBuilt);

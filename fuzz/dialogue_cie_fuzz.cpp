@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cie/cie_basis.hpp"
+#include "cie/built_in_basis.hpp"
 #include "dialogue_harness.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const optcolour::cie::CieBasis basis;
-  optcolour::fuzz::run_dialogue_input(data, size, basis);
+  static const auto basis = optcolour::cie::built_in_basis();
+  optcolour::fuzz::run_dialogue_input(data, size, *basis);
   return 0;
 }

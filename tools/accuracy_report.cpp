@@ -13,7 +13,7 @@
 #include <string>
 
 #include "cie/observer_tables.hpp"
-#include "cie/cie_basis.hpp"
+#include "cie/built_in_basis.hpp"
 #include "cie/observer_locus.hpp"
 #include "classic/classic_basis.hpp"
 #include "classic/cumulative_interpolation.hpp"
@@ -51,17 +51,25 @@ extended integral(int channel, extended a, extended b) {
   return sum;
 }
 
+// How a basis states its pigments: the classic tables give each channel in percent of
+// that channel's whole spectrum; the CIE's convention divides every channel by ȳ's, so
+// the white has Y = 100.
+enum class Convention { per_channel, cie };
+
 // The reference values of the pigment reflecting from a to b (inside the whole
 // spectrum lo to hi), or of its complement there.
 struct Reference {
   extended XYZ[3];
   extended x, y;
 };
-Reference reference(extended a, extended b, extended lo, extended hi, bool complement) {
+Reference reference(extended a, extended b, extended lo, extended hi, bool complement,
+                    Convention convention) {
   Reference r{};
   for (int channel = 0; channel < 3; ++channel) {
-    const extended share = 100 * integral(channel, a, b) / integral(channel, lo, hi);
-    r.XYZ[channel] = complement ? 100 - share : share;
+    const int divisor = convention == Convention::cie ? 1 : channel;
+    const extended whole = 100 * integral(channel, lo, hi) / integral(divisor, lo, hi);
+    const extended part = 100 * integral(channel, a, b) / integral(divisor, lo, hi);
+    r.XYZ[channel] = complement ? whole - part : part;
   }
   const extended S = r.XYZ[0] + r.XYZ[1] + r.XYZ[2];
   r.x = r.XYZ[0] / S;
@@ -94,9 +102,12 @@ std::string place(const char* pigment, float input) {
   return text;
 }
 
-// The hue-equal wavelengths of the reference chromaticity on the CIE locus.
-std::optional<extended> towards(const cie::ObserverLocus& locus, const Reference& r, int sign) {
-  return locus.wavelength_towards(sign * (r.x - extended{1} / 3), sign * (r.y - extended{1} / 3));
+// The hue-equal wavelengths of the reference chromaticity on the CIE locus, seen from
+// its white point.
+std::optional<extended> towards(const cie::CieBasis& basis, const Reference& r, int sign) {
+  const colour::ExtendedTristimulus white = basis.white();
+  const extended S = white.X + white.Y + white.Z;
+  return basis.locus().wavelength_towards(sign * (r.x - white.X / S), sign * (r.y - white.Y / S));
 }
 
 // Whether a wavelength lies where the classic locus has it too.
@@ -106,7 +117,7 @@ struct Comparison {
   Largest X{"X opt"}, Y{"Y opt"}, Z{"Z opt"}, x{"x"}, y{"y"}, l1{"l1"}, l2{"l2"};
   Largest l1_inside{"l1"}, l2_inside{"l2"};
 
-  void see(const colour::Pigment& pigment, const Reference& r, const cie::ObserverLocus& locus,
+  void see(const colour::Pigment& pigment, const Reference& r, const cie::CieBasis& locus,
            const std::string& at) {
     X.see(pigment.tristimulus.X, static_cast<double>(r.XYZ[0]), at);
     Y.see(pigment.tristimulus.Y, static_cast<double>(r.XYZ[1]), at);
@@ -139,17 +150,14 @@ struct Comparison {
 
 // The pigments of a calculation against the integral over their own bands.
 void compare(Comparison& comparison, const colour::Calculation& c, extended lo, extended hi,
-             const cie::ObserverLocus& locus) {
-  if (c.branch == colour::Branch::pair) {
-    comparison.see(c.first, reference(c.l, c.lc, lo, hi, false), locus, place("middle", c.input));
-    comparison.see(c.second, reference(c.l, c.lc, lo, hi, true), locus,
-                   place("middle-gap", c.input));
-  } else {
-    comparison.see(c.first, reference(lo, c.input, lo, hi, false), locus,
-                   place("short-end", c.input));
-    comparison.see(c.second, reference(lo, c.input, lo, hi, true), locus,
-                   place("long-end", c.input));
-  }
+             Convention convention, const cie::CieBasis& locus) {
+  const extended a = c.branch == colour::Branch::pair ? c.l : lo;
+  const extended b = c.branch == colour::Branch::pair ? c.lc : c.input;
+  const bool pair = c.branch == colour::Branch::pair;
+  comparison.see(c.first, reference(a, b, lo, hi, false, convention), locus,
+                 place(pair ? "middle" : "short-end", c.input));
+  comparison.see(c.second, reference(a, b, lo, hi, true, convention), locus,
+                 place(pair ? "middle-gap" : "long-end", c.input));
 }
 
 }  // namespace
@@ -157,8 +165,8 @@ void compare(Comparison& comparison, const colour::Calculation& c, extended lo, 
 int main() {
   const classic::DataStream stream{};
   const classic::ClassicBasis classic_basis;
-  const cie::CieBasis cie_basis;
-  const cie::ObserverLocus locus(cie_basis.white());
+  const auto built = cie::built_in_basis();
+  const cie::CieBasis& cie_basis = *built;
 
   std::printf("Classic cumulative table at its 5-nm rows, 380-770 nm, against the integral\n"
               "from 380 nm to the row in percent of 380-770 nm:\n");
@@ -179,15 +187,15 @@ int main() {
               "on the CIE locus:\n");
   Comparison classic;
   for (float input = 380.0f; input <= 760.0f; input += 0.5f) {
-    if (const auto c = classic_basis.calculate(input)) compare(classic, *c, 380, 770, locus);
+    if (const auto c = classic_basis.calculate(input)) compare(classic, *c, 380, 770, Convention::per_channel, cie_basis);
   }
   classic.print();
 
   std::printf("\n--cie calculation, inputs 360-830 nm every 0.5 nm, against the integral over\n"
-              "each pigment's band in percent of 360-830 nm:\n");
+              "each pigment's band, k = 100 / (the integral of y-bar over 360-830 nm):\n");
   Comparison exact;
   for (float input = 360.0f; input <= 830.0f; input += 0.5f) {
-    if (const auto c = cie_basis.calculate(input)) compare(exact, *c, 360, 830, locus);
+    if (const auto c = cie_basis.calculate(input)) compare(exact, *c, 360, 830, Convention::cie, cie_basis);
   }
   exact.print();
   return 0;

@@ -1,79 +1,119 @@
 #!/usr/bin/env python3
-"""An independent reference for the --cie calculation, used to write the expected
-values of its tests. It shares no code with the program: the CIE's 1-nm table
-(tools/cie1931_2deg_1nm.csv) is read as exact decimals, integrated exactly, and a
-wavelength in a direction from the white point is found by scanning the 1-nm samples
-and bisecting along the locus, not by the program's closed form.
+"""An independent reference for the CIE calculation, used to write the expected values
+of its tests. It shares no code with the program: the CIE's 1-nm observer table
+(tools/cie1931_2deg_1nm.csv or cie1964_10deg_1nm.csv) is read as exact decimals, the
+illuminant is E (1 everywhere) or a colord-data .sp file taken as straight between its
+samples and constant beyond them, every integral is exact, and a wavelength in a
+direction from the white point is found by scanning the 1-nm samples and bisecting
+along the locus, not by the program's closed form. X, Y, Z follow the CIE:
+k = 100 / (the integral of S times y-bar), so the white has Y = 100.
 
-    tools/cie_reference.py 600 520     # the calculation of each wavelength
+    tools/cie_reference.py 600 520                       # 1931 2 degrees under E
+    tools/cie_reference.py --observer 1964 --illuminant /usr/share/colord/illuminant/CIE-D65.sp 600
+    tools/cie_reference.py --white --illuminant /usr/share/colord/illuminant/CIE-D65.sp
 """
+import argparse
 import csv
 import math
 import os
 import struct
-import sys
 from fractions import Fraction as F
 
-CMF_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'cie1931_2deg_1nm.csv')
-FIRST, LAST, LOCUS_LAST = 360, 830, 699
+HERE = os.path.dirname(os.path.abspath(__file__))
+FIRST, LAST = 360, 830
 
 
-def one_nm_rows(path):
-    with open(path, newline='') as table:
+def observer_rows(observer):
+    name = 'cie1931_2deg_1nm.csv' if observer == '1931' else 'cie1964_10deg_1nm.csv'
+    with open(os.path.join(HERE, name), newline='') as table:
         rows = list(csv.reader(table))[1:]
     assert [F(row[0]) for row in rows] == list(range(FIRST, LAST + 1))
     return [[F(row[k]) for row in rows] for k in (1, 2, 3)]
 
 
-CMF = one_nm_rows(CMF_FILE)
-CUMULATIVE = []
-for channel in CMF:
-    total, sums = F(0), [F(0)]
-    for a, b in zip(channel, channel[1:]):
-        total += (a + b) / 2
-        sums.append(total)
-    CUMULATIVE.append(sums)
+def illuminant_samples(path):
+    """The illuminant at 360..830 nm: E, or a .sp file's 5-nm values, straight between
+    them and constant beyond."""
+    if path == 'E':
+        return [F(1)] * (LAST - FIRST + 1)
+    text = open(path).read()
+    start = F(text.split('SPECTRAL_START_NM')[1].split()[0])
+    end = F(text.split('SPECTRAL_END_NM')[1].split()[0])
+    values = [F(v) for v in text.split('BEGIN_DATA\n')[1].split('END_DATA')[0].split()]
+    step = (end - start) / (len(values) - 1)
+
+    def at(nm):
+        if nm <= start:
+            return values[0]
+        if nm >= end:
+            return values[-1]
+        k = math.floor((nm - start) / step)
+        u = (nm - start - k * step) / step
+        return values[k] if u == 0 else values[k] + u * (values[k + 1] - values[k])
+    return [at(F(nm)) for nm in range(FIRST, LAST + 1)]
 
 
-def spectral(nm):
-    nm = min(F(nm), F(LOCUS_LAST))
-    k = math.floor(nm)
-    u, i = nm - k, k - FIRST
-    return [c[i] if u == 0 else c[i] * (1 - u) + c[i + 1] * u for c in CMF]
+class Basis:
+    def __init__(self, observer, illuminant):
+        self.cmf = observer_rows(observer)
+        S = illuminant_samples(illuminant)
+        self.weighted = [[s * c for s, c in zip(S, channel)] for channel in self.cmf]
+        self.cumulative = []
+        for channel in self.weighted:
+            total, sums = F(0), [F(0)]
+            for a, b in zip(channel, channel[1:]):
+                total += (a + b) / 2
+                sums.append(total)
+            self.cumulative.append(sums)
+        self.k = 100 / self.cumulative[1][-1]
+        self.white = [self.k * s[-1] for s in self.cumulative]
+        Sw = sum(self.white)
+        self.xw, self.yw = self.white[0] / Sw, self.white[1] / Sw
+        # The chain ends at the largest x; the 1931 locus keeps its colour from there.
+        xs = [c[0] / (c[0] + c[1] + c[2]) for c in zip(*self.cmf)]
+        largest = max(xs)
+        last = next(i for i, x in enumerate(xs) if x >= largest - F(1, 10**6))
+        self.locus_last = FIRST + last
+        still = all(x >= largest - F(1, 10**6) for x in xs[last:])
+        self.own_last = self.locus_last if still else LAST
 
+    def spectral(self, nm):
+        nm = min(F(nm), F(self.own_last))
+        k = math.floor(nm)
+        u, i = nm - k, k - FIRST
+        return [c[i] if u == 0 else c[i] * (1 - u) + c[i + 1] * u for c in self.cmf]
 
-def share_up_to(nm):
-    nm = F(nm)
-    if nm >= LAST:
-        return [F(1)] * 3
-    k = math.floor(nm)
-    u, i = nm - k, k - FIRST
-    return [(s[i] + u * c[i] + u * u / 2 * (c[i + 1] - c[i])) / s[-1]
-            for c, s in zip(CMF, CUMULATIVE)]
+    def up_to(self, nm):
+        nm = F(nm)
+        if nm >= LAST:
+            return [s[-1] for s in self.cumulative]
+        k = math.floor(nm)
+        u, i = nm - k, k - FIRST
+        return [s[i] + u * c[i] + u * u / 2 * (c[i + 1] - c[i])
+                for c, s in zip(self.weighted, self.cumulative)]
 
+    def side(self, nm, dx, dy):
+        X, Y, Z = self.spectral(nm)
+        S = X + Y + Z
+        ex, ey = X - S * self.xw, Y - S * self.yw
+        return ex * dy - ey * dx, ex * dx + ey * dy
 
-def side(nm, dx, dy):
-    X, Y, Z = spectral(nm)
-    S = X + Y + Z
-    return (X - S / 3) * dy - (Y - S / 3) * dx, (X - S / 3) * dx + (Y - S / 3) * dy
-
-
-def towards(dx, dy):
-    """The wavelength from the white point in the direction dx, dy; None for a purple."""
-    before, _ = side(FIRST, dx, dy)
-    for nm in range(FIRST + 1, LOCUS_LAST + 1):
-        now, ahead = side(nm, dx, dy)
-        if (before < 0) != (now < 0) and ahead > 0:
-            a, b = F(nm - 1), F(nm)
-            for _ in range(60):
-                m = (a + b) / 2
-                if (side(m, dx, dy)[0] < 0) == (before < 0):
-                    a = m
-                else:
-                    b = m
-            return (a + b) / 2
-        before = now
-    return None
+    def towards(self, dx, dy):
+        """The wavelength from the white point in the direction dx, dy; None for a purple."""
+        before, _ = self.side(FIRST, dx, dy)
+        for nm in range(FIRST + 1, self.locus_last + 1):
+            now, ahead = self.side(nm, dx, dy)
+            if (before < 0) != (now < 0) and ahead > 0:
+                a, b = F(nm - 1), F(nm)
+                for _ in range(60):
+                    m = (a + b) / 2
+                    if (self.side(m, dx, dy)[0] < 0) == (before < 0):
+                        a = m
+                    else:
+                        b = m
+                return (a + b) / 2
+            before = now
+        return None
 
 
 def single(v):
@@ -84,30 +124,30 @@ def thousandths(v):
     return math.floor(v * 1000) / 1000
 
 
-def calculation(typed):
+def calculation(basis, typed):
     nm = F(single(typed))
-    X, Y, Z = spectral(nm)
+    X, Y, Z = basis.spectral(nm)
     S = X + Y + Z
-    opposite = towards(S / 3 - X, S / 3 - Y)
+    opposite = basis.towards(S * basis.xw - X, S * basis.yw - Y)
     result = {}
     if opposite is not None:
         found = F(single(thousandths(single(opposite))))
         l, lc = (nm, found) if found > nm else (found, nm)
-        a, b = share_up_to(l), share_up_to(lc)
-        first = [100 * (q - p) for p, q in zip(a, b)]
+        a, b = basis.up_to(l), basis.up_to(lc)
+        first = [basis.k * (q - p) for p, q in zip(a, b)]
         result.update(l=float(l), lc=float(lc), compensative=float(opposite))
     else:
-        first = [100 * v for v in share_up_to(nm)]
+        first = [basis.k * v for v in basis.up_to(nm)]
         result.update(end_pigments=True)
     pigments = []
-    for values in (first, [100 - v for v in first]):
+    for values in (first, [w - v for w, v in zip(basis.white, first)]):
         X, Y, Z = [single(v) for v in values]
         S = single(X + Y + Z)
         x, y = single(X / S), single(Y / S)
         M = single(math.sqrt(single((Y - X) ** 2 + (Y - Z) ** 2)))
         M = single(round(M * 100) / 100)
-        dx, dy = F(x) - F(1, 3), F(y) - F(1, 3)
-        l1, l2 = towards(dx, dy), towards(-dx, -dy)
+        dx, dy = F(x) - basis.xw, F(y) - basis.yw
+        l1, l2 = basis.towards(dx, dy), basis.towards(-dx, -dy)
         l1 = None if l1 is None else thousandths(float(l1))
         l2 = None if l2 is None else thousandths(float(l2))
         pigments.append(dict(X=X, Y=Y, Z=Z, x=x, y=y, M=M, l1=l1, l2=l2))
@@ -116,5 +156,14 @@ def calculation(typed):
 
 
 if __name__ == '__main__':
-    for argument in sys.argv[1:]:
-        print(argument, calculation(argument))
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--observer', default='1931', choices=['1931', '1964'])
+    parser.add_argument('--illuminant', default='E')
+    parser.add_argument('--white', action='store_true')
+    parser.add_argument('wavelengths', nargs='*')
+    arguments = parser.parse_args()
+    basis = Basis(arguments.observer, arguments.illuminant)
+    if arguments.white:
+        print('white', [float(v) for v in basis.white], 'point', float(basis.xw), float(basis.yw))
+    for argument in arguments.wavelengths:
+        print(argument, calculation(basis, argument))

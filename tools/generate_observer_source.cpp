@@ -1,7 +1,7 @@
 // Writes the source of one CIE 1-nm observer table from the CIE's csv dataset, e.g.
 //   cmake --build build --target regenerate_cie1931_2deg_observer
 // runs
-//   generate_observer_source tools/cie1931_2deg_1nm.csv src/cie/cie1931_2deg_1nm.cpp \
+//   generate_observer_source tools/cie1931_2deg_1nm.csv src/cie/cie1931_2deg_1nm.cpp
 //       cie1931_2deg_observer "CIE 1931 2° standard observer"
 // The output is committed; a test compares it with the csv file.
 

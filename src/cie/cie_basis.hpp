@@ -1,27 +1,38 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <variant>
 #include <vector>
 
-#include "cie/observer_integrals.hpp"
+#include "cie/illuminant.hpp"
 #include "cie/observer_locus.hpp"
+#include "cie/standard_observer.hpp"
+#include "cie/weighted_integrals.hpp"
 #include "colour/basis.hpp"
 
 namespace optcolour::cie {
 
-// The calculator's colorimetry taken from the CIE 1931 colour-matching functions
-// themselves (1-nm table, equal-energy white over 360–830 nm) instead of the classic
-// tables: the same calculation, exact for those functions, in the classic value's
-// precisions and truncations. X, Y, Z are in percent of the whole spectrum 360–830 nm,
-// so a pigment and its complement add up to 100 in each channel.
-// 600 -> pair 489.998, 600, middle X opt 45.0163, l1 556.275, l2 -556.275.
+// The calculator's colorimetry taken from the CIE colour-matching functions of an
+// observer under an illuminant, built once per run; every query is const. The weighted
+// functions are linear between their 1-nm samples, so every value is exact for them.
+// X, Y, Z follow the CIE: k·∫S·R·x̄ with k = 100/∫S·ȳ, so the white (the perfect
+// reflector) has Y = 100 and a pigment and its complement add up to the white.
+// 1931 2°, E: 600 -> pair 489.998, 600; 1931 2°, D65: the white point 0.31272, 0.32903.
 class CieBasis final : public colour::Basis {
  public:
-  CieBasis();
+  // The basis, or what is wrong with the illuminant for it (a white point that leaves
+  // no band of compensative wavelengths).
+  static std::variant<std::unique_ptr<const CieBasis>, std::string> make(StandardObserver observer,
+                                                                         const Illuminant& illuminant);
 
-  const colour::BasisFacts& facts() const override;
+  const colour::BasisFacts& facts() const override { return facts_; }
   colour::ExtendedTristimulus white() const override { return white_; }
   const std::vector<colour::LocusSample>& spectral_locus() const override { return locus_samples_; }
+
+  const WeightedIntegrals& integrals() const { return integrals_; }
+  const ObserverLocus& locus() const { return locus_; }
 
  protected:
   std::optional<float> compensative(float typed_nm) const override;
@@ -30,10 +41,28 @@ class CieBasis final : public colour::Basis {
   colour::HueSides hue_sides(float xc, float yc) const override;
 
  private:
+  CieBasis(StandardObserver observer, const Illuminant& illuminant);
+
+  // The pigment reflecting what the integrated share holds, and its complement.
+  PigmentPair pigments_of(const colour::ExtendedTristimulus& reflected) const;
+
+  WeightedIntegrals integrals_;
+  extended k_;
   colour::ExtendedTristimulus white_;
-  ObserverIntegrals integrals_;
   ObserverLocus locus_;
   std::vector<colour::LocusSample> locus_samples_;
+  std::string name_;
+  std::string table_name_;
+  std::string diagram_;
+  std::string observer_;
+  std::string white_label_;
+  std::string white_legend_;
+  std::string white_phrase_;
+  std::string band_edges_[4];
+  colour::BasisFacts facts_;
 };
+
+// The observer's name: "CIE 1931 2°", "CIE 1964 10°".
+std::string observer_name(StandardObserver observer);
 
 }  // namespace optcolour::cie

@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "cie/cie1931_observer.hpp"
+#include "cie/observer_tables.hpp"
 
 namespace optcolour::cie {
 

@@ -8,10 +8,11 @@ namespace optcolour::cie {
 
 namespace {
 
-colour::ExtendedTristimulus sample(std::size_t i) {
-  const ColourMatching& row = cie1931_2deg_observer[i];
-  return {row.x_bar, row.y_bar, row.z_bar};
-}
+// Within this of its largest x the locus no longer moves: the CIE's tables give six
+// digits.
+constexpr extended still = 1e-6L;
+
+extended x_of(const ColourMatching& m) { return m.x_bar / (extended{m.x_bar} + m.y_bar + m.z_bar); }
 
 // Where a colour lies as seen from the white point W: (X·Sw − Xw·S, Y·Sw − Yw·S), which
 // is its chromaticity minus the white's, times S·Sw. For the equal-energy white
@@ -47,15 +48,31 @@ extended side_of(const colour::ExtendedTristimulus& colour,
 
 }  // namespace
 
-ObserverLocus::ObserverLocus(const colour::ExtendedTristimulus& white)
-    : white_(white), start_angle_(angle_of(from_white(sample(0), white))) {
-  for (std::size_t i = 0; i < turn_.size(); ++i) {
-    turn_[i] = clockwise_turn(start_angle_, angle_of(from_white(sample(i), white)));
+ObserverLocus::ObserverLocus(const ObserverTable& observer, const colour::ExtendedTristimulus& white)
+    : observer_(observer), white_(white), own_colour_last_nm_(observer_last_nm) {
+  extended largest_x = 0;
+  for (const ColourMatching& m : observer) largest_x = std::max(largest_x, x_of(m));
+  std::size_t last = 0;
+  while (x_of(observer[last]) < largest_x - still) ++last;
+  bool still_to_the_end = true;
+  for (std::size_t i = last; i < observer.size(); ++i) {
+    still_to_the_end = still_to_the_end && x_of(observer[i]) >= largest_x - still;
+  }
+  if (still_to_the_end) own_colour_last_nm_ = first_nm_ + static_cast<int>(last);
+
+  start_angle_ = angle_of(from_white(sample(0), white));
+  for (std::size_t i = 0; i <= last; ++i) {
+    turn_.push_back(clockwise_turn(start_angle_, angle_of(from_white(sample(i), white))));
   }
 }
 
+colour::ExtendedTristimulus ObserverLocus::sample(std::size_t i) const {
+  const ColourMatching& row = observer_[i];
+  return {row.x_bar, row.y_bar, row.z_bar};
+}
+
 colour::ExtendedTristimulus ObserverLocus::spectral_colour(extended wavelength) const {
-  const extended offset = std::min<extended>(wavelength, locus_last_nm) - observer_first_nm;
+  const extended offset = std::min<extended>(wavelength, own_colour_last_nm_) - first_nm_;
   const extended whole_nm = std::floor(offset);
   const extended u = offset - whole_nm;
   const auto i = static_cast<std::size_t>(whole_nm);
@@ -87,7 +104,7 @@ std::optional<extended> ObserverLocus::wavelength_towards(extended dx, extended 
   } else if (u > 1 && piece < last_piece) {
     u = position_on(++piece);
   }
-  return observer_first_nm + static_cast<extended>(piece) + std::clamp<extended>(u, 0, 1);
+  return first_nm_ + static_cast<extended>(piece) + std::clamp<extended>(u, 0, 1);
 }
 
 std::optional<extended> ObserverLocus::compensative(extended wavelength) const {

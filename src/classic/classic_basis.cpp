@@ -13,6 +13,7 @@ namespace {
 
 constexpr colour::BasisFacts classic_facts{
     "classic built-in tables",
+    "classic",
     "dedazovo.dat",
     380.0f,
     // No compensative wavelength from 493.885 to 569.671 nm.
@@ -20,6 +21,11 @@ constexpr colour::BasisFacts classic_facts{
     "380",
     "770",
     "published 5-nm points",
+    "CIE 1931 xy",
+    "2\u00b0 observer",
+    "E",
+    "E: equal-energy white, x = y = 1/3",
+    "equal-energy white",
 };
 
 std::vector<colour::LocusSample> published_samples() {

@@ -13,23 +13,30 @@ namespace optcolour::cli {
 namespace {
 
 // getopt_long's values for the options that have no short form.
-enum LongOnly : int { cie_option = 256, format_option };
+enum LongOnly : int { cie_option = 256, format_option, observer_option, illuminant_option, list_option };
 
 constexpr option dialogue_options[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {"cie", no_argument, nullptr, cie_option},
+    {"observer", required_argument, nullptr, observer_option},
+    {"illuminant", required_argument, nullptr, illuminant_option},
+    {"list-illuminants", no_argument, nullptr, list_option},
     {nullptr, 0, nullptr, 0},
 };
 constexpr option table_options[] = {
     {"help", no_argument, nullptr, 'h'},
     {"cie", no_argument, nullptr, cie_option},
+    {"observer", required_argument, nullptr, observer_option},
+    {"illuminant", required_argument, nullptr, illuminant_option},
     {"format", required_argument, nullptr, format_option},
     {nullptr, 0, nullptr, 0},
 };
 constexpr option plot_options[] = {
     {"help", no_argument, nullptr, 'h'},
     {"cie", no_argument, nullptr, cie_option},
+    {"observer", required_argument, nullptr, observer_option},
+    {"illuminant", required_argument, nullptr, illuminant_option},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -97,17 +104,29 @@ class Parser {
       case 'V':
         if (request_.action == Request::Action::run) request_.action = Request::Action::version;
         return true;
+      case list_option:
+        if (request_.action == Request::Action::run) {
+          request_.action = Request::Action::list_illuminants;
+        }
+        return true;
       case cie_option:
         request_.cie = true;
+        return true;
+      case observer_option:
+        return take_observer(optarg);
+      case illuminant_option:
+        if (*optarg == '\0') return refuse("--illuminant needs a name or a file, not an empty one");
+        request_.cie = true;
+        request_.illuminant = std::string(optarg);
         return true;
       case format_option:
         return take_format(optarg);
       case 'o':
         return take_output(optarg);
       case ':':
-        return refuse("option '" + last_option_text() + "' needs a value");
+        return refuse("option " + output::quoted(last_option_text()) + " needs a value");
       default:
-        return refuse("unknown option '" + last_option_text() + "'");
+        return refuse("unknown option " + output::quoted(last_option_text()));
     }
   }
 
@@ -131,13 +150,25 @@ class Parser {
     return 0;
   }
 
+  bool take_observer(std::string_view value) {
+    if (value == "1931" || value == "2") {
+      request_.observer = cie::StandardObserver::cie1931_2deg;
+    } else if (value == "1964" || value == "10") {
+      request_.observer = cie::StandardObserver::cie1964_10deg;
+    } else {
+      return refuse("unknown observer " + output::quoted(value) + ": 1931 (or 2) or 1964 (or 10)");
+    }
+    request_.cie = true;
+    return true;
+  }
+
   bool take_format(std::string_view value) {
     if (value == "csv") {
       request_.table.format = table::TableFormat::csv;
     } else if (value == "json") {
       request_.table.format = table::TableFormat::json_lines;
     } else {
-      return refuse("unknown format '" + std::string(value) + "': csv or json");
+      return refuse("unknown format " + output::quoted(value) + ": csv or json");
     }
     return true;
   }
@@ -158,19 +189,19 @@ class Parser {
       case Mode::dialogue:
         break;
     }
-    if (!operands.empty()) return refuse("unexpected argument '" + std::string(operands[0]) + "'");
+    if (!operands.empty()) return refuse("unexpected argument " + output::quoted(operands[0]));
     return true;
   }
 
   bool take_bounds(const std::vector<std::string_view>& operands) {
-    if (operands.size() > 3) return refuse("too many arguments: '" + std::string(operands[3]) + "'");
+    if (operands.size() > 3) return refuse("too many arguments: " + output::quoted(operands[3]));
     std::optional<console::TypedDecimal>* bounds[] = {&request_.table.from, &request_.table.to,
                                                       &request_.table.step};
     for (std::size_t b = 0; b < operands.size(); ++b) {
       *bounds[b] = console::typed_decimal(operands[b]);
       if (!*bounds[b]) {
-        return refuse(std::string(bound_names[b]) + " '" + std::string(operands[b]) +
-                      "' is not a number as the calculator takes it (decimal, optional exponent)");
+        return refuse(std::string(bound_names[b]) + " " + output::quoted(operands[b]) +
+                      " is not a number as the calculator takes it (decimal, optional exponent)");
       }
     }
     return true;
@@ -178,13 +209,13 @@ class Parser {
 
   bool take_wavelength(const std::vector<std::string_view>& operands) {
     if (operands.size() > 1) {
-      return refuse("one wavelength only, not " + std::string(operands[0]) + " and " +
-                    std::string(operands[1]));
+      return refuse("one wavelength only, not " + output::quoted(operands[0]) + " and " +
+                    output::quoted(operands[1]));
     }
     if (operands.empty()) return true;
     const auto decimal = console::typed_decimal(operands[0]);
     if (!decimal) {
-      return refuse("not a wavelength: " + std::string(operands[0]) +
+      return refuse("not a wavelength: " + output::quoted(operands[0]) +
                     " (type it as at the prompt, e.g. 600 or 5.2E2)");
     }
     request_.plot.typed_wavelength = std::string(operands[0]);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
 
+#include "cie/standard_observer.hpp"
 #include "plot/plot_command.hpp"
 #include "table/table_mode.hpp"
 
@@ -17,10 +19,14 @@ enum class Mode { dialogue, table, plot };
 // Options and arguments in any order; "--" ends the options; "--format=json" and
 // "--format json" alike.
 struct Request {
-  enum class Action { run, help, version };
+  enum class Action { run, help, version, list_illuminants };
   Mode mode = Mode::dialogue;
   Action action = Action::run;
-  bool cie = false;                // on the CIE 1931 functions instead of the classic tables
+  // On the CIE functions themselves instead of the classic tables; an observer or an
+  // illuminant implies it.
+  bool cie = false;
+  cie::StandardObserver observer = cie::StandardObserver::cie1931_2deg;
+  std::optional<std::string> illuminant;  // a name or a file; the equal-energy E if none
   table::TableRequest table;       // the table's bounds and format
   plot::PlotRequest plot;          // the plot's wavelength and file
 };

@@ -6,8 +6,7 @@
 #include <span>
 #include <variant>
 
-#include "cie/cie_basis.hpp"
-#include "classic/classic_basis.hpp"
+#include "cli/basis_choice.hpp"
 #include "cli/command_line.hpp"
 #include "cli/usage.hpp"
 #include "console/console.hpp"
@@ -43,12 +42,6 @@ int write_text(cli::Mode mode, std::string_view what, std::string_view text) {
   return output::standard_output_status(cli::mode_name(mode), what, out.flush());
 }
 
-// The basis is chosen here and nowhere else; every mode gets it as it is.
-std::unique_ptr<const colour::Basis> chosen_basis(const cli::Request& request) {
-  if (request.cie) return std::make_unique<const cie::CieBasis>();
-  return std::make_unique<const classic::ClassicBasis>();
-}
-
 int run(const cli::Request& request, const colour::Basis& basis) {
   switch (request.mode) {
     case cli::Mode::table:
@@ -81,8 +74,16 @@ int main(int argc, char** argv) {
       return write_text(request.mode, "the help", cli::usage(request.mode));
     case cli::Request::Action::version:
       return write_text(request.mode, "the version", cli::version_text);
+    case cli::Request::Action::list_illuminants:
+      return write_text(request.mode, "the list", cli::illuminant_list(request));
     case cli::Request::Action::run:
       break;
   }
-  return run(request, *chosen_basis(request));
+  // The basis is chosen here and nowhere else; every mode gets it as it is.
+  const auto basis = cli::chosen_basis(request);
+  if (const auto* problem = std::get_if<std::string>(&basis)) {
+    output::write_all(STDERR_FILENO, "optcolour: " + *problem + "\n");
+    return output::refusal_status;
+  }
+  return run(request, *std::get<0>(basis));
 }

@@ -15,7 +15,8 @@ namespace optcolour::colour {
 
 // What a run is told about the data it computes from.
 struct BasisFacts {
-  std::string_view name;               // as the picture's caption names it
+  std::string_view name;               // as the closing note and the picture name it: "CIE 1964 10°, D65"
+  std::string_view table_name;         // the table's basis column: "classic", "CIE 1964 10°/D65"
   std::string_view results_file_name;  // where the dialogue's records go
   float shortest_typed_nm;             // a shorter typed wavelength is refused
   // The two bands where a wavelength has a compensative wavelength, as the dialogue's
@@ -27,6 +28,14 @@ struct BasisFacts {
   std::string_view spectrum_last_nm;
   // What spectral_locus() is made of, as the picture's legend names it.
   std::string_view locus_source;
+  // How the picture names its diagram and observer: "CIE 1931 xy", "2° observer".
+  std::string_view diagram;
+  std::string_view observer;
+  // How the picture names the white point: its label ("E", "D65"), its legend entry, and
+  // the white the dot colours are adapted from ("equal-energy white", "D65 white").
+  std::string_view white_label;
+  std::string_view white_legend;
+  std::string_view white_phrase;
 };
 
 // A point of the spectral locus as the chromaticity diagram draws it.

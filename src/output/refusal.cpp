@@ -5,11 +5,43 @@
 #include "output/write_all.hpp"
 
 namespace optcolour::output {
+namespace {
+
+constexpr std::size_t longest_quoted = 60;
+
+// The text with every control character written as an escape: "\n", "\t", "\x1b".
+std::string escaped(std::string_view text) {
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      shown += "\\n";
+    } else if (c == '\t') {
+      shown += "\\t";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      shown.append("\\x").append(1, hex[byte >> 4]).append(1, hex[byte & 0xf]);
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
+std::string quoted(std::string_view argument) {
+  if (argument.size() <= longest_quoted) return "'" + escaped(argument) + "'";
+  // Cut before a character, not inside one.
+  std::size_t cut = longest_quoted;
+  while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xc0) == 0x80) --cut;
+  return "'" + escaped(argument.substr(0, cut)) + "...'";
+}
 
 std::string refusal_line(std::string_view mode, std::string_view problem) {
   const std::string command = mode.empty() ? "optcolour" : "optcolour " + std::string(mode);
   std::string line = command + ": ";
-  line.append(problem).append(" (see ").append(command).append(" --help)\n");
+  line.append(escaped(problem)).append(" (see ").append(command).append(" --help)\n");
   return line;
 }
 

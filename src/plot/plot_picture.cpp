@@ -225,22 +225,24 @@ std::vector<LegendEntry> legend_entries(const std::optional<PlottedCalculation>&
        "spectral locus, nm (" + std::string(basis.facts().locus_source) + ")"},
       {std::string(purple_line_style), "purple line"},
       {std::string(full_colour_style), "full colours: middle, middle-gap pigments"},
-      {"", "E: equal-energy white, x = y = 1/3"}};
+      {"", std::string(basis.facts().white_legend)}};
   if (!plotted) return entries;
+  const std::string white(basis.facts().white_label);
   const colour::Calculation& calculation = plotted->calculation;
   if (calculation.branch == colour::Branch::pair) {
-    entries.push_back({std::string(wavelength_line_style), "l \u2013 E \u2013 lc"});
+    entries.push_back({std::string(wavelength_line_style), "l \u2013 " + white + " \u2013 lc"});
     entries.push_back({band_style(hex_colour(calculation.first.tristimulus, basis)),
                        "band l to lc (middle pigment)"});
   } else {
-    entries.push_back({std::string(wavelength_line_style), "input \u2013 E \u2013 purple line"});
+    entries.push_back(
+        {std::string(wavelength_line_style), "input \u2013 " + white + " \u2013 purple line"});
     entries.push_back({band_style(hex_colour(calculation.first.tristimulus, basis)),
                        std::string("band ").append(basis.facts().spectrum_first_nm) + " nm to input (short end)"});
     entries.push_back({band_style(hex_colour(calculation.second.tristimulus, basis)),
                        std::string("band input to ").append(basis.facts().spectrum_last_nm) + " nm (long end)"});
   }
   entries.push_back(
-      {std::string(hue_equal_style), "hue-equal: l1 \u2013 E \u2013 l2 (l2 < 0: purple)"});
+      {std::string(hue_equal_style), "hue-equal: l1 \u2013 " + white + " \u2013 l2 (l2 < 0: purple)"});
   return entries;
 }
 
@@ -249,7 +251,9 @@ void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plo
   const double left = diagram_frame.left;
   svg.open_group(R"(id="caption" font-size="13")");
   if (!plotted) {
-    svg.text({left, 24}, "Optimal colours, CIE 1931 xy chromaticity diagram, 2\u00b0 observer",
+    svg.text({left, 24},
+             "Optimal colours, " + std::string(basis.facts().diagram) + " chromaticity diagram, " +
+                 std::string(basis.facts().observer),
              R"(font-size="17" font-weight="bold")");
     svg.text({left, 45},
              "The curves of all full colours: the middle and middle-gap pigments of every pair",
@@ -260,7 +264,8 @@ void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plo
   }
   const colour::Calculation& calculation = plotted->calculation;
   svg.text({left, 24},
-           "Optimal colours of " + plotted->typed_input + " nm, CIE 1931 xy, 2\u00b0 observer",
+           "Optimal colours of " + plotted->typed_input + " nm, " + std::string(basis.facts().diagram) +
+               ", " + std::string(basis.facts().observer),
            R"(font-size="17" font-weight="bold")");
   const std::string branch = calculation.branch == colour::Branch::pair
                                  ? "branch: pair, l = " + shown_number(calculation.l) +
@@ -268,8 +273,8 @@ void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plo
                                  : std::string("branch: end pigments (no compensative wavelength)");
   svg.text({left, 45}, "Input " + plotted->typed_input + " nm; " + branch + "; " + std::string(basis.facts().name), "");
   svg.text({left, 63},
-           "Dot colours: sRGB, Bradford-adapted from the equal-energy white to D65, clipped to "
-           "the gamut",
+           "Dot colours: sRGB, Bradford-adapted from the " + std::string(basis.facts().white_phrase) +
+               " to D65, clipped to the gamut",
            "");
   svg.close_group();
 }
@@ -326,7 +331,8 @@ std::string plot_picture(const FullColourCurves& curves,
 
   svg.open_group(R"(id="point-labels")");
   for (const MarkedPoint& point : marked) draw_point_label(svg, placement, point, white);
-  draw_label(svg, placement, texts_around(white, 9, "E", point_label_font), "E");
+  const std::string white_label(basis.facts().white_label);
+  draw_label(svg, placement, texts_around(white, 9, white_label, point_label_font), white_label);
   svg.close_group();
   std::vector<double> marked_wavelengths;
   for (const MarkedPoint& point : marked) {

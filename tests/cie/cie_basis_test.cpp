@@ -1,4 +1,4 @@
-#include "cie/cie_basis.hpp"
+#include "cie/built_in_basis.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -17,8 +17,8 @@ using testing::single_text;
 
 // Built once: the integrals and the locus are the same for every test.
 const CieBasis& cie() {
-  static const CieBasis colorimetry;
-  return colorimetry;
+  static const auto colorimetry = built_in_basis();
+  return *colorimetry;
 }
 
 // A pigment as the calculator shows it: seven significant digits of each value.
@@ -46,14 +46,14 @@ TEST(CieCalculation, PairOf600Nm) {
   const auto calculation = cie().calculate(600.0f);
   ASSERT_TRUE(calculation.has_value());
   EXPECT_EQ(calculation->branch, Branch::pair);
-  EXPECT_EQ(calculation->l, 489.998f);  // 489.99855 cut to thousandths
+  EXPECT_EQ(calculation->l, 489.994f);  // 489.99474 cut to thousandths
   EXPECT_EQ(calculation->lc, 600.0f);
   // The middle pigment's opposite lies on the purple line: l2 = -l1; the middle-gap
   // pigment is such a purple, named by its complementary wavelength.
-  expect_shown(calculation->first, {"45.0163", "78.2207", "7.492045", "0.3443481", "0.5983422",
-                                    "78.13", 556.275, -556.275});
-  expect_shown(calculation->second, {"54.9837", "21.7793", "92.50796", "0.3248266",
-                                     "0.1286653", "78.13", -556.275, 556.275});
+  expect_shown(calculation->first, {"45.02", "78.22148", "7.496243", "0.3443536", "0.5983084",
+                                    "78.13", 556.277, -556.277});
+  expect_shown(calculation->second, {"54.98795", "21.77852", "92.53654", "0.3247901",
+                                     "0.1286363", "78.16", -556.277, 556.277});
   EXPECT_TRUE(calculation->lookup_failures.empty());
 }
 
@@ -63,10 +63,10 @@ TEST(CieCalculation, EndPigmentsOf520Nm) {
   EXPECT_EQ(calculation->branch, Branch::end_pigments);
   EXPECT_EQ(calculation->l, 520.0f);
   EXPECT_EQ(calculation->lc, 520.0f);
-  expect_shown(calculation->first, {"17.04073", "16.30637", "98.91234", "0.1288432",
-                                    "0.1232908", "82.61", 476.479, 577.723});
-  expect_shown(calculation->second, {"82.95927", "83.69363", "1.087664", "0.4945689",
-                                     "0.4989469", "82.61", 577.723, 476.479});
+  expect_shown(calculation->first, {"17.04209", "16.30637", "98.94476", "0.1288206",
+                                    "0.1232593", "82.64", 476.479, 577.726});
+  expect_shown(calculation->second, {"82.96586", "83.69363", "1.08802", "0.4945877",
+                                     "0.4989262", "82.61", 577.726, 476.479});
 }
 
 // The data begin at 360 nm; a shorter wavelength has no spectral colour to compute from.
@@ -87,10 +87,10 @@ TEST(CieCalculation, PairIsOrderedAndConstantAbove699Nm) {
     float input, l, lc;
   };
   const Case cases[] = {
-      {490.0f, 490.0f, 600.006f},   // 600.00658
-      {699.0f, 493.885f, 699.0f},   // 493.88548
-      {750.0f, 493.885f, 750.0f},
-      {900.0f, 493.885f, 900.0f},
+      {490.0f, 490.0f, 600.023f},   // 600.02379
+      {699.0f, 493.881f, 699.0f},   // 493.88192
+      {750.0f, 493.881f, 750.0f},
+      {900.0f, 493.881f, 900.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
@@ -103,15 +103,15 @@ TEST(CieCalculation, PairIsOrderedAndConstantAbove699Nm) {
 }
 
 // The band without a compensative wavelength runs from the compensative wavelength of
-// 699 nm (493.88548) to that of 360 nm (569.58844).
+// 699 nm (493.88192) to that of 360 nm (569.58893).
 TEST(CieCalculation, BranchChangesAtTheBandEdges) {
   struct Case {
     float input;
     Branch branch;
   };
   const Case cases[] = {
-      {493.885f, Branch::pair},         {493.8856f, Branch::end_pigments},
-      {569.588f, Branch::end_pigments}, {569.589f, Branch::pair},
+      {493.881f, Branch::pair},         {493.8825f, Branch::end_pigments},
+      {569.5885f, Branch::end_pigments}, {569.5895f, Branch::pair},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
@@ -121,18 +121,18 @@ TEST(CieCalculation, BranchChangesAtTheBandEdges) {
   }
 }
 
-// A pigment and its complement share the spectrum between them: 100 % in each channel,
-// to the rounding of the two stored values.
-TEST(CieCalculation, PigmentAndComplementAddUpTo100) {
+// A pigment and its complement share the spectrum between them: together they are the
+// white (100.00794, 100, 100.03279 under E), to the rounding of the two stored values.
+TEST(CieCalculation, PigmentAndComplementAddUpToTheWhite) {
   for (float input = 360.0f; input <= 840.0f; input += 7.3f) {
     SCOPED_TRACE(input);
     const auto calculation = cie().calculate(input);
     ASSERT_TRUE(calculation.has_value());
     const Tristimulus& a = calculation->first.tristimulus;
     const Tristimulus& b = calculation->second.tristimulus;
-    EXPECT_FLOAT_EQ(a.X + b.X, 100.0f);
+    EXPECT_FLOAT_EQ(a.X + b.X, 100.00794f);
     EXPECT_FLOAT_EQ(a.Y + b.Y, 100.0f);
-    EXPECT_FLOAT_EQ(a.Z + b.Z, 100.0f);
+    EXPECT_FLOAT_EQ(a.Z + b.Z, 100.03279f);
   }
 }
 
@@ -146,7 +146,7 @@ std::string one_decimal(double value) {
 // the compensative wavelength of its end at 699 nm, and from that of 360 nm on, each
 // cut to one decimal towards the inside of its band.
 TEST(CieBasis, BandEdgesAreThoseOfTheCieLocus) {
-  const ObserverLocus locus{{1, 1, 1}};
+  const ObserverLocus& locus = cie().locus();
   const auto first_band_end = locus.compensative(699);
   const auto second_band_start = locus.compensative(360);
   ASSERT_TRUE(first_band_end && second_band_start);

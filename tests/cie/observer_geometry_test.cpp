@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cie/observer_integrals.hpp"
+#include "cie/weighted_integrals.hpp"
 #include "cie/observer_locus.hpp"
 #include "colour/chromaticity.hpp"
 
@@ -24,7 +24,7 @@ std::optional<extended> dominant(const ObserverLocus& locus, Chromaticity c) {
 
 class ObserverLocusTest : public ::testing::Test {
  protected:
-  ObserverLocus locus{{1, 1, 1}};  // seen from the equal-energy white
+  ObserverLocus locus{cie1931_2deg_observer, {1, 1, 1}};  // seen from the equal-energy white
 };
 
 // The CIE's chromaticity of 555 nm, and one between samples (612.7 nm: the functions
@@ -41,7 +41,7 @@ TEST_F(ObserverLocusTest, SpectralColoursHaveTheCiesChromaticity) {
 // Seen from the white point, a spectral colour lies towards its own wavelength, on
 // the samples and between them, from one end of the locus to the other.
 TEST_F(ObserverLocusTest, DominantWavelengthOfASpectralColourIsItsOwn) {
-  for (extended nm = 360; nm <= locus_last_nm; nm += 0.37L) {
+  for (extended nm = 360; nm <= locus.last_nm(); nm += 0.37L) {
     SCOPED_TRACE(static_cast<double>(nm));
     const auto found = dominant(locus, chromaticity_of(locus.spectral_colour(nm)));
     ASSERT_TRUE(found.has_value());
@@ -58,7 +58,7 @@ TEST_F(ObserverLocusTest, DominantWavelengthOfASpectralColourIsItsOwn) {
 // The compensative wavelength of the compensative wavelength is the wavelength again,
 // on both sides of the green band.
 TEST_F(ObserverLocusTest, CompensativeOfTheCompensativeIsTheInput) {
-  for (extended nm = 360; nm <= locus_last_nm; nm += 0.73L) {
+  for (extended nm = 360; nm <= locus.last_nm(); nm += 0.73L) {
     const auto opposite = locus.compensative(nm);
     if (!opposite) continue;
     SCOPED_TRACE(static_cast<double>(nm));
@@ -85,10 +85,13 @@ TEST_F(ObserverLocusTest, GreenBandLiesOppositeThePurpleLine) {
   EXPECT_FALSE(locus.wavelength_towards(0, 0).has_value());
 }
 
-// Shares of the whole integral: 0 at the start, 1 at the end, and between the samples
-// the exact area under the straight pieces (values from the reference script).
-TEST(ObserverIntegralsTest, SharesOfTheWholeSpectrum) {
-  const ObserverIntegrals integrals;
+// Shares of the whole integral under the equal-energy illuminant: 0 at the start, 1 at
+// the end, and between the samples the exact area under the straight pieces (values
+// from the reference script).
+TEST(WeightedIntegralsTest, SharesOfTheWholeSpectrum) {
+  SpectrumTable equal_energy;
+  equal_energy.fill(1.0);
+  const WeightedIntegrals integrals(cie1931_2deg_observer, equal_energy);
   struct Case {
     extended nm;
     double X, Y, Z;
@@ -103,7 +106,9 @@ TEST(ObserverIntegralsTest, SharesOfTheWholeSpectrum) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<double>(c.nm));
-    const ExtendedTristimulus share = integrals.share_up_to(c.nm);
+    const ExtendedTristimulus up_to = integrals.up_to(c.nm);
+    const ExtendedTristimulus& whole = integrals.whole();
+    const ExtendedTristimulus share{up_to.X / whole.X, up_to.Y / whole.Y, up_to.Z / whole.Z};
     EXPECT_NEAR(static_cast<double>(share.X), c.X, 1e-15);
     EXPECT_NEAR(static_cast<double>(share.Y), c.Y, 1e-15);
     EXPECT_NEAR(static_cast<double>(share.Z), c.Z, 1e-15);

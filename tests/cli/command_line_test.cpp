@@ -106,12 +106,15 @@ TEST(CommandLine, PlotWavelengthAndOutput) {
   for (const auto& c : cases) {
     const Request request = request_of(c.arguments);
     EXPECT_EQ(request.plot.typed_wavelength, c.typed);
-    if (c.typed) EXPECT_EQ(request.plot.wavelength, c.value);
+    if (c.typed) {
+      EXPECT_EQ(request.plot.wavelength, c.value);
+    }
     EXPECT_EQ(request.plot.output, c.output);
   }
 }
 
 TEST(CommandLine, OneRefusalFormatForEveryMode) {
+  const std::string long_argument(70, 'x');
   const struct {
     std::vector<const char*> arguments;
     const char* line;
@@ -133,10 +136,18 @@ TEST(CommandLine, OneRefusalFormatForEveryMode) {
        "optcolour table: TO 'abc' is not a number as the calculator takes it (decimal, optional "
        "exponent) (see optcolour table --help)\n"},
       {{"plot", "abc"},
-       "optcolour plot: not a wavelength: abc (type it as at the prompt, e.g. 600 or 5.2E2) (see "
+       "optcolour plot: not a wavelength: 'abc' (type it as at the prompt, e.g. 600 or 5.2E2) (see "
        "optcolour plot --help)\n"},
       {{"plot", "600", "700"},
-       "optcolour plot: one wavelength only, not 600 and 700 (see optcolour plot --help)\n"},
+       "optcolour plot: one wavelength only, not '600' and '700' (see optcolour plot --help)\n"},
+      {{"--a\nb"}, "optcolour: unknown option '--a\\nb' (see optcolour --help)\n"},
+      {{"\x1b[2J"}, "optcolour: unexpected argument '\\x1b[2J' (see optcolour --help)\n"},
+      {{"table", "--format", "json\tcsv"},
+       "optcolour table: unknown format 'json\\tcsv': csv or json (see optcolour table --help)\n"},
+      {{"table", long_argument.c_str()},
+       "optcolour table: FROM 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' is "
+       "not a number as the calculator takes it (decimal, optional exponent) (see optcolour table "
+       "--help)\n"},
       {{"plot", "600", "-o"}, "optcolour plot: option '-o' needs a value (see optcolour plot --help)\n"},
       {{"plot", "--output=a.svg"}, "optcolour plot: unknown option '--output' (see optcolour plot --help)\n"},
       {{"plot", "-o", "a.svg", "-o", "b.svg"},

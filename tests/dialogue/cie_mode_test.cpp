@@ -21,16 +21,16 @@ TEST(CieMode, WritesTheCieRecordToItsOwnFile) {
   const auto transcript = run.transcript_lines();
   EXPECT_TRUE(has_line(
       transcript, " kompensative Wellenlängen      360 nm -- 493.8 nm    569.6 nm -- 830 nm"));
-  EXPECT_TRUE(has_line(transcript, "   Die Grenzwellenlänge ist l = 489.998"));
+  EXPECT_TRUE(has_line(transcript, "   Die Grenzwellenlänge ist l = 489.994"));
 
   ASSERT_TRUE(run.results_file_exists);
   const auto record = run.results_lines();
   ASSERT_GE(record.size(), 20u);
-  EXPECT_EQ(record[0], "l= 489.998   lc= 600 \r\n");
-  EXPECT_EQ(record[2], "   Ergebnis Mittelpigment: X opt =  45.0163 \r\n");
-  EXPECT_EQ(record[4], "                           Z opt =  7.492045 \r\n");
-  EXPECT_EQ(record[16], "     Die fartongleiche Wellenl\x84nge ist l1 = 556.275 \r\n");
-  EXPECT_EQ(record[17], "     Die fartongleiche Wellenl\x84nge ist l2 =-556.275 \r\n");
+  EXPECT_EQ(record[0], "l= 489.994   lc= 600 \r\n");
+  EXPECT_EQ(record[2], "   Ergebnis Mittelpigment: X opt =  45.02 \r\n");
+  EXPECT_EQ(record[4], "                           Z opt =  7.496243 \r\n");
+  EXPECT_EQ(record[16], "     Die fartongleiche Wellenl\x84nge ist l1 = 556.277 \r\n");
+  EXPECT_EQ(record[17], "     Die fartongleiche Wellenl\x84nge ist l2 =-556.277 \r\n");
 }
 
 // The data begin at 360 nm: 359 is refused with that figure, 360 is calculated.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cie/cie_basis.hpp"
+#include "cie/built_in_basis.hpp"
 #include "classic/classic_basis.hpp"
 
 namespace optcolour::plot {
@@ -13,7 +13,8 @@ namespace {
 // pigments below 380 nm a range fixed at 380 nm would leave out).
 TEST(FullColourCurves, BeginWithThePairOfTheLocusFirstWavelength) {
   const classic::ClassicBasis classic;
-  const cie::CieBasis cie;
+  const auto built = cie::built_in_basis();
+  const cie::CieBasis& cie = *built;
   struct Case {
     const char* name;
     const colour::Basis& basis;

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "cie/cie_basis.hpp"
+#include "cie/built_in_basis.hpp"
 #include "classic/classic_basis.hpp"
 #include "plot/full_colour_curve.hpp"
 #include "three_point_basis.hpp"
@@ -216,7 +216,8 @@ TEST(PlotPictureWithoutWavelength, DrawsTheDiagramAndTheFullColoursOnly) {
 // locus's own 365-nm point, nearly a pixel from its 380-nm point, where a locus beginning
 // at 380 nm would put it; the locus and its ticks begin at 360 nm.
 TEST(PlotPictureOfItsBasis, CieMarksAWavelengthBelow380WhereItsLocusHasIt) {
-  static const cie::CieBasis basis;
+  static const auto built = cie::built_in_basis();
+  static const cie::CieBasis& basis = *built;
   const auto sample_at = [&](double wavelength) {
     const auto& locus = basis.spectral_locus();
     const auto found = std::find_if(locus.begin(), locus.end(), [&](const auto& sample) {

@@ -53,10 +53,10 @@ TEST(PlotRun, WritesThePictureWhereAsked) {
 TEST(PlotRun, CieDrawsOnTheCieFunctions) {
   const CommandRun cie = run_command({"plot", "--cie", "600", "-o", "-"});
   EXPECT_EQ(cie.exit_status, 0);
-  EXPECT_NE(cie.output.find("CIE 1931 colour-matching functions (--cie)"), std::string::npos);
-  // The --cie dialogue's values for 600 nm: l = 489.998, middle x = .3443481.
-  EXPECT_NE(cie.output.find("l = 489.998"), std::string::npos);
-  EXPECT_NE(cie.output.find("x = 0.3443481"), std::string::npos);
+  EXPECT_NE(cie.output.find("CIE 1931 2\u00b0, E"), std::string::npos);
+  // The --cie dialogue's values for 600 nm: l = 489.994, middle x = .3443536.
+  EXPECT_NE(cie.output.find("l = 489.994"), std::string::npos);
+  EXPECT_NE(cie.output.find("x = 0.3443536"), std::string::npos);
   EXPECT_EQ(run_command({"plot", "--cie", "365", "-o", "-"}).exit_status, 0);
   const CommandRun below = run_command({"plot", "--cie", "359"});
   EXPECT_EQ(below.exit_status, 2);

@@ -17,8 +17,9 @@ class ThreePointBasis final : public colour::Basis {
  public:
   const colour::BasisFacts& facts() const override {
     static constexpr colour::BasisFacts three_point_facts{
-        "three-point basis", "three-point.dat", 400.0f, {"400", "400", "700", "700"},
-        "400", "700", "three test points"};
+        "three-point basis", "three-point", "three-point.dat", 400.0f, {"400", "400", "700", "700"},
+        "400", "700", "three test points", "test xy", "test observer", "E", "E: the test white",
+        "test white"};
     return three_point_facts;
   }
   colour::ExtendedTristimulus white() const override { return {0.9L, 1.0L, 1.3L}; }

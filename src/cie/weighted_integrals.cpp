@@ -1,49 +1,42 @@
-#include "cie/observer_integrals.hpp"
+#include "cie/weighted_integrals.hpp"
 
 #include <cmath>
 #include <cstddef>
 
 namespace optcolour::cie {
 
-namespace {
-
-colour::ExtendedTristimulus sample(std::size_t i) {
-  const ColourMatching& row = cie1931_2deg_observer[i];
-  return {row.x_bar, row.y_bar, row.z_bar};
-}
-
-}  // namespace
-
-ObserverIntegrals::ObserverIntegrals() {
+WeightedIntegrals::WeightedIntegrals(const ObserverTable& observer, const SpectrumTable& illuminant) {
+  for (std::size_t i = 0; i < weighted_.size(); ++i) {
+    const extended S = illuminant[i];
+    weighted_[i] = {S * observer[i].x_bar, S * observer[i].y_bar, S * observer[i].z_bar};
+  }
   colour::ExtendedTristimulus total{0, 0, 0};
   up_to_sample_[0] = total;
   for (std::size_t i = 1; i < up_to_sample_.size(); ++i) {
-    const colour::ExtendedTristimulus a = sample(i - 1);
-    const colour::ExtendedTristimulus b = sample(i);
+    const colour::ExtendedTristimulus& a = weighted_[i - 1];
+    const colour::ExtendedTristimulus& b = weighted_[i];
     total.X += (a.X + b.X) / 2;
     total.Y += (a.Y + b.Y) / 2;
     total.Z += (a.Z + b.Z) / 2;
     up_to_sample_[i] = total;
   }
-  whole_ = total;
 }
 
-colour::ExtendedTristimulus ObserverIntegrals::share_up_to(extended wavelength) const {
+colour::ExtendedTristimulus WeightedIntegrals::up_to(extended wavelength) const {
   if (!(wavelength > observer_first_nm)) return {0, 0, 0};
-  if (wavelength >= observer_last_nm) return {1, 1, 1};
+  if (wavelength >= observer_last_nm) return whole();
   const extended offset = wavelength - observer_first_nm;
   const extended whole_nm = std::floor(offset);
   const extended u = offset - whole_nm;
   const auto i = static_cast<std::size_t>(whole_nm);
-  const colour::ExtendedTristimulus a = sample(i);
-  const colour::ExtendedTristimulus b = sample(i + 1);
+  const colour::ExtendedTristimulus& a = weighted_[i];
+  const colour::ExtendedTristimulus& b = weighted_[i + 1];
   // The area under the straight piece from sample i up to the fraction u of the step.
   const auto part = [u](extended at_start, extended at_end, extended before) {
     return before + u * at_start + u * u / 2 * (at_end - at_start);
   };
   const colour::ExtendedTristimulus& before = up_to_sample_[i];
-  return {part(a.X, b.X, before.X) / whole_.X, part(a.Y, b.Y, before.Y) / whole_.Y,
-          part(a.Z, b.Z, before.Z) / whole_.Z};
+  return {part(a.X, b.X, before.X), part(a.Y, b.Y, before.Y), part(a.Z, b.Z, before.Z)};
 }
 
 }  // namespace optcolour::cie

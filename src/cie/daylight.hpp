@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "cie/illuminant_tables.hpp"
+
+namespace optcolour::cie {
+
+// CIE daylight of a correlated colour temperature, 4000–25000 K, by the CIE's method:
+// the chromaticity x_D from the temperature, y_D from x_D, and the spectrum
+// S0 + M1·S1 + M2·S2 with M1 and M2 rounded to three decimals as the CIE rounds them.
+// The components are those of the 1-nm table (linear between their published samples).
+//   6504 K -> the spectrum of D65 (its white point within 1e-4)
+inline constexpr double daylight_coolest_kelvin = 4000;
+inline constexpr double daylight_warmest_kelvin = 25000;
+
+using DaylightSpectrum = std::array<double, observer_sample_count>;
+struct DaylightBasis {
+  const DaylightSpectrum& S0;
+  const DaylightSpectrum& S1;
+  const DaylightSpectrum& S2;
+};
+
+// The two factors, rounded to three decimals; the temperature must lie in the range.
+struct DaylightFactors {
+  double M1;
+  double M2;
+};
+DaylightFactors daylight_factors(double kelvin);
+
+DaylightSpectrum daylight_spectrum(double kelvin, const DaylightBasis& components);
+
+}  // namespace optcolour::cie

@@ -1,0 +1,79 @@
+#include "cie/illuminant_choice.hpp"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <optional>
+
+#include "cie/daylight.hpp"
+#include "cie/illuminant_file.hpp"
+#include "cie/illuminant_tables.hpp"
+
+namespace optcolour::cie {
+namespace {
+
+// "D5000K" -> 5000; nothing for anything else.
+std::optional<double> daylight_kelvin(std::string_view name) {
+  if (name.size() < 3 || name.front() != 'D' || name.back() != 'K') return std::nullopt;
+  const std::string_view digits = name.substr(1, name.size() - 2);
+  unsigned kelvin = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), kelvin);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return kelvin;
+}
+
+std::string quoted(std::string_view text) {
+  constexpr std::size_t longest_shown = 60;
+  std::string shown(text.substr(0, longest_shown));
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return "'" + shown + (text.size() > longest_shown ? "…'" : "'");
+}
+
+std::variant<Illuminant, std::string> from_file(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return quoted(path) + ": " + std::strerror(errno);
+  const IlluminantFileReading reading = read_illuminant_file(in);
+  if (const auto* problem = std::get_if<IlluminantFileProblem>(&reading)) {
+    const std::string where = problem->line > 0 ? ":" + std::to_string(problem->line) : "";
+    return path + where + ": " + problem->message;
+  }
+  const std::size_t slash = path.rfind('/');
+  return Illuminant{"file " + path.substr(slash == std::string::npos ? 0 : slash + 1),
+                    std::get<SpectrumTable>(reading)};
+}
+
+}  // namespace
+
+std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or_file) {
+  for (const TabulatedIlluminant& tabulated : tabulated_illuminants()) {
+    if (tabulated.name == name_or_file) return Illuminant{std::string(tabulated.name), tabulated.values};
+  }
+  if (const auto kelvin = daylight_kelvin(name_or_file)) {
+    if (*kelvin < daylight_coolest_kelvin || *kelvin > daylight_warmest_kelvin) {
+      return "daylight " + quoted(name_or_file) + " outside 4000-25000 K";
+    }
+    const DaylightBasis components{daylight_components.S0, daylight_components.S1, daylight_components.S2};
+    return Illuminant{std::string(name_or_file), daylight_spectrum(*kelvin, components)};
+  }
+  const std::string path(name_or_file);
+  std::ifstream probe(path);
+  if (!probe && errno == ENOENT && path.find('/') == std::string::npos && path.find('.') == std::string::npos) {
+    return "unknown illuminant " + quoted(name_or_file) +
+           ": E, A, B, C, D50, D55, D65, D93, F1 ... F12, a daylight such as D5000K "
+           "(4000-25000 K), or a file";
+  }
+  return from_file(path);
+}
+
+std::vector<BuiltInIlluminant> built_in_illuminants() {
+  std::vector<BuiltInIlluminant> list;
+  for (const TabulatedIlluminant& tabulated : tabulated_illuminants()) {
+    list.push_back({tabulated.name, tabulated.source_first_nm, tabulated.source_last_nm});
+  }
+  return list;
+}
+
+}  // namespace optcolour::cie

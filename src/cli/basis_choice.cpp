@@ -1,0 +1,37 @@
+#include "cli/basis_choice.hpp"
+
+#include <cstdio>
+
+#include "cie/cie_basis.hpp"
+#include "cie/illuminant_choice.hpp"
+#include "classic/classic_basis.hpp"
+
+namespace optcolour::cli {
+
+std::variant<std::unique_ptr<const colour::Basis>, std::string> chosen_basis(const Request& request) {
+  if (!request.cie) return std::make_unique<const classic::ClassicBasis>();
+  const auto illuminant = cie::chosen_illuminant(request.illuminant.value_or("E"));
+  if (const auto* problem = std::get_if<std::string>(&illuminant)) return *problem;
+  auto basis = cie::CieBasis::make(request.observer, std::get<cie::Illuminant>(illuminant));
+  if (auto* problem = std::get_if<std::string>(&basis)) return std::move(*problem);
+  return std::unique_ptr<const colour::Basis>(std::move(std::get<0>(basis)));
+}
+
+std::string illuminant_list(const Request& request) {
+  std::string list = "Illuminants under the " + cie::observer_name(request.observer) +
+                     " observer (white point x, y):\n";
+  for (const cie::BuiltInIlluminant& built_in : cie::built_in_illuminants()) {
+    const auto illuminant = cie::chosen_illuminant(built_in.name);
+    const auto basis = cie::CieBasis::make(request.observer, std::get<cie::Illuminant>(illuminant));
+    const colour::Chromaticity white = std::get<0>(basis)->white_point();
+    char line[80];
+    std::snprintf(line, sizeof line, "%-5s %3d-%3d nm  %.5f  %.5f\n", std::string(built_in.name).c_str(),
+                  built_in.source_first_nm, built_in.source_last_nm, white.x, white.y);
+    list += line;
+  }
+  list += "and daylight of a correlated colour temperature, D4000K ... D25000K;\n"
+          "or a file of lines \"wavelength value\" covering at least 380-780 nm.\n";
+  return list;
+}
+
+}  // namespace optcolour::cli
