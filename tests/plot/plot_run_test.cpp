@@ -25,6 +25,8 @@ TEST(PlotRun, WritesThePictureWhereAsked) {
   const Case cases[] = {
       {{"plot", "600"}, {"optcolour-600.svg"}},
       {{"plot", "5.2E2"}, {"optcolour-5.2E2.svg"}},
+      {{"plot", "600."}, {"optcolour-600.svg"}},
+      {{"plot", "6E2"}, {"optcolour-6E2.svg"}},
       {{"plot"}, {"optcolour.svg"}},
       {{"plot", "-o", "a.svg", "700"}, {"a.svg"}},
   };
