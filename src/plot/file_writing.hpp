@@ -6,16 +6,9 @@
 
 namespace optcolour::plot {
 
-// Each returns the system's message for what went wrong, or nothing.
-
 // Writes the whole text to standard output; a reader that has gone away has all it
-// wanted, which is no failure.
+// wanted, which is no failure. Returns the system's message for what went wrong, or
+// nothing.
 std::optional<std::string> write_standard_output(std::string_view text);
-
-// Writes the whole text as the file at path, which then holds the text or, on failure,
-// what it held before: the text goes to a new file beside it first, which is renamed
-// over it once complete and removed if anything fails. The new file gets the usual
-// permissions of a created file (0666 less the umask).
-std::optional<std::string> write_file_whole(const std::string& path, std::string_view text);
 
 }  // namespace optcolour::plot

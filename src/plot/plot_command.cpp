@@ -10,6 +10,7 @@
 #include "plot/file_writing.hpp"
 #include "plot/full_colour_curve.hpp"
 #include "plot/plot_picture.hpp"
+#include "plot/whole_file.hpp"
 
 namespace optcolour::plot {
 namespace {

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "file_bytes.hpp"
+#include "launch.hpp"
+#include "other_user.hpp"
 #include "program_run.hpp"
 
 namespace optcolour::testing {
@@ -101,6 +107,40 @@ TEST(PlotRun, AnUnwritableFileLeavesNothingBehind) {
   const CommandRun full = run_command({"plot", "600", "-o", "-"}, CommandOutput::full_device);
   EXPECT_EQ(full.exit_status, 1);
   EXPECT_EQ(full.errors, "optcolour plot: standard output: No space left on device\n");
+}
+
+// A file the user may not write is refused, not replaced, even where the directory
+// would let a new file take its name.
+TEST(PlotRun, AReadOnlyFileIsRefused) {
+  if (!program_runs_as_nobody_if_root()) {
+    GTEST_SKIP() << "running as root, and the user nobody cannot start the program here";
+  }
+  char pattern[] = "/tmp/optcolour-read-only-XXXXXX";
+  const std::string directory = mkdtemp(pattern);
+  ASSERT_EQ(chmod(directory.c_str(), 0777), 0);
+  const std::string file = directory + "/kept.svg";
+  std::ofstream(file) << "kept";
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  Launch plot;
+  plot.arguments = {"plot", "600", "-o", "kept.svg"};
+  plot.directory = directory;
+  plot.input = Stream::read_from("/dev/null");
+  plot.errors = Stream::write_to(directory + ".err");
+  plot.in_child = become_nobody_if_root;
+
+  EXPECT_EQ(wait_for_end(launch(plot)), 1);
+  EXPECT_EQ(file_bytes(directory + ".err"), "optcolour plot: kept.svg: Permission denied\n");
+  EXPECT_EQ(file_bytes(file), "kept");
+  struct stat status {};
+  EXPECT_EQ(stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0444u);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    left.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(left, std::vector<std::string>{"kept.svg"});
+  std::filesystem::remove_all(directory);
+  std::filesystem::remove(directory + ".err");
 }
 
 }  // namespace
