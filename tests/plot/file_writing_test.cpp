@@ -19,6 +19,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace optcolour::plot {
@@ -60,6 +61,22 @@ class FileWriting : public ::testing::Test {
   fs::path directory_;
 };
 
+// The tests of a file written aside and then named, once with each way of keeping it
+// until it is complete: unnamed (what this file system allows) and under a temporary
+// name (what a file system without unnamed files gets).
+class WrittenAside : public FileWriting, public ::testing::WithParamInterface<Staging> {
+ protected:
+  Failure write_whole(const fs::path& path, std::string_view text) const {
+    return write_file_whole(path.string(), text, GetParam());
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Staging, WrittenAside,
+                         ::testing::Values(Staging::unnamed_where_possible, Staging::named),
+                         [](const ::testing::TestParamInfo<Staging>& staging) {
+                           return staging.param == Staging::named ? "Named" : "Unnamed";
+                         });
+
 // The process's file size limit lowered for a while, with SIGXFSZ ignored: a write
 // beyond the limit fails with EFBIG.
 class FileSizeLimit {
@@ -83,11 +100,11 @@ class FileSizeLimit {
 
 // The file holds the whole text, with a created file's usual permissions, and the
 // temporary file it was written to is gone; an old file is replaced whole.
-TEST_F(FileWriting, TheFileHoldsTheWholeTextAndNothingElseIsLeft) {
+TEST_P(WrittenAside, TheFileHoldsTheWholeTextAndNothingElseIsLeft) {
   const fs::path path = directory_ / "picture.svg";
   std::ofstream(path) << "an older and much longer picture";
   const std::string text(100000, 'x');
-  EXPECT_EQ(write_file_whole(path.string(), text), std::nullopt);
+  EXPECT_EQ(write_whole(path, text), std::nullopt);
   EXPECT_EQ(contents(path), text);
   EXPECT_EQ(entries(), std::set<std::string>{"picture.svg"});
 
@@ -101,18 +118,18 @@ TEST_F(FileWriting, TheFileHoldsTheWholeTextAndNothingElseIsLeft) {
 // A path that cannot take the file, or a write that fails: the system's message, and
 // nothing left behind. A link to a directory is refused as the directory is; the link
 // stays.
-TEST_F(FileWriting, AFailureLeavesNoFile) {
+TEST_P(WrittenAside, AFailureLeavesNoFile) {
   fs::create_directory(directory_ / "taken.svg");
   std::ofstream(directory_ / "taken.svg" / "inside") << "kept";
   fs::create_symlink("taken.svg", directory_ / "link.svg");
   for (const char* name : {"taken.svg", "link.svg"}) {
-    EXPECT_EQ(write_file_whole((directory_ / name).string(), "picture"), "Is a directory") << name;
+    EXPECT_EQ(write_whole(directory_ / name, "picture"), "Is a directory") << name;
   }
   EXPECT_EQ(entries(), (std::set<std::string>{"link.svg", "taken.svg"}));
   EXPECT_EQ(contents(directory_ / "taken.svg" / "inside"), "kept");
   EXPECT_EQ(link_target(directory_ / "link.svg"), "taken.svg");
 
-  const auto missing = write_file_whole((directory_ / "missing" / "a.svg").string(), "picture");
+  const auto missing = write_whole(directory_ / "missing" / "a.svg", "picture");
   EXPECT_EQ(missing, "No such file or directory");
   EXPECT_EQ(entries(), (std::set<std::string>{"link.svg", "taken.svg"}));
 
@@ -121,7 +138,7 @@ TEST_F(FileWriting, AFailureLeavesNoFile) {
   const std::string text(100000, 'x');
   for (const char* name : {"new.svg", "old.svg"}) {
     const FileSizeLimit limit(1000);
-    EXPECT_EQ(write_file_whole((directory_ / name).string(), text), "File too large") << name;
+    EXPECT_EQ(write_whole(directory_ / name, text), "File too large") << name;
   }
   EXPECT_EQ(entries(), (std::set<std::string>{"link.svg", "old.svg", "taken.svg"}));
   EXPECT_EQ(contents(directory_ / "old.svg"), "old");
@@ -129,7 +146,7 @@ TEST_F(FileWriting, AFailureLeavesNoFile) {
 
 // A link is followed to the file it names, which is written (or created) there, with the
 // temporary file beside it; the links stay links, naming what they named.
-TEST_F(FileWriting, ALinkIsFollowedToItsTarget) {
+TEST_P(WrittenAside, ALinkIsFollowedToItsTarget) {
   struct Case {
     const char* about;
     std::vector<std::pair<std::string, std::string>> links;  // name, what it names
@@ -156,7 +173,7 @@ TEST_F(FileWriting, ALinkIsFollowedToItsTarget) {
     for (const auto& [name, target] : c.links) fs::create_symlink(target, directory_ / name);
     const std::set<std::string> before = entries(), before_sub = entries(directory_ / "sub");
 
-    EXPECT_EQ(write_file_whole((directory_ / c.written).string(), "picture"), std::nullopt);
+    EXPECT_EQ(write_whole(directory_ / c.written, "picture"), std::nullopt);
     EXPECT_EQ(contents(directory_ / c.target), "picture");
     for (const auto& [name, target] : c.links) {
       EXPECT_EQ(link_target(directory_ / name), target) << name;
@@ -173,7 +190,7 @@ TEST_F(FileWriting, ALinkIsFollowedToItsTarget) {
 
 // Beside its target, on another file system than the link, the file is written where it
 // can be renamed into place.
-TEST_F(FileWriting, ALinkToAnotherFileSystemIsWrittenBesideItsTarget) {
+TEST_P(WrittenAside, ALinkToAnotherFileSystemIsWrittenBesideItsTarget) {
   char pattern[] = "/dev/shm/optcolour-write-XXXXXX";
   if (mkdtemp(pattern) == nullptr) GTEST_SKIP() << "no /dev/shm here";
   const fs::path other(pattern);
@@ -188,7 +205,7 @@ TEST_F(FileWriting, ALinkToAnotherFileSystemIsWrittenBesideItsTarget) {
   for (const std::string name : {"old", "new"}) {
     const fs::path link = directory_ / (name + "-link.svg");
     fs::create_symlink(other / (name + ".svg"), link);
-    EXPECT_EQ(write_file_whole(link.string(), "picture"), std::nullopt) << name;
+    EXPECT_EQ(write_whole(link, "picture"), std::nullopt) << name;
     EXPECT_EQ(contents(other / (name + ".svg")), "picture") << name;
   }
   EXPECT_EQ(entries(other), (std::set<std::string>{"new.svg", "old.svg"}));
@@ -197,12 +214,12 @@ TEST_F(FileWriting, ALinkToAnotherFileSystemIsWrittenBesideItsTarget) {
 }
 
 // An existing file keeps its permissions when the picture replaces it.
-TEST_F(FileWriting, AReplacedFileKeepsItsMode) {
+TEST_P(WrittenAside, AReplacedFileKeepsItsMode) {
   for (const mode_t mode : {0600, 0664, 0777}) {
     const fs::path path = directory_ / "picture.svg";
     std::ofstream(path) << "old";
     ASSERT_EQ(chmod(path.c_str(), mode), 0);
-    EXPECT_EQ(write_file_whole(path.string(), "picture"), std::nullopt);
+    EXPECT_EQ(write_whole(path, "picture"), std::nullopt);
     struct stat status {};
     ASSERT_EQ(stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
@@ -212,12 +229,12 @@ TEST_F(FileWriting, AReplacedFileKeepsItsMode) {
 
 // A name of 255 bytes, the most a directory entry takes, is created and replaced; the
 // temporary name cannot be the name with something added.
-TEST_F(FileWriting, ANameOfTheGreatestLengthIsWritten) {
+TEST_P(WrittenAside, ANameOfTheGreatestLengthIsWritten) {
   const std::string name = std::string(251, 'n') + ".svg";
   const fs::path path = directory_ / name;
-  EXPECT_EQ(write_file_whole(path.string(), "new"), std::nullopt);
+  EXPECT_EQ(write_whole(path, "new"), std::nullopt);
   EXPECT_EQ(contents(path), "new");
-  EXPECT_EQ(write_file_whole(path.string(), "replaced"), std::nullopt);
+  EXPECT_EQ(write_whole(path, "replaced"), std::nullopt);
   EXPECT_EQ(contents(path), "replaced");
   EXPECT_EQ(entries(), std::set<std::string>{name});
 }

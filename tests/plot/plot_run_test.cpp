@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "file_bytes.hpp"
+#include "killed_when_naming.hpp"
 #include "launch.hpp"
 #include "other_user.hpp"
 #include "program_run.hpp"
@@ -141,6 +144,29 @@ TEST(PlotRun, AReadOnlyFileIsRefused) {
   EXPECT_EQ(left, std::vector<std::string>{"kept.svg"});
   std::filesystem::remove_all(directory);
   std::filesystem::remove(directory + ".err");
+}
+
+// Killed at the last step, when the finished picture is to get its name, the program
+// leaves no file of its own behind: nothing, or the old picture alone.
+TEST(PlotRun, KilledBeforeNamingTheFileLeavesNothing) {
+  struct Case {
+    const char* about;
+    std::function<void(const std::string&)> prepare;
+    std::vector<std::string> files;
+  };
+  const Case cases[] = {
+      {"a new file", {}, {}},
+      {"an old picture",
+       [](const std::string& directory) { std::ofstream(directory + "/optcolour-600.svg") << "old"; },
+       {"optcolour-600.svg"}},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run =
+        run_command({"plot", "600"}, CommandOutput::file, c.prepare, kill_when_naming_a_file);
+    if (run.exit_status == 125) GTEST_SKIP() << "the system takes no system-call filter here";
+    EXPECT_EQ(run.exit_status, 128 + SIGSYS) << c.about;
+    EXPECT_EQ(run.files_left, c.files) << c.about;
+  }
 }
 
 }  // namespace
