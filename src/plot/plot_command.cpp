@@ -5,22 +5,26 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "output/refusal.hpp"
 #include "output/standard_output.hpp"
 #include "output/writer.hpp"
-#include "plot/file_writing.hpp"
 #include "plot/full_colour_curve.hpp"
 #include "plot/plot_picture.hpp"
+#include "plot/whole_file.hpp"
 
 namespace optcolour::plot {
 namespace {
 
 std::string output_of(const PlotRequest& request) {
   if (request.output) return *request.output;
-  if (request.typed_wavelength) return "optcolour-" + *request.typed_wavelength + ".svg";
-  return "optcolour.svg";
+  if (!request.typed_wavelength) return "optcolour.svg";
+  // "600." is typed as 600 is; its point would stand before the extension's own.
+  std::string_view typed = *request.typed_wavelength;
+  if (typed.ends_with('.')) typed.remove_suffix(1);
+  return "optcolour-" + std::string(typed) + ".svg";
 }
 
 }  // namespace

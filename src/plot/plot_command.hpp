@@ -9,6 +9,7 @@ namespace optcolour::plot {
 
 // What `optcolour plot [WAVELENGTH] [-o FILE]` asks for:
 //   600           -> wavelength "600" (600f), file "optcolour-600.svg"
+//   600.          -> wavelength "600." (600f), file "optcolour-600.svg"
 //   -o - 6E2      -> wavelength "6E2" (600f), standard output
 //   (nothing)     -> no wavelength, file "optcolour.svg"
 struct PlotRequest {

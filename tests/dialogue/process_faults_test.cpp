@@ -20,7 +20,7 @@
 #include <set>
 #include <thread>
 
-#include "launch.hpp"
+#include "other_user.hpp"
 #include "running_program.hpp"
 #include "worked_examples.hpp"
 
@@ -175,22 +175,12 @@ TEST(Killed, AtAnyMomentLeavesWholeLinesOfTheCompleteRun) {
 // Root may write into any directory: run as root, the program is started as the
 // user nobody instead, for whom the permissions hold.
 TEST(ResultsFileFault, ReadOnlyDirectoryIsPermissionDenied) {
-  constexpr uid_t nobody = 65534;
-  const auto as_nobody = [] {
-    if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(126);
-  };
-  if (geteuid() == 0 && access(OPTCOLOUR_PROGRAM, X_OK) == 0) {
-    Launch version;
-    version.arguments = {"--version"};
-    version.output = Stream::write_to("/dev/null");
-    version.in_child = as_nobody;
-    if (wait_for_end(launch(version)) != 0) {
-      GTEST_SKIP() << "running as root, and the user nobody cannot start the program here";
-    }
+  if (!program_runs_as_nobody_if_root()) {
+    GTEST_SKIP() << "running as root, and the user nobody cannot start the program here";
   }
   RunningSetup setup;
   setup.prepare = [](const std::string& directory) { chmod(directory.c_str(), 0555); };
-  setup.in_child = as_nobody;
+  setup.in_child = become_nobody_if_root;
   RunningProgram program(setup);
   program.type("y600\r" + answer_yes_to_a_whole_record + "3\r");
   program.end_input();

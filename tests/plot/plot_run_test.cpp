@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "file_bytes.hpp"
+#include "killed_when_naming.hpp"
+#include "launch.hpp"
+#include "other_user.hpp"
 #include "program_run.hpp"
 
 namespace optcolour::testing {
@@ -25,6 +34,8 @@ TEST(PlotRun, WritesThePictureWhereAsked) {
   const Case cases[] = {
       {{"plot", "600"}, {"optcolour-600.svg"}},
       {{"plot", "5.2E2"}, {"optcolour-5.2E2.svg"}},
+      {{"plot", "600."}, {"optcolour-600.svg"}},
+      {{"plot", "6E2"}, {"optcolour-6E2.svg"}},
       {{"plot"}, {"optcolour.svg"}},
       {{"plot", "-o", "a.svg", "700"}, {"a.svg"}},
   };
@@ -100,6 +111,63 @@ TEST(PlotRun, AnUnwritableFileLeavesNothingBehind) {
   EXPECT_EQ(full.exit_status, 1);
   EXPECT_EQ(full.errors,
             "optcolour plot: cannot write the picture to standard output: No space left on device\n");
+}
+
+// A file the user may not write is refused, not replaced, even where the directory
+// would let a new file take its name.
+TEST(PlotRun, AReadOnlyFileIsRefused) {
+  if (!program_runs_as_nobody_if_root()) {
+    GTEST_SKIP() << "running as root, and the user nobody cannot start the program here";
+  }
+  char pattern[] = "/tmp/optcolour-read-only-XXXXXX";
+  const std::string directory = mkdtemp(pattern);
+  ASSERT_EQ(chmod(directory.c_str(), 0777), 0);
+  const std::string file = directory + "/kept.svg";
+  std::ofstream(file) << "kept";
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  Launch plot;
+  plot.arguments = {"plot", "600", "-o", "kept.svg"};
+  plot.directory = directory;
+  plot.input = Stream::read_from("/dev/null");
+  plot.errors = Stream::write_to(directory + ".err");
+  plot.in_child = become_nobody_if_root;
+
+  EXPECT_EQ(wait_for_end(launch(plot)), 1);
+  EXPECT_EQ(file_bytes(directory + ".err"), "optcolour plot: kept.svg: Permission denied\n");
+  EXPECT_EQ(file_bytes(file), "kept");
+  struct stat status {};
+  EXPECT_EQ(stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0444u);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    left.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(left, std::vector<std::string>{"kept.svg"});
+  std::filesystem::remove_all(directory);
+  std::filesystem::remove(directory + ".err");
+}
+
+// Killed at the last step, when the finished picture is to get its name, the program
+// leaves no file of its own behind: nothing, or the old picture alone.
+TEST(PlotRun, KilledBeforeNamingTheFileLeavesNothing) {
+  struct Case {
+    const char* about;
+    std::function<void(const std::string&)> prepare;
+    std::vector<std::string> files;
+  };
+  const Case cases[] = {
+      {"a new file", {}, {}},
+      {"an old picture",
+       [](const std::string& directory) { std::ofstream(directory + "/optcolour-600.svg") << "old"; },
+       {"optcolour-600.svg"}},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run =
+        run_command({"plot", "600"}, CommandOutput::file, c.prepare, kill_when_naming_a_file);
+    if (run.exit_status == 125) GTEST_SKIP() << "the system takes no system-call filter here";
+    EXPECT_EQ(run.exit_status, 128 + SIGSYS) << c.about;
+    EXPECT_EQ(run.files_left, c.files) << c.about;
+  }
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ ProgramRun run_program_cie(const std::string& input) {
 }
 
 CommandRun run_command(const std::vector<std::string>& arguments, CommandOutput output,
-                       const std::function<void(const std::string&)>& prepare) {
+                       const std::function<void(const std::string&)>& prepare,
+                       const std::function<void()>& in_child) {
   char pattern[] = "/tmp/optcolour-command-XXXXXX";
   const std::string directory = mkdtemp(pattern);
   if (prepare) prepare(directory);
@@ -82,6 +83,7 @@ CommandRun run_command(const std::vector<std::string>& arguments, CommandOutput 
   command.input = Stream::read_from("/dev/null");
   command.output = command_output_stream(output, output_path);
   command.errors = Stream::write_to(errors_path);
+  command.in_child = in_child;
   CommandRun run;
   run.exit_status = wait_for_end(launch(command));
   run.output = file_bytes(output_path);

@@ -29,7 +29,8 @@ ProgramRun run_program(const std::string& input,
 
 // The built program started with arguments and no input in a fresh directory of its
 // own (which can be prepared first), its standard output going to a file, to
-// /dev/full, or into a pipe whose reader has gone.
+// /dev/full, or into a pipe whose reader has gone; in_child runs in the child just
+// before the program starts (another user, a limit).
 enum class CommandOutput { file, full_device, pipe_without_reader };
 struct CommandRun {
   int exit_status = -1;
@@ -39,7 +40,8 @@ struct CommandRun {
 };
 CommandRun run_command(const std::vector<std::string>& arguments,
                        CommandOutput output = CommandOutput::file,
-                       const std::function<void(const std::string& directory)>& prepare = {});
+                       const std::function<void(const std::string& directory)>& prepare = {},
+                       const std::function<void()>& in_child = {});
 
 // The same run with "--cie": the calculator on the CIE 1931 functions; results_file
 // holds the bytes of its own results file, dedazovo-cie.dat.
