@@ -38,7 +38,7 @@ int write_table(const WavelengthGrid& wavelengths, TableFormat format, const col
       return refuse("the wavelength " + text + " cannot be calculated");
     }
     line.clear();
-    append_table_row(*calculation, format, line);
+    append_table_row(*calculation, format, basis.facts().table_name, line);
     out.append(line);
   }
   return output::standard_output_status("table", "the table", out.flush());

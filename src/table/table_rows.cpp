@@ -14,7 +14,7 @@ constexpr std::string_view column_names[] = {
     "pigment1", "pigment1_X", "pigment1_Y", "pigment1_Z", "pigment1_x", "pigment1_y",
     "pigment1_M", "pigment1_l1_nm", "pigment1_l2_nm",
     "pigment2", "pigment2_X", "pigment2_Y", "pigment2_Z", "pigment2_x", "pigment2_y",
-    "pigment2_M", "pigment2_l1_nm", "pigment2_l2_nm",
+    "pigment2_M", "pigment2_l1_nm", "pigment2_l2_nm", "basis",
 };
 
 // Appends the cells of one row, in column order, in the table's format.
@@ -43,6 +43,23 @@ class RowWriter {
     }
   }
 
+  // Any text: quoted in CSV where a comma, a quote or a line end would break the row,
+  // escaped in JSON.
+  void text(std::string_view text) {
+    begin_cell();
+    if (format_ == TableFormat::json_lines) {
+      line_ += '"';
+      for (const char c : text) append_json_character(c);
+      line_ += '"';
+    } else if (text.find_first_of(",\"\r\n") != std::string_view::npos) {
+      line_ += '"';
+      for (const char c : text) line_.append(c == '"' ? 2 : 1, c);
+      line_ += '"';
+    } else {
+      line_ += text;
+    }
+  }
+
   void missing() {
     begin_cell();
     if (format_ == TableFormat::json_lines) line_ += "null";
@@ -51,6 +68,18 @@ class RowWriter {
   void end() { line_ += format_ == TableFormat::json_lines ? "}\n" : "\n"; }
 
  private:
+  void append_json_character(char c) {
+    static constexpr char hex[] = "0123456789abcdef";
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      line_.append(1, '\\').append(1, c);
+    } else if (byte < 0x20) {
+      line_.append("\\u00").append(1, hex[byte >> 4]).append(1, hex[byte & 0xf]);
+    } else {
+      line_ += c;
+    }
+  }
+
   void begin_cell() {
     if (column_ > 0) line_ += ',';
     if (format_ == TableFormat::json_lines) line_.append(1, '"').append(column_names[column_]).append("\":");
@@ -90,7 +119,8 @@ std::string table_header(TableFormat format) {
   return line + '\n';
 }
 
-void append_table_row(const colour::Calculation& calculation, TableFormat format, std::string& line) {
+void append_table_row(const colour::Calculation& calculation, TableFormat format,
+                      std::string_view basis, std::string& line) {
   const bool pair = calculation.branch == colour::Branch::pair;
   RowWriter row(format, line);
   row.number(calculation.input);
@@ -104,6 +134,7 @@ void append_table_row(const colour::Calculation& calculation, TableFormat format
   }
   write_pigment(row, pair ? "middle" : "short_end", calculation.first);
   write_pigment(row, pair ? "middle_gap" : "long_end", calculation.second);
+  row.text(basis);
   row.end();
 }
 

@@ -25,7 +25,7 @@ TEST(TableStandardOutput, AReaderLateOnANonBlockingPipeGetsTheWholeTable) {
   EXPECT_TRUE(table.starts_with("input_nm,branch,"));
   EXPECT_NE(table.find("\n380,pair,380,569.672,"), std::string::npos);
   EXPECT_NE(table.find("\n760,pair,493.884,760,"), std::string::npos);
-  EXPECT_TRUE(table.ends_with(",573.471\n"));
+  EXPECT_TRUE(table.ends_with(",573.471,classic\n"));
 }
 
 }  // namespace

@@ -163,14 +163,15 @@ TEST(TableFormats, CsvAndJsonLinesHoldTheSameCellsWithEmptyForMissing) {
   ASSERT_EQ(csv.size(), wavelengths.size() + 2);   // header, rows, nothing after the last LF
   ASSERT_EQ(json.size(), wavelengths.size() + 1);
   const std::vector<std::string> names = split(csv[0], ',');
-  ASSERT_EQ(names.size(), 22u);
+  ASSERT_EQ(names.size(), 23u);
+  EXPECT_EQ(names.back(), "basis");
   for (std::size_t row = 0; row < wavelengths.size(); ++row) {
     const std::vector<std::string> cells = split(csv[row + 1], ',');
     ASSERT_EQ(cells.size(), names.size()) << csv[row + 1];
     const std::string& object = json[row];
     ASSERT_TRUE(object.starts_with("{") && object.ends_with("}")) << object;
     for (std::size_t column = 0; column < names.size(); ++column) {
-      const bool word = column == 1 || column == 4 || column == 13;
+      const bool word = column == 1 || column == 4 || column == 13 || column == 22;
       const std::string value = cells[column].empty() ? "null" : word ? "\"" + cells[column] + "\"" : cells[column];
       EXPECT_NE(object.find("\"" + names[column] + "\":" + value), std::string::npos)
           << names[column] << " in " << object;
@@ -180,6 +181,32 @@ TEST(TableFormats, CsvAndJsonLinesHoldTheSameCellsWithEmptyForMissing) {
   EXPECT_EQ(split(csv[2], ',')[1], "end");
   EXPECT_EQ(split(csv[2], ',')[2], "");
   EXPECT_EQ(split(csv[1], ',')[1], "pair");
+  EXPECT_EQ(split(csv[1], ',').back(), "classic");
+}
+
+// The basis cell names the basis; a name that CSV or JSON would break is quoted or escaped.
+TEST(TableFormats, TheBasisCellIsQuotedWhereItMustBe) {
+  const struct {
+    const char* name;
+    const char* csv_cell;
+    const char* json_value;
+  } cases[] = {
+      {"CIE 1964 10\u00b0/D65", ",CIE 1964 10\u00b0/D65\n", "\"basis\":\"CIE 1964 10\u00b0/D65\"}"},
+      {"CIE 1931 2\u00b0/file a,\"b\".csv", ",\"CIE 1931 2\u00b0/file a,\"\"b\"\".csv\"\n",
+       "\"basis\":\"CIE 1931 2\u00b0/file a,\\\"b\\\".csv\"}"},
+      {"file \\x\ty", ",file \\x\ty\n", "\"basis\":\"file \\\\x\\u0009y\"}"},
+  };
+  const classic::ClassicBasis basis;
+  const auto calculation = basis.calculate(600.0f);
+  ASSERT_TRUE(calculation.has_value());
+  for (const auto& c : cases) {
+    std::string csv;
+    std::string json;
+    append_table_row(*calculation, TableFormat::csv, c.name, csv);
+    append_table_row(*calculation, TableFormat::json_lines, c.name, json);
+    EXPECT_TRUE(csv.ends_with(c.csv_cell)) << csv;
+    EXPECT_TRUE(json.ends_with(std::string(c.json_value) + "\n")) << json;
+  }
 }
 
 TEST(TableCommand, RefusesBadArgumentsWithOneLineAndStatusTwo) {
