@@ -3,25 +3,36 @@
 namespace optcolour::cli {
 namespace {
 
-#define TABLE_SYNOPSIS "optcolour table [FROM [TO [STEP]]] [--format csv|json] [--cie]"
-#define PLOT_SYNOPSIS "optcolour plot [WAVELENGTH] [-o FILE] [--cie]"
+#define TABLE_SYNOPSIS "optcolour table [FROM [TO [STEP]]] [--format csv|json] [BASIS]"
+#define PLOT_SYNOPSIS "optcolour plot [WAVELENGTH] [-o FILE] [BASIS]"
+
+#define BASIS_OPTIONS                                                                    \
+  "  --cie        exact CIE colorimetry from 360 nm: the colour-matching functions\n"    \
+  "               themselves, the 1931 2-degree observer under E unless chosen:\n"       \
+  "  --observer 1931|1964\n"                                                             \
+  "               the CIE 1931 2-degree or 1964 10-degree observer (also 2, 10)\n"       \
+  "  --illuminant NAME|FILE\n"                                                           \
+  "               E A B C D50 D55 D65 D93 F1 ... F12, a daylight of a correlated\n"      \
+  "               colour temperature such as D5000K (4000-25000 K), or a file of\n"     \
+  "               lines \"wavelength value\" covering at least 380-780 nm\n"            \
+  "               X, Y, Z are then the CIE's: the white has Y = 100.\n"
 
 #define TABLE_DESCRIPTION                                                            \
   "               every wavelength from FROM to TO by STEP (default 380 760 1, with\n" \
   "               --cie 360 830 1), each as if typed at the prompt, as a CSV table\n"  \
   "               (or JSON Lines) on standard output with the exact stored values;\n"  \
-  "               the results file is not touched; --cie computes from the CIE 1931\n" \
-  "               functions (from 360 nm). e.g.  optcolour table 380 760 0.5 > t.csv\n"
+  "               the results file is not touched.\n"                                \
+  "               e.g.  optcolour table 380 760 0.5 --illuminant D65 > t.csv\n"
 
 #define PLOT_DESCRIPTION                                                              \
-  "               the CIE 1931 xy chromaticity diagram with the full colours and the\n" \
+  "               the xy chromaticity diagram with the full colours and the\n"         \
   "               calculation of WAVELENGTH as an SVG picture, written to\n"            \
-  "               optcolour-WAVELENGTH.svg (-o - for standard output); --cie draws\n"   \
-  "               the locus and computes from the CIE 1931 functions.\n"                \
+  "               optcolour-WAVELENGTH.svg (-o - for standard output); on a CIE\n"     \
+  "               basis it draws that observer's locus and white point.\n"            \
   "               e.g.  optcolour plot 600\n"
 
 constexpr std::string_view dialogue_usage =
-    "Usage: optcolour [--cie] [-h | --help | -V | --version]\n"
+    "Usage: optcolour [BASIS] [-h | --help | -V | --version | --list-illuminants]\n"
     "       " TABLE_SYNOPSIS "\n"
     "       " PLOT_SYNOPSIS "\n"
     "\n"
@@ -30,7 +41,11 @@ constexpr std::string_view dialogue_usage =
     "wavelength and shows the tristimulus values, chromaticity and colour moment of\n"
     "the optimal-colour pigments and their hue-equal wavelengths l1 and l2.\n"
     "\n"
-    "  --cie        exact CIE 1931 colorimetry (from 360 nm), into dedazovo-cie.dat\n"
+    "BASIS, in every mode: the classic built-in tables, or\n"
+    BASIS_OPTIONS
+    "               The dialogue then writes its records to dedazovo-cie.dat.\n"
+    "  --list-illuminants\n"
+    "               the built-in illuminants with their white points, and exit\n"
     "\n"
     "Keys:\n"
     "  Enter        ends a number input (an empty input is 0)\n"
@@ -72,9 +87,10 @@ constexpr std::string_view table_usage =
     "Usage: " TABLE_SYNOPSIS "\n"
     TABLE_DESCRIPTION
     "\n"
-    "  --format csv|json   CSV with a header line (default), or JSON Lines\n"
-    "  --cie               the CIE 1931 colour-matching functions themselves\n"
+    "  --format csv|json   CSV with a header line (default), or JSON Lines; the\n"
+    "                      last column names the basis\n"
     "  -h, --help          this text\n"
+    BASIS_OPTIONS
     "\n"
     "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"
     "written, 2 for arguments it cannot take.\n";
@@ -84,8 +100,8 @@ constexpr std::string_view plot_usage =
     PLOT_DESCRIPTION
     "\n"
     "  -o FILE      the picture's file; - for standard output\n"
-    "  --cie        the CIE 1931 colour-matching functions themselves\n"
     "  -h, --help   this text\n"
+    BASIS_OPTIONS
     "\n"
     "Exit status: 0, 1 when the picture cannot be written, 2 for arguments it\n"
     "cannot take.\n";
