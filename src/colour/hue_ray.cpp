@@ -1,0 +1,31 @@
+#include "colour/hue_ray.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace optcolour::colour {
+
+HueRay hue_ray(const ExtendedTristimulus& white, extended Y, extended degrees) {
+  const extended radians = degrees * (std::numbers::pi_v<extended> / 180);
+  const extended c = std::cos(radians);
+  const extended s = std::sin(radians);
+  const ExtendedChromaticity w = chromaticity_of(white);
+  // A colour of luminance Y at x, y is Y·(x/y, 1, (1 − x − y)/y); its derivative as x, y
+  // leave the white point at the angle, up to the positive factor Y/y².
+  const extended scale = Y / 100;
+  return {{scale * white.X, scale * white.Y, scale * white.Z},
+          {c * w.y - s * w.x, 0, -c * w.y - s * (1 - w.x)}};
+}
+
+extended hue_angle(const ExtendedTristimulus& colour, const ExtendedTristimulus& white) {
+  const ExtendedChromaticity c = chromaticity_of(colour);
+  const ExtendedChromaticity w = chromaticity_of(white);
+  return std::atan2(c.y - w.y, c.x - w.x);
+}
+
+ExtendedChromaticity chromaticity_of(const ExtendedTristimulus& colour) {
+  const extended S = colour.X + colour.Y + colour.Z;
+  return {colour.X / S, colour.Y / S};
+}
+
+}  // namespace optcolour::colour

@@ -1,0 +1,183 @@
+#include "colour/object_colour_solid.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "colour/tristimulus_vectors.hpp"
+
+namespace optcolour::colour {
+namespace {
+
+// Adds w wᵀ / slope to the curvature: the edge's share of the second derivative of h.
+void add_edge_curvature(Support& found, const ExtendedTristimulus& w, extended slope) {
+  const extended v[3] = {w.X, w.Y, w.Z};
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) found.curvature[r][c] += v[r] * v[c] / slope;
+  }
+}
+
+// The rounding of a double-precision n·w: n and w each rounded to double, three products
+// and two sums, each within half an ulp; by Cauchy–Schwarz below 6 ulps of |n|·|w|, and
+// the bound takes 16.
+constexpr double screen_ulps = 16 * std::numeric_limits<double>::epsilon();
+
+}  // namespace
+
+ObjectColourSolid::ObjectColourSolid(std::span<const ExtendedTristimulus> weighted, int first_nm)
+    : first_nm_(first_nm), samples_(weighted.begin(), weighted.end()), up_to_sample_(weighted.size()) {
+  ExtendedTristimulus total{0, 0, 0};
+  up_to_sample_[0] = total;
+  for (std::size_t i = 1; i < weighted.size(); ++i) {
+    total = total + extended{0.5} * (weighted[i - 1] + weighted[i]);
+    up_to_sample_[i] = total;
+  }
+  // The CIE's k = 100/∫S·ȳ, applied once to the samples and their sums alike.
+  const extended k = 100 / total.Y;
+  for (std::size_t i = 0; i < weighted.size(); ++i) {
+    samples_[i] = k * samples_[i];
+    up_to_sample_[i] = k * up_to_sample_[i];
+    sizes_.push_back(std::sqrt(dot(samples_[i], samples_[i])));
+    x_.push_back(stored_double(samples_[i].X));
+    y_.push_back(stored_double(samples_[i].Y));
+    z_.push_back(stored_double(samples_[i].Z));
+    double_sizes_.push_back(stored_double(sizes_.back()));
+  }
+}
+
+ObjectColourSolid::Piece ObjectColourSolid::piece_of(extended nm) const {
+  // The piece is found in double precision (rounding to a whole number there takes no
+  // change of the x87 rounding mode); u is then exact, a hair outside 0 to 1 where nm lies
+  // that close to a sample, which the straight piece extends to.
+  const extended offset = nm - first_nm_;
+  const auto whole = static_cast<std::size_t>(stored_double(offset));
+  const std::size_t i = std::min(whole, samples_.size() - 2);
+  return {i, offset - static_cast<extended>(i)};
+}
+
+ExtendedTristimulus ObjectColourSolid::at(extended nm) const {
+  if (!(nm > first_nm_)) return samples_.front();
+  if (nm >= last_nm()) return samples_.back();
+  const auto [i, u] = piece_of(nm);
+  return samples_[i] + u * (samples_[i + 1] - samples_[i]);
+}
+
+ExtendedTristimulus ObjectColourSolid::up_to(extended nm) const {
+  if (!(nm > first_nm_)) return {0, 0, 0};
+  if (nm >= last_nm()) return white();
+  const auto [i, u] = piece_of(nm);
+  // The area under the straight piece from sample i up to the fraction u of the step.
+  const ExtendedTristimulus& a = samples_[i];
+  const ExtendedTristimulus& b = samples_[i + 1];
+  return up_to_sample_[i] + u * a + (u * u / 2) * (b - a);
+}
+
+extended ObjectColourSolid::reaching(extended Y) const {
+  if (!(Y > 0)) return first_nm_;
+  if (Y >= white().Y) return last_nm();
+  // The first piece whose end reaches Y; before it the sum stays below.
+  const auto end = std::lower_bound(up_to_sample_.begin() + 1, up_to_sample_.end(), Y,
+                                    [](const ExtendedTristimulus& sum, extended y) { return sum.Y < y; });
+  const auto i = static_cast<std::size_t>(end - up_to_sample_.begin()) - 1;
+  // On the piece the sum is before + a·u + (b − a)·u²/2; the root written so that no
+  // difference of near-equal values is taken, also where the piece is flat (b = a).
+  const extended a = samples_[i].Y;
+  const extended b = samples_[i + 1].Y;
+  const extended r = Y - up_to_sample_[i].Y;
+  const extended root = std::sqrt(std::max(extended{0}, a * a + 2 * (b - a) * r));
+  const extended u = a + root > 0 ? 2 * r / (a + root) : 0;
+  return first_nm_ + static_cast<extended>(i) + std::clamp(u, extended{0}, extended{1});
+}
+
+ExtendedTristimulus ObjectColourSolid::colour_of(std::span<const Band> bands) const {
+  ExtendedTristimulus total{0, 0, 0};
+  for (const Band& band : bands) total = total + (up_to(band.to) - up_to(band.from));
+  return total;
+}
+
+int ObjectColourSolid::transitions_of(std::span<const Band> bands) const {
+  int transitions = 0;
+  for (const Band& band : bands) transitions += (band.from > first_nm_) + (band.to < last_nm());
+  return transitions;
+}
+
+bool ObjectColourSolid::positive_at(const Screen& screen, std::size_t j, const ExtendedTristimulus& normal) const {
+  const double value = screen.x * x_[j] + screen.y * y_[j] + screen.z * z_[j];
+  const double bound = screen.margin * double_sizes_[j];
+  if (value > bound) return true;
+  if (value < -bound) return false;
+  return dot(normal, samples_[j]) > 0;
+}
+
+ObjectColourSolid::Screen ObjectColourSolid::screen_of(const ExtendedTristimulus& normal) const {
+  return {stored_double(normal.X), stored_double(normal.Y), stored_double(normal.Z),
+          screen_ulps * stored_double(std::sqrt(dot(normal, normal)))};
+}
+
+void ObjectColourSolid::support(const ExtendedTristimulus& normal, Support& found) const {
+  found.bands.clear();
+  found.curvature = {};
+  const Screen screen = screen_of(normal);
+  const auto positive = [&](std::size_t j) { return positive_at(screen, j, normal); };
+  // n·w is linear on each piece: where its sign changes, a band opens or closes at the
+  // piece's zero, and that edge adds w wᵀ / |d(n·w)/dλ| to the curvature. A band that
+  // opens where the last one closed (n·w touching 0 at a sample) continues it.
+  bool before = positive(0);
+  if (before) found.bands.push_back({first_nm_, last_nm()});
+  for (std::size_t i = 0; i + 1 < samples_.size(); ++i) {
+    const bool after = positive(i + 1);
+    if (after == before) continue;
+    before = after;
+    const extended a = dot(normal, samples_[i]);
+    const extended b = dot(normal, samples_[i + 1]);
+    const extended t = a / (a - b);
+    const extended nm = first_nm_ + static_cast<extended>(i) + t;
+    add_edge_curvature(found, samples_[i] + t * (samples_[i + 1] - samples_[i]), std::abs(a - b));
+    if (!after) {
+      found.bands.back().to = nm;
+    } else if (!found.bands.empty() && found.bands.back().to == nm) {
+      found.bands.back().to = last_nm();
+    } else {
+      found.bands.push_back({nm, last_nm()});
+    }
+  }
+  found.transitions = transitions_of(found.bands);
+  found.colour = colour_of(found.bands);
+  found.height = dot(normal, found.colour);
+}
+
+bool ObjectColourSolid::positive_on(const ExtendedTristimulus& normal, std::span<const Band> bands,
+                                    extended rounding) const {
+  const Screen screen = screen_of(normal);
+  // Samples first to end − 1 have the sign; one on an edge inside the spectrum is 0.
+  const auto signed_right = [&](std::size_t first, std::size_t end, double sign) {
+    for (std::size_t j = first; j < end; ++j) {
+      const double value = screen.x * x_[j] + screen.y * y_[j] + screen.z * z_[j];
+      if (sign * value > screen.margin * double_sizes_[j]) continue;
+      const extended nm = first_nm_ + static_cast<extended>(j);
+      bool edge = false;
+      for (const Band& band : bands) edge = edge || band.from == nm || band.to == nm;
+      if (edge && nm > first_nm_ && nm < last_nm()) continue;
+      if (sign * dot(normal, samples_[j]) < -rounding * sizes_[j]) return false;
+    }
+    return true;
+  };
+  // The first sample at or after a wavelength.
+  const auto sample_from = [&](extended nm) {
+    auto j = static_cast<std::size_t>(stored_double(nm - first_nm_));
+    while (j > 0 && first_nm_ + static_cast<extended>(j - 1) >= nm) --j;
+    while (j < samples_.size() && first_nm_ + static_cast<extended>(j) < nm) ++j;
+    return j;
+  };
+  std::size_t next = 0;
+  for (const Band& band : bands) {
+    const std::size_t on = sample_from(band.from);
+    std::size_t off = sample_from(band.to);
+    if (off < samples_.size() && first_nm_ + static_cast<extended>(off) == band.to) ++off;
+    if (!signed_right(next, on, -1) || !signed_right(on, off, 1)) return false;
+    next = off;
+  }
+  return signed_right(next, samples_.size(), -1);
+}
+
+}  // namespace optcolour::colour

@@ -1,0 +1,35 @@
+#include "colour/two_transition.hpp"
+
+#include "colour/tristimulus_vectors.hpp"
+
+namespace optcolour::colour {
+
+TwoTransitionColour two_transition_colour(const ObjectColourSolid& solid, extended Y, extended from) {
+  const ExtendedTristimulus before = solid.up_to(from);
+  const extended reached = before.Y + Y;
+  if (reached <= solid.white().Y) {
+    const extended to = solid.reaching(reached);
+    return {from, to, false, solid.up_to(to) - before};
+  }
+  // Past the end the band goes on from the start: all but the gap from `to` to `from`.
+  const extended to = solid.reaching(reached - solid.white().Y);
+  return {from, to, true, solid.white() - (before - solid.up_to(to))};
+}
+
+std::vector<Band> bands_of(const ObjectColourSolid& solid, const TwoTransitionColour& colour) {
+  if (!colour.wraps) return {{colour.from, colour.to}};
+  std::vector<Band> bands;
+  if (colour.to > solid.first_nm()) bands.push_back({solid.first_nm(), colour.to});
+  if (colour.from < solid.last_nm()) bands.push_back({colour.from, solid.last_nm()});
+  return bands;
+}
+
+bool motion_of(const ObjectColourSolid& solid, const TwoTransitionColour& colour,
+               ExtendedTristimulus& motion) {
+  const ExtendedTristimulus at_to = solid.at(colour.to);
+  if (!(at_to.Y > 0)) return false;
+  motion = (solid.at(colour.from).Y / at_to.Y) * at_to - solid.at(colour.from);
+  return true;
+}
+
+}  // namespace optcolour::colour
