@@ -75,16 +75,15 @@ std::vector<Band> joined(std::vector<Band> bands) {
 // band's colour also meets the target across, along e, the face's direction without Y.
 std::optional<Band> band_with(const ObjectColourSolid& solid, const Run& run, const ExtendedTristimulus& target,
                               const ExtendedTristimulus& e) {
-  const extended run_Y = solid.up_to(run.to).Y - solid.up_to(run.from).Y;
+  const extended run_Y = solid.between(run.from, run.to).Y;
   if (!(target.Y > 0 && target.Y < run_Y)) return std::nullopt;
   const auto band_from = [&](extended a) {
-    const ExtendedTristimulus before = solid.up_to(a);
-    const extended b = std::min(solid.reaching(before.Y + target.Y), run.to);
+    const extended b = std::min(solid.reaching_from(a, target.Y), run.to);
     return Band{a, b};
   };
   const auto across = [&](extended a) {
     const Band band = band_from(a);
-    return dot(e, (solid.up_to(band.to) - solid.up_to(band.from)) - target);
+    return dot(e, solid.between(band.from, band.to) - target);
   };
   const extended last_start = solid.reaching(solid.up_to(run.to).Y - target.Y);
   // The sign of `across` at the samples of the run, for a bracket.
@@ -127,7 +126,7 @@ std::optional<LimitPoint> face_limit(const ObjectColourSolid& solid, const HueRa
     all = joined(all);
     return LimitPoint{solid.colour_of(all), all, solid.transitions_of(all), normal, true};
   }
-  const ExtendedTristimulus whole_run = solid.up_to(run->to) - solid.up_to(run->from);
+  const ExtendedTristimulus whole_run = solid.between(run->from, run->to);
   if (const auto gap = band_with(solid, *run, whole_run - needed, e)) {
     std::vector<Band> all = fixed;
     all.push_back({run->from, gap->from});

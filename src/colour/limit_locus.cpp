@@ -1,6 +1,7 @@
 #include "colour/limit_locus.hpp"
 
 #include "colour/hue_ray.hpp"
+#include "colour/tristimulus_vectors.hpp"
 
 namespace optcolour::colour {
 namespace {
@@ -10,17 +11,32 @@ namespace {
 constexpr int locus_starts = 470;
 constexpr int single_point_starts = 24;
 
+// The hue opposite to an angle, within 0 to 360 degrees.
+extended opposite(extended degrees) { return degrees < 180 ? degrees + 180 : degrees - 180; }
+
 }  // namespace
 
+LimitPoint complement_of(const ObjectColourSolid& solid, const LimitPoint& point) {
+  std::vector<Band> gaps;
+  extended start = solid.first_nm();
+  for (const Band& band : point.bands) {
+    if (band.from > start) gaps.push_back({start, band.from});
+    start = band.to;
+  }
+  if (start < solid.last_nm()) gaps.push_back({start, solid.last_nm()});
+  return {solid.white() - point.colour, gaps, point.transitions, extended{-1} * point.normal, point.refined};
+}
+
 LimitLocus::LimitLocus(const ObjectColourSolid& solid, extended Y)
-    : solid_(solid), Y_(Y), section_(solid, Y, locus_starts) {}
+    : solid_(solid), complement_(Y > 50), Y_(complement_ ? 100 - Y : Y), section_(solid, Y_, locus_starts) {}
 
 LimitPoint LimitLocus::point_at(extended degrees) {
-  LimitPoint point = limit_point(solid_, hue_ray(solid_.white(), Y_, degrees), section_.at_hue(degrees),
+  const extended hue = complement_ ? opposite(degrees) : degrees;
+  LimitPoint point = limit_point(solid_, hue_ray(solid_.white(), Y_, hue), section_.at_hue(hue),
                                  last_refined_ ? &last_normal_ : nullptr);
   last_normal_ = point.normal;
   last_refined_ = point.refined;
-  return point;
+  return complement_ ? complement_of(solid_, point) : point;
 }
 
 std::vector<LimitPoint> limit_locus(const ObjectColourSolid& solid, extended Y, int count) {
@@ -32,6 +48,7 @@ std::vector<LimitPoint> limit_locus(const ObjectColourSolid& solid, extended Y, 
 }
 
 LimitPoint limit_at(const ObjectColourSolid& solid, extended Y, extended degrees) {
+  if (Y > 50) return complement_of(solid, limit_at(solid, 100 - Y, opposite(degrees)));
   const TwoTransitionSection section(solid, Y, single_point_starts);
   return limit_point(solid, hue_ray(solid.white(), Y, degrees), section.at_hue(degrees));
 }

@@ -8,10 +8,20 @@
 
 namespace optcolour::colour {
 
-// The MacAdam limit of one luminance factor Y (0 < Y < 100), point after point around
-// the white point. Where a point needs Newton's method and the last one did too, it
+// The luminance factors whose limits are found: from a millionth of the white to a
+// millionth short of it. A band edge resolves some 1e-16 nm, so the limit of a smaller
+// Y, a band narrower than 1e-6 nm, would keep few digits; its luminance is found to
+// 1e-9 of itself from Y = 1e-4, to 1e-7 at Y = 1e-6.
+inline constexpr double lowest_luminance_factor = 1e-6;
+inline constexpr double highest_luminance_factor = 99.999999;
+
+// The MacAdam limit of one luminance factor Y (from the lowest to the highest above),
+// point after point around the white point. Where a point needs Newton's method and the last one did too, it
 // starts from the last one's normal, so a run of nearby hue angles is found in a few
-// steps each.
+// steps each. The solid is symmetric through the grey of Y = 50: the limit of Y at a hue
+// is the complement (the white less it) of the limit of 100 − Y at the opposite hue, and
+// a Y above 50 is found so, from the colours of the smaller luminance, whose small bands
+// keep their digits where the white less a tiny gap would lose them.
 class LimitLocus {
  public:
   LimitLocus(const ObjectColourSolid& solid, extended Y);
@@ -25,7 +35,8 @@ class LimitLocus {
 
  private:
   const ObjectColourSolid& solid_;
-  extended Y_;
+  bool complement_;  // found at 100 − Y and the opposite hue
+  extended Y_;       // the luminance the points are found at
   TwoTransitionSection section_;
   ExtendedTristimulus last_normal_{0, 0, 0};
   bool last_refined_ = false;
@@ -36,5 +47,8 @@ std::vector<LimitPoint> limit_locus(const ObjectColourSolid& solid, extended Y, 
 
 // The limit of Y at one hue angle, found on its own.
 LimitPoint limit_at(const ObjectColourSolid& solid, extended Y, extended degrees);
+
+// The white less the point, reflecting where it does not, with the opposite normal.
+LimitPoint complement_of(const ObjectColourSolid& solid, const LimitPoint& point);
 
 }  // namespace optcolour::colour

@@ -15,11 +15,10 @@ namespace {
 
 constexpr extended epsilon = std::numeric_limits<extended>::epsilon();
 
-// How closely the refinement puts the optimal colour on the ray, in X, Y, Z (the white
-// has Y = 100): its luminance and its offset across the ray. Rounding leaves some 1e-16
-// in the sums of the bands.
-constexpr extended on_section = 1e-14L;
-constexpr extended on_ray = 1e-14L;
+// How closely the refinement puts the optimal colour on the ray: its luminance and its
+// offset across the ray, in X, Y, Z (the white has Y = 100), within 2e-16 of the ray's
+// luminance and never below the 1e-17 that rounding leaves in the sums of the bands.
+extended tolerance_at(extended Y) { return 2e-16L * Y + 1e-17L; }
 
 extended length(const ExtendedTristimulus& v) { return std::sqrt(dot(v, v)); }
 
@@ -56,7 +55,11 @@ EdgeNormal edge_normal(const ObjectColourSolid& solid, extended from, extended t
 class Refinement {
  public:
   Refinement(const ObjectColourSolid& solid, const HueRay& ray)
-      : solid_(solid), ray_(ray), u_((1 / length(ray.direction)) * ray.direction), v_(cross(u_, up_)) {}
+      : solid_(solid),
+        ray_(ray),
+        u_((1 / length(ray.direction)) * ray.direction),
+        v_(cross(u_, up_)),
+        tolerance_(tolerance_at(ray.grey.Y)) {}
 
   LimitPoint from(const ExtendedTristimulus& start) {
     const extended along = dot(start, u_);
@@ -66,11 +69,11 @@ class Refinement {
     mu_ = flat > 0 && along > 0 ? dot(start, up_) / flat : 0;
     constexpr extended quarter = std::numbers::pi_v<extended> / 2;
     const extended psi = rising_root([&](extended angle) { return offset_at(angle); }, psi_, -quarter, quarter,
-                                     extended{0.1}, on_ray);
+                                     extended{0.1}, tolerance_);
     const extended offset = psi == psi_ ? dot(here_.colour - ray_.grey, v_) : offset_at(psi).value;
     const ExtendedTristimulus normal = normal_at(psi, mu_);
     // Both roots end at a jump where the ray meets a flat face of the solid.
-    if (std::abs(offset) > on_ray || std::abs(here_.colour.Y - ray_.grey.Y) > on_section) {
+    if (std::abs(offset) > tolerance_ || std::abs(here_.colour.Y - ray_.grey.Y) > tolerance_) {
       if (auto on_face = face_limit(solid_, ray_, normal, here_.bands)) return std::move(*on_face);
     }
     return {solid_.colour_of(here_.bands), here_.bands, here_.transitions, normal, true};
@@ -104,7 +107,7 @@ class Refinement {
     const ExtendedTristimulus flat = flat_normal(psi);
     const extended guess = mu_ + follow_ * (psi - psi_);
     mu_ = rising_root([&](extended mu) { return luminance_at(flat, mu); }, guess, -infinity, infinity,
-                      extended{1} / 8, on_section);
+                      extended{1} / 8, tolerance_);
     if (mu_ != mu_here_) luminance_at(flat, mu_);
     psi_ = psi;
     const ExtendedTristimulus turn = std::cos(psi) * v_ - std::sin(psi) * u_;
@@ -121,6 +124,7 @@ class Refinement {
   const ExtendedTristimulus u_;
   const ExtendedTristimulus up_{0, 1, 0};  // the ray has no Y part
   const ExtendedTristimulus v_;
+  const extended tolerance_;
   // The normal of the last point of the section, how μ follows ψ there, and the μ whose
   // support here_ holds.
   extended psi_ = 0;

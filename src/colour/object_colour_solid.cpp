@@ -89,9 +89,37 @@ extended ObjectColourSolid::reaching(extended Y) const {
   return first_nm_ + static_cast<extended>(i) + std::clamp(u, extended{0}, extended{1});
 }
 
+ExtendedTristimulus ObjectColourSolid::between(extended a, extended b) const {
+  a = std::max(a, first_nm_);
+  b = std::min(b, last_nm());
+  if (!(b > a)) return {0, 0, 0};
+  const Piece from = piece_of(a);
+  const Piece to = piece_of(b);
+  const ExtendedTristimulus at_a = samples_[from.i] + from.u * (samples_[from.i + 1] - samples_[from.i]);
+  const ExtendedTristimulus at_b = samples_[to.i] + to.u * (samples_[to.i + 1] - samples_[to.i]);
+  if (from.i == to.i) return ((b - a) / 2) * (at_a + at_b);
+  // From a to the end of its piece, the whole pieces between, and on to b.
+  return ((1 - from.u) / 2) * (at_a + samples_[from.i + 1]) + (up_to_sample_[to.i] - up_to_sample_[from.i + 1]) +
+         (to.u / 2) * (samples_[to.i] + at_b);
+}
+
+extended ObjectColourSolid::reaching_from(extended from, extended Y) const {
+  from = std::max(from, first_nm_);
+  if (from >= last_nm()) return last_nm();
+  const Piece piece = piece_of(from);
+  const extended slope = samples_[piece.i + 1].Y - samples_[piece.i].Y;  // per nm
+  const extended start = samples_[piece.i].Y + piece.u * slope;
+  const extended rest = (1 - piece.u) * (start + samples_[piece.i + 1].Y) / 2;
+  if (!(Y <= rest)) return reaching(up_to_sample_[piece.i + 1].Y + (Y - rest));
+  // start·x + slope·x²/2 = Y on the piece, written so that no difference of near-equal
+  // values is taken.
+  const extended root = std::sqrt(std::max(extended{0}, start * start + 2 * slope * Y));
+  return start + root > 0 ? from + 2 * Y / (start + root) : from;
+}
+
 ExtendedTristimulus ObjectColourSolid::colour_of(std::span<const Band> bands) const {
   ExtendedTristimulus total{0, 0, 0};
-  for (const Band& band : bands) total = total + (up_to(band.to) - up_to(band.from));
+  for (const Band& band : bands) total = total + between(band.from, band.to);
   return total;
 }
 

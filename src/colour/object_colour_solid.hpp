@@ -60,6 +60,15 @@ class ObjectColourSolid {
   // the inverse of the cumulative ȳ, solved on its piece (a quadratic).
   extended reaching(extended Y) const;
 
+  // The colour of the reflectance 1 from a to b, summed piece by piece so that a narrow
+  // band keeps its digits: within one piece (b − a)·(w(a) + w(b))/2.
+  ExtendedTristimulus between(extended a, extended b) const;
+
+  // The shortest wavelength from `from` on whose band has the luminance factor Y, solved
+  // on its piece; within from's own piece without taking differences of the sums, so
+  // that a tiny Y keeps its digits.
+  extended reaching_from(extended from, extended Y) const;
+
   // The colour of a reflectance that is 1 on the bands and 0 elsewhere.
   ExtendedTristimulus colour_of(std::span<const Band> bands) const;
 

@@ -5,15 +5,14 @@
 namespace optcolour::colour {
 
 TwoTransitionColour two_transition_colour(const ObjectColourSolid& solid, extended Y, extended from) {
-  const ExtendedTristimulus before = solid.up_to(from);
-  const extended reached = before.Y + Y;
-  if (reached <= solid.white().Y) {
-    const extended to = solid.reaching(reached);
-    return {from, to, false, solid.up_to(to) - before};
+  const ExtendedTristimulus to_end = solid.between(from, solid.last_nm());
+  if (Y <= to_end.Y) {
+    const extended to = solid.reaching_from(from, Y);
+    return {from, to, false, solid.between(from, to)};
   }
   // Past the end the band goes on from the start: all but the gap from `to` to `from`.
-  const extended to = solid.reaching(reached - solid.white().Y);
-  return {from, to, true, solid.white() - (before - solid.up_to(to))};
+  const extended to = solid.reaching_from(solid.first_nm(), Y - to_end.Y);
+  return {from, to, true, to_end + solid.between(solid.first_nm(), to)};
 }
 
 std::vector<Band> bands_of(const ObjectColourSolid& solid, const TwoTransitionColour& colour) {
