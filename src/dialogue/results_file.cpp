@@ -68,10 +68,18 @@ std::optional<ErrorCode> ResultsFile::write_line(const Line& line) {
   std::string bytes;
   for (const Item& item : line) bytes += item;
   bytes += "\r\n";
-  const int error_number = output::write_all(descriptor_, bytes);
-  if (error_number == 0) return std::nullopt;
+  // Every write appends, so the line begins at the file's present end.
+  const off_t line_start = lseek(descriptor_, 0, SEEK_END);
+  // The descriptor is blocking: EAGAIN there is a lock on the file, a failure to report,
+  // not a reason to wait.
+  const output::WriteOutcome outcome = output::write_all(descriptor_, bytes, [] { return false; });
+  if (outcome.error == 0) return std::nullopt;
+  // A disk that filled or a size limit reached in the middle of the line took its first
+  // part; taken back, the file ends in whole lines. A pipe or device has no offset and
+  // nothing to take back.
+  if (outcome.written > 0 && line_start >= 0) ftruncate(descriptor_, line_start);
   record_written_ = false;
-  return writing_error_code(error_number);
+  return writing_error_code(outcome.error);
 }
 
 void ResultsFile::end_record() {

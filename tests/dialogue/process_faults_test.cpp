@@ -46,6 +46,18 @@ std::string long_session() {
   return keys + "3\r";
 }
 
+// The lines of the text (each up to its CR LF) that fit one after the other within the
+// limit: a line that would cross it is left out whole, and a shorter one after it may
+// still fit.
+std::string whole_lines_within(const std::string& text, std::size_t limit) {
+  std::string kept;
+  for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    const std::string line = text.substr(start, end + 2 - start);
+    if (kept.size() + line.size() <= limit) kept += line;
+  }
+  return kept;
+}
+
 TEST(FileSizeLimit, AWriteBeyondItIsAnErrorBoxAndTheDialogueGoesOn) {
   constexpr rlim_t limit = 200;
   RunningSetup setup;
@@ -62,8 +74,8 @@ TEST(FileSizeLimit, AWriteBeyondItIsAnErrorBoxAndTheDialogueGoesOn) {
   EXPECT_NE(transcript.find("Path/File access error"), std::string::npos);
   EXPECT_NE(transcript.find("l2 =-558.706"), std::string::npos);
   EXPECT_TRUE(transcript.ends_with("Press any key to continue\n")) << transcript;
-  // Up to the limit the record went out as it was written.
-  EXPECT_EQ(file_bytes(program.results_path()), record_for_600.substr(0, limit));
+  // The line the limit cut is taken back: the file holds whole lines only.
+  EXPECT_EQ(file_bytes(program.results_path()), whole_lines_within(record_for_600, limit));
 }
 
 TEST(NonBlockingInput, NothingYetIsWaitedForOnlyTheEndEnds) {
