@@ -42,7 +42,9 @@ constexpr std::string_view dialogue_usage =
     "\n"
     "Every calculation is written as a record to dedazovo.dat in the working\n"
     "directory (emptied at every start; code page 437, CR LF line ends). On a\n"
-    "terminal, the program names that file with its full path when it ends.\n"
+    "terminal, the program names that file with its full path when it ends, and\n"
+    "the system's reason if a record could not be written (piped: on standard\n"
+    "error).\n"
     "\n"
     "On a terminal the calculator shows its 80x25 screen (80x24 terminals show 24\n"
     "rows of it). With piped input or output it reads keys from standard input and\n"
@@ -65,8 +67,9 @@ constexpr std::string_view dialogue_usage =
     "               otherwise the terminal's 16 standard colours\n"
     "\n"
     "Exit status: 0 when the program ends (also when it is closed or an error box\n"
-    "is answered No), 1 when its output cannot be written (a reader that has gone\n"
-    "is an end), 2 for an argument it does not know.\n";
+    "is answered No), 1 when a record could not be written to the results file or\n"
+    "the output cannot be written (a reader that has gone is an end), 2 for an\n"
+    "argument it does not know.\n";
 
 constexpr std::string_view table_usage =
     "Usage: " TABLE_SYNOPSIS "\n"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "dialogue/dialogue.hpp"
 #include "dialogue/results_file.hpp"
@@ -18,13 +19,21 @@ int run_calculator(console::Console& console, const colour::Basis& basis,
   // standing there has everything on disk.
   file.close();
   if (end == DialogueEnd::unknown_answer) console.press_any_key();
-  console.finish(file.summary());
+  const std::string summary = file.summary();
+  const bool summary_shown = console.finish(summary);
+  // A record that did not reach the file is a failure even when the dialogue went on;
+  // a transcript has no room for the note, so standard error names what was lost.
+  int status = 0;
+  if (file.lost()) {
+    if (!summary_shown) std::fprintf(stderr, "optcolour: %s\n", summary.c_str());
+    status = 1;
+  }
   if (const int error_number = console.output_error()) {
     std::fprintf(stderr, "optcolour: cannot write the screen to standard output: %s\n",
                  std::strerror(error_number));
     return 1;
   }
-  return 0;
+  return status;
 }
 
 }  // namespace optcolour::dialogue
