@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -21,6 +22,7 @@ struct Request {
   Mode mode = Mode::dialogue;
   Action action = Action::run;
   bool cie = false;                // on the CIE 1931 functions instead of the classic tables
+  std::optional<std::string> results;  // the dialogue's results file instead of the basis's
   table::TableRequest table;       // the table's bounds and format
   plot::PlotRequest plot;          // the plot's wavelength and file
 };

@@ -11,12 +11,12 @@
 
 namespace optcolour::dialogue {
 
-// The results file (the basis's "dedazovo.dat" in the working directory): emptied at
-// start, one record per calculation, code page 437 lines ended by CR LF. Each line goes
-// to the operating system whole, in one write, the moment it is written, so a program
-// stopped at any moment has lost nothing it had already shown; a line that did not fit
-// (a full disk, a file-size limit) is taken back, so the file holds whole lines only.
-// Each operation returns the code of its failure.
+// The results file (the basis's "dedazovo.dat" in the working directory, or the file of
+// --results): emptied at start, one record per calculation, code page 437 lines ended
+// by CR LF. Each line goes to the operating system whole, in one write, the moment it
+// is written, so a program stopped at any moment has lost nothing it had already shown;
+// a line that did not fit (a full disk, a file-size limit) is taken back, so the file
+// holds whole lines only. Each operation returns the code of its failure.
 class ResultsFile {
  public:
   // The error box names this listing when the opening fails.
