@@ -13,7 +13,14 @@ namespace optcolour::cli {
 namespace {
 
 // getopt_long's values for the options that have no short form.
-enum LongOnly : int { cie_option = 256, format_option, observer_option, illuminant_option, list_option };
+enum LongOnly : int {
+  cie_option = 256,
+  format_option,
+  observer_option,
+  illuminant_option,
+  list_option,
+  results_option
+};
 
 constexpr option dialogue_options[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -22,6 +29,7 @@ constexpr option dialogue_options[] = {
     {"observer", required_argument, nullptr, observer_option},
     {"illuminant", required_argument, nullptr, illuminant_option},
     {"list-illuminants", no_argument, nullptr, list_option},
+    {"results", required_argument, nullptr, results_option},
     {nullptr, 0, nullptr, 0},
 };
 constexpr option table_options[] = {
@@ -123,6 +131,8 @@ class Parser {
         return take_format(optarg);
       case 'o':
         return take_output(optarg);
+      case results_option:
+        return take_results(optarg);
       case ':':
         return refuse("option " + output::quoted(last_option_text()) + " needs a value");
       default:
@@ -177,6 +187,13 @@ class Parser {
     if (request_.plot.output) return refuse("-o is given twice");
     if (path.empty()) return refuse("-o needs a file name, not an empty one");
     request_.plot.output = std::string(path);
+    return true;
+  }
+
+  bool take_results(std::string_view path) {
+    if (request_.results) return refuse("--results is given twice");
+    if (path.empty()) return refuse("--results needs a file name, not an empty one");
+    request_.results = std::string(path);
     return true;
   }
 

@@ -48,7 +48,7 @@ TEST(ResultsFileFailure, DirectoryInTheWayIsFileNotFoundAndEveryLineThenBadFileN
                                      [](const std::string& directory) {
                                        std::filesystem::create_directory(directory + "/dedazovo.dat");
                                      });
-  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 1);
   const auto lines = run.transcript_lines();
   EXPECT_EQ(find_rows(lines, error_box(53, 3, "File not found")), 0u) << run.transcript;
   EXPECT_NE(find_rows(lines, error_box(52, 86, "Bad file name or number")), std::string::npos);
@@ -63,7 +63,7 @@ TEST(ResultsFileFailure, LinkIntoAMissingDirectoryIsPathNotFound) {
   const ProgramRun run = run_in_process("n", [](const std::string& directory) {
     std::filesystem::create_symlink(directory + "/missing/dedazovo.dat", directory + "/dedazovo.dat");
   });
-  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 1);
   const auto lines = run.transcript_lines();
   EXPECT_EQ(find_rows(lines, error_box(76, 3, "Path not found")), 0u) << run.transcript;
 }
@@ -72,7 +72,7 @@ TEST(ResultsFileFailure, AnsweringNoEndsAtOnceWithoutTheHeader) {
   const ProgramRun run = run_in_process("n600\r", [](const std::string& directory) {
     std::filesystem::create_directory(directory + "/dedazovo.dat");
   });
-  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(run.transcript.find("Wellenl"), std::string::npos) << run.transcript;
   EXPECT_EQ(run.transcript.find("Press any key"), std::string::npos) << run.transcript;
 }
@@ -82,7 +82,7 @@ TEST(ResultsFileFailure, FullDeviceFailsEveryLineWhileTheDialogueGoesOn) {
                                      [](const std::string& directory) {
                                        std::filesystem::create_symlink("/dev/full", directory + "/dedazovo.dat");
                                      });
-  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 1);
   const auto lines = run.transcript_lines();
   EXPECT_NE(find_rows(lines, error_box(75, 86, "Path/File access error")), std::string::npos) << run.transcript;
   EXPECT_EQ(count_boxes(run, 75), 20u);
@@ -93,7 +93,7 @@ TEST(ResultsFileFailure, NamedPipeWithoutReaderIsADeviceNotReadyNotAHang) {
   const ProgramRun run = run_in_process("n", [](const std::string& directory) {
     mkfifo((directory + "/dedazovo.dat").c_str(), 0600);
   });
-  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(find_rows(run.transcript_lines(), error_box(68, 3, "Device unavailable")), 0u) << run.transcript;
 }
 
