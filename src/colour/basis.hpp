@@ -36,6 +36,9 @@ struct BasisFacts {
   std::string_view white_label;
   std::string_view white_legend;
   std::string_view white_phrase;
+  // How the dialogue's closing note names the basis its records were computed on; the
+  // classic tables' note has always named none.
+  std::string_view note_name;
 };
 
 // A point of the spectral locus as the chromaticity diagram draws it.

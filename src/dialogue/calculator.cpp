@@ -20,7 +20,7 @@ int run_calculator(console::Console& console, const colour::Basis& basis,
   // standing there has everything on disk.
   file.close();
   if (end == DialogueEnd::unknown_answer) console.press_any_key();
-  const std::string summary = file.summary();
+  const std::string summary = file.summary(basis.facts().note_name);
   const bool summary_shown = console.finish(summary);
   // A record that did not reach the file is a failure even when the dialogue went on;
   // a transcript has no room for the note, so standard error names what was lost.

@@ -107,12 +107,14 @@ bool ResultsFile::still_at_path() const {
   return stat(full_path_.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_;
 }
 
-std::string ResultsFile::summary() const {
+std::string ResultsFile::summary(std::string_view basis_name) const {
   if (!opened_) {
     return "No results: " + full_path_ + " could not be opened: " + std::strerror(failure_);
   }
   std::string text = "Results of " + std::to_string(records_) +
-                     (records_ == 1 ? " calculation: " : " calculations: ");
+                     (records_ == 1 ? " calculation" : " calculations");
+  if (!basis_name.empty()) text.append(" on ").append(basis_name);
+  text += ": ";
   text += still_at_path() ? full_path_
                           : "not in " + full_path_ + ", which was removed or replaced while the program ran";
   if (lost_records_ > 0) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "dialogue/printed_line.hpp"
@@ -50,7 +51,9 @@ class ResultsFile {
   //   "No results: /home/user/dedazovo.dat could not be opened: Is a directory"
   //   "Results of 1 calculation: /home/user/dedazovo.dat; 2 could not be written: No space left on device"
   //   "Results of 2 calculations: not in /home/user/dedazovo.dat, which was removed or replaced while the program ran"
-  std::string summary() const;
+  //   "Results of 1 calculation on CIE 1964 10°, D65: /home/user/dedazovo-cie.dat"
+  // (a basis named when basis_name is not empty).
+  std::string summary(std::string_view basis_name = {}) const;
 
  private:
   // A line of the current record failed with the errno: the record is lost.

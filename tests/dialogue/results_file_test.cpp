@@ -61,6 +61,11 @@ TEST(ResultsFile, SummaryNamesWhatReachedTheFileAndWhatKeptTheRestOut) {
       expected.replace(expected.find("{path}"), 6, path);
       EXPECT_EQ(file.summary(), expected);
       EXPECT_EQ(file.lost(), c.lost);
+      // A CIE basis is named; the classic tables' note names none.
+      const std::string named = file.summary("CIE 1964 10\u00b0, D65");
+      if (!named.starts_with("No results")) {
+        EXPECT_NE(named.find(" on CIE 1964 10\u00b0, D65: "), std::string::npos) << named;
+      }
     }
     std::filesystem::remove_all(directory);
   }
