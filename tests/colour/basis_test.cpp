@@ -54,7 +54,7 @@ class MadeUpBasis final : public Basis {
  private:
   BasisFacts facts_{"made up", "made up", "made-up.dat", 400.0f, {"400", "450", "480", "700"},
                     "400", "700", "no points", "made-up xy", "no observer", "W",
-                    "W: made-up white", "made-up white"};
+                    "W: made-up white", "made-up white", "made up"};
   std::vector<LocusSample> locus_;
 };
 
