@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "in_process_run.hpp"
 #include "worked_examples.hpp"
@@ -171,6 +173,40 @@ TEST(Correction, AnyOtherKeyStillAsksForTheAmountThenEnds) {
   EXPECT_EQ(count_lines(lines, " Korrekturbetrag für l oder lc: k=? 5"), 1u) << run.transcript;
   EXPECT_EQ(run.results_file, record_for_600);
   EXPECT_EQ(lines.back(), "Press any key to continue");
+}
+
+// Every "X opt = …" value the screen shows.
+std::vector<float> shown_x_values(const std::vector<std::string>& lines) {
+  std::vector<float> values;
+  for (const std::string& line : lines) {
+    const std::size_t at = line.find("X opt =");
+    if (at != std::string::npos) values.push_back(std::stof(line.substr(at + 7)));
+  }
+  return values;
+}
+
+// Nothing is reflected beyond 770 nm: a longer wavelength is lc of the pair of 770 nm
+// with its pigments, no pigment exceeds the white (X at most 100) and nothing overflows.
+TEST(BeyondTheSpectrum, ALongerWavelengthGivesThePigmentsOf770) {
+  const ProgramRun at_end = run_in_process("770\r3\r");
+  const auto end_record = at_end.results_lines();
+  ASSERT_EQ(end_record.size(), 20u) << at_end.results_file;
+  for (const char* typed : {"775", "800", "99999999"}) {
+    SCOPED_TRACE(typed);
+    const ProgramRun run = run_in_process(std::string(typed) + "\r3\r");
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.transcript.find("Unhandled Error"), std::string::npos) << run.transcript;
+    const auto x_values = shown_x_values(run.transcript_lines());
+    ASSERT_EQ(x_values.size(), 2u) << run.transcript;
+    for (const float x : x_values) EXPECT_LE(x, 100.0f);
+
+    const auto record = run.results_lines();
+    ASSERT_EQ(record.size(), 20u) << run.results_file;
+    EXPECT_TRUE(record[0].starts_with("l= 493.884   lc= ")) << record[0];
+    EXPECT_NE(record[0], end_record[0]);
+    EXPECT_TRUE(std::equal(record.begin() + 1, record.end(), end_record.begin() + 1))
+        << run.results_file;
+  }
 }
 
 TEST(RefusedWavelength, FirstInputBelow380IsAskedAgainWithoutARecord) {
