@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -69,11 +70,14 @@ TEST(CieCalculation, EndPigmentsOf520Nm) {
                                      "0.4989262", "82.61", 577.726, 476.479});
 }
 
-// The data begin at 360 nm; a shorter wavelength has no spectral colour to compute from.
-TEST(CieCalculation, NothingBelow360Nm) {
+// The data begin at 360 nm; a shorter wavelength, like an infinite one, has no spectral
+// colour to compute from.
+TEST(CieCalculation, NothingBelow360NmOrInfinite) {
   EXPECT_FALSE(cie().calculate(359.999f).has_value());
   EXPECT_FALSE(cie().calculate(0.0f).has_value());
   EXPECT_FALSE(cie().calculate(std::nanf("")).has_value());
+  EXPECT_FALSE(cie().calculate(std::numeric_limits<float>::infinity()).has_value());
+  EXPECT_FALSE(cie().calculate(-std::numeric_limits<float>::infinity()).has_value());
   const auto first = cie().calculate(360.0f);
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(first->branch, Branch::pair);

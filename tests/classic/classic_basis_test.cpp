@@ -70,8 +70,10 @@ TEST_F(Calculate, OrdersTheInputAndItsCompensativeIntoAPair) {
   }
 }
 
-TEST_F(Calculate, NothingBelowTheTables) {
-  for (const float input : {379.9999f, 300.0f, 0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN()}) {
+TEST_F(Calculate, NothingBelowTheTablesOrInfinite) {
+  const float infinity = std::numeric_limits<float>::infinity();
+  for (const float input : {379.9999f, 300.0f, 0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN(),
+                            infinity, -infinity}) {
     EXPECT_FALSE(calculate(input).has_value()) << input;
   }
   EXPECT_TRUE(calculate(380.0f).has_value());

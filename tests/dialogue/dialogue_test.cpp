@@ -234,5 +234,44 @@ TEST(RefusedWavelength, CorrectionBelow380AsksForTheAmountAgainWithTheSameKey) {
   EXPECT_EQ(run.results_file, record_for_600 + record_for_600);
 }
 
+// A correction that overflows the stored wavelength to infinity is no wavelength: it is
+// refused like one below the data, the amount asked for again with the same key, and
+// neither the screen nor the file shows an Inf or a NaN. 3.4028235E38 is the largest
+// single, typed as such; adding 1E38 to it overflows too. The amount 0 then corrects
+// from the wavelength before.
+TEST(RefusedWavelength, CorrectionOverflowingToInfinityAsksForTheAmountAgain) {
+  struct Case {
+    const char* name;
+    const char* first_input;
+    char key;
+    const char* amount;  // overflows l or lc
+    const char* second_record_start;
+  };
+  const Case cases[] = {
+      {"lc of 600 plus 1D308", "600", '2', "1D308", "l= 489.996   lc= 600 \r\n"},
+      {"l of 600 plus 1D308", "600", '1', "1D308", "l= 489.996   lc= "},
+      {"the largest single plus 1E38", "3.4028235E38", '2', "1E38", "l= 493.884   lc= 3.402823E+38 \r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = run_in_process(std::string(c.first_input) + "\r" + c.key + c.amount +
+                                          "\r0\r3\r");
+    EXPECT_EQ(run.exit_status, 0);
+    const std::vector<std::string> rows = {
+        std::string(" Korrekturbetrag für l oder lc: k=? ") + c.amount,
+        "   Die Wellenlänge muss mindestens 380 nm betragen.",
+        " Korrekturbetrag für l oder lc: k=? 0",
+    };
+    EXPECT_NE(find_rows(run.transcript_lines(), rows), std::string::npos) << run.transcript;
+    for (const char* not_a_value : {"Inf", "NaN"}) {
+      EXPECT_EQ(run.transcript.find(not_a_value), std::string::npos) << run.transcript;
+      EXPECT_EQ(run.results_file.find(not_a_value), std::string::npos) << run.results_file;
+    }
+    const auto found = records(run.results_file);
+    ASSERT_EQ(found.size(), 2u) << run.results_file;
+    EXPECT_EQ(found[1].rfind(c.second_record_start, 0), 0u) << found[1];
+  }
+}
+
 }  // namespace
 }  // namespace optcolour::testing
