@@ -66,7 +66,8 @@ class Basis {
   virtual const std::vector<LocusSample>& spectral_locus() const = 0;
 
   // The calculation of a typed wavelength; nothing for one below the data's shortest
-  // wavelength (or not a number), which has no spectral colour to compute from.
+  // wavelength, infinite or not a number, which has no spectral colour to compute from.
+  // A wavelength beyond the data's longest is computed: nothing is reflected there.
   std::optional<Calculation> calculate(float typed_nm) const;
 
  protected:
