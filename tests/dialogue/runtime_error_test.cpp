@@ -119,7 +119,7 @@ class FarPigmentBasis final : public colour::Basis {
     static constexpr colour::BasisFacts far_pigment_facts{
         "far-pigment basis", "far-pigment", "far-pigment.dat", 400.0f, {"400", "400", "700", "700"},
         "400", "700", "no locus", "test xy", "test observer", "E", "E: the test white",
-        "test white"};
+        "test white", ""};
     return far_pigment_facts;
   }
   colour::ExtendedTristimulus white() const override { return {1, 1, 1}; }

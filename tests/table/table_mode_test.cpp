@@ -138,7 +138,7 @@ TEST(TableRows, BeyondTheSpectrumHoldThePigmentsOf770) {
     return split(split(table, '\n')[1], ',');
   };
   const std::vector<std::string> at_end = cells_of("770");
-  ASSERT_EQ(at_end.size(), 22u);
+  ASSERT_EQ(at_end.size(), 23u);
   EXPECT_EQ(at_end[5], "83.44152");  // pigment1_X
   for (const char* typed : {"775", "800", "99999999", "3.4028236E38"}) {
     SCOPED_TRACE(typed);
