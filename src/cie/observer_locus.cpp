@@ -12,6 +12,11 @@ namespace {
 // digits.
 constexpr extended still = 1e-6L;
 
+// A direction this close to an end of the chain, in radians, is that end: the
+// direction of 360 nm itself, computed from another white point's rounding, may come
+// out a hair before the chain's start, a whole turn round.
+constexpr double end_rounding = 1e-12;
+
 extended x_of(const ColourMatching& m) { return m.x_bar / (extended{m.x_bar} + m.y_bar + m.z_bar); }
 
 // Where a colour lies as seen from the white point W: (X·Sw − Xw·S, Y·Sw − Yw·S), which
@@ -84,8 +89,9 @@ colour::ExtendedTristimulus ObserverLocus::spectral_colour(extended wavelength) 
 
 std::optional<extended> ObserverLocus::wavelength_towards(extended dx, extended dy) const {
   if (!std::isfinite(dx) || !std::isfinite(dy) || (dx == 0 && dy == 0)) return std::nullopt;
-  const double turn = clockwise_turn(start_angle_, angle_of({dx, dy}));
-  if (turn > turn_.back()) return std::nullopt;
+  double turn = clockwise_turn(start_angle_, angle_of({dx, dy}));
+  if (turn > 2 * std::numbers::pi - end_rounding) turn = 0;
+  if (turn > turn_.back() + end_rounding) return std::nullopt;
 
   // The straight piece whose turns hold the direction's: the angles only choose it, the
   // point on it is solved exactly. A direction within rounding of a sample may choose
