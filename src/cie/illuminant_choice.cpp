@@ -23,13 +23,20 @@ std::optional<double> daylight_kelvin(std::string_view name) {
   return kelvin;
 }
 
-std::string quoted(std::string_view text) {
-  constexpr std::size_t longest_shown = 60;
-  std::string shown(text.substr(0, longest_shown));
+// A name or a path as a message or a label shows it: control characters as '?', so the
+// message stays one line and sends the terminal nothing.
+std::string shown(std::string_view text) {
+  std::string shown(text);
   for (char& c : shown) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
   }
-  return "'" + shown + (text.size() > longest_shown ? "…'" : "'");
+  return shown;
+}
+
+std::string quoted(std::string_view text) {
+  constexpr std::size_t longest_shown = 60;
+  const std::string start = shown(text.substr(0, longest_shown));
+  return "'" + start + (text.size() > longest_shown ? "…'" : "'");
 }
 
 std::variant<Illuminant, std::string> from_file(const std::string& path) {
@@ -38,10 +45,10 @@ std::variant<Illuminant, std::string> from_file(const std::string& path) {
   const IlluminantFileReading reading = read_illuminant_file(in);
   if (const auto* problem = std::get_if<IlluminantFileProblem>(&reading)) {
     const std::string where = problem->line > 0 ? ":" + std::to_string(problem->line) : "";
-    return path + where + ": " + problem->message;
+    return shown(path) + where + ": " + problem->message;
   }
   const std::size_t slash = path.rfind('/');
-  return Illuminant{"file " + path.substr(slash == std::string::npos ? 0 : slash + 1),
+  return Illuminant{"file " + shown(path.substr(slash == std::string::npos ? 0 : slash + 1)),
                     std::get<SpectrumTable>(reading)};
 }
 
