@@ -63,14 +63,27 @@ TEST(IlluminantFile, RefusesWhatIsNotASpectrumWithTheLine) {
   }
 }
 
-// A line's text is shown with control characters replaced and shortened, so a bad file
-// cannot write to the terminal through the message.
+// A line's text is shown with control characters replaced and shortened to 40 bytes,
+// cut before a UTF-8 character and not inside one, so a bad file can neither write to
+// the terminal through the message nor leave half a character in it.
 TEST(IlluminantFile, ShowsABadLineSafely) {
-  const auto reading = reading_of("380,1\n\x1b[2J" + std::string(60, 'x') + "\n780,1\n");
-  ASSERT_EQ(reading.index(), 1u);
-  const std::string& message = std::get<1>(reading).message;
-  EXPECT_EQ(message.find('\x1b'), std::string::npos) << message;
-  EXPECT_LT(message.size(), 90u) << message;
+  std::string accents;
+  for (int i = 0; i < 20; ++i) accents += "é";
+  const struct {
+    std::string line;
+    std::string shown;
+  } cases[] = {
+      {"\x1b[2J" + std::string(60, 'x'), "'?[2J" + std::string(36, 'x') + "…'"},
+      {"500,x\x7f\r", "'500,x?" "?'"},  // DEL and CR
+      {"500,x" + accents, "'500,x" + accents.substr(0, 34) + "…'"},   // 'é' is 2 bytes: 5 + 34 of 40
+      {"500,xy" + accents, "'500,xy" + accents.substr(0, 34) + "…'"}, // 6 + 34: the cut falls between two
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto reading = reading_of("380,1\n" + c.line + "\n780,1\n");
+    ASSERT_EQ(reading.index(), 1u);
+    EXPECT_EQ(std::get<1>(reading).message, "not a wavelength and a value: " + c.shown);
+  }
 }
 
 }  // namespace
