@@ -1,5 +1,6 @@
 #include "cie/illuminant_file.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -99,10 +100,13 @@ IlluminantFileReading read_illuminant_file(std::istream& in) {
   if (points.front().nm > shortest_needed_nm || points.back().nm < longest_needed_nm) {
     return IlluminantFileProblem{0, "the wavelengths must cover at least 380-780 nm"};
   }
-  bool all_zero = true;
-  for (const Point& point : points) all_zero = all_zero && point.value == 0;
-  if (all_zero) return IlluminantFileProblem{0, "every value is zero"};
-  return sampled(points);
+  // The light that counts is what the observer's range holds: a file whose light lies
+  // only outside it, or so faint there that no sample keeps any, has none.
+  const std::array<double, observer_sample_count> samples = sampled(points);
+  if (std::all_of(samples.begin(), samples.end(), [](double sample) { return sample == 0; })) {
+    return IlluminantFileProblem{0, "every value from 360 to 830 nm is zero"};
+  }
+  return samples;
 }
 
 }  // namespace optcolour::cie

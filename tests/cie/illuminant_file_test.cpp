@@ -51,7 +51,10 @@ TEST(IlluminantFile, RefusesWhatIsNotASpectrumWithTheLine) {
       {"380,1\n700,1\n600,2\n780,1\n", 3, "the wavelengths must increase: '600,2'"},
       {"390,1\n780,1\n", 0, "the wavelengths must cover at least 380-780 nm"},
       {"380,1\n779,1\n", 0, "the wavelengths must cover at least 380-780 nm"},
-      {"380,0\n780,0\n", 0, "every value is zero"},
+      {"380,0\n780,0\n", 0, "every value from 360 to 830 nm is zero"},
+      // Light only below 360 nm, and light too faint for any 1-nm sample to keep.
+      {"300,1\n359,0\n380,0\n780,0\n", 0, "every value from 360 to 830 nm is zero"},
+      {"380,0\n780,0\n1e300,1e-300\n", 0, "every value from 360 to 830 nm is zero"},
       {"", 0, "no wavelengths and values"},
       {"nm,S\n# nothing\n", 0, "no wavelengths and values"},
   };

@@ -80,7 +80,7 @@ TEST_F(IlluminantOption, RefusesABadObserverOrIlluminantWithOneLine) {
       {{"--illuminant", file("short.csv", "400,1\n780,1\n")},
        "optcolour: " + directory_ + "/short.csv: the wavelengths must cover at least 380-780 nm\n"},
       {{"--illuminant", file("dark.csv", "380,0\n780,0\n")},
-       "optcolour: " + directory_ + "/dark.csv: every value is zero\n"},
+       "optcolour: " + directory_ + "/dark.csv: every value from 360 to 830 nm is zero\n"},
       {{"--illuminant", file("empty.csv", "")},
        "optcolour: " + directory_ + "/empty.csv: no wavelengths and values\n"},
       // A file's name, like its lines, is shown without the control characters it holds.
