@@ -1,12 +1,12 @@
 #!/bin/sh
-# `cpack -G DEB` makes a package of exactly the program and its gzipped manual page
-# under /usr, of the project's version, depending on nothing when the program is
+# `cpack -G DEB` makes a package of exactly the program, its gzipped manual page and
+# its bash completion under /usr, of the project's version, depending on nothing when the program is
 # static and on the C library alone otherwise; unpacked, the shell and man find both.
 set -eu
 . "$(dirname "$0")/shared_checks.sh"
 cpack=$1
 build=$2
-page=$3
+source=$3
 version=$4
 static=$5
 
@@ -23,8 +23,10 @@ dpkg-deb -f "$package" Package Version Depends
 
 dpkg-deb -x "$package" "$work/root"
 expect_files "$work/root" "usr/bin/optcolour
-usr/share/man/man1/optcolour.1.gz"
-gzip -dc "$work/root/usr/share/man/man1/optcolour.1.gz" | cmp - "$page"
+usr/share/man/man1/optcolour.1.gz
+usr/share/bash-completion/completions/optcolour"
+gzip -dc "$work/root/usr/share/man/man1/optcolour.1.gz" | cmp - "$source/doc/optcolour.1"
+cmp "$source/completion/optcolour.bash" "$work/root/usr/share/bash-completion/completions/optcolour"
 
 [ "$(dpkg-deb -f "$package" Version)" = "$version" ] ||
   fail "package version $(dpkg-deb -f "$package" Version), the project is $version"
