@@ -32,6 +32,8 @@ std::variant<Illuminant, std::string> from_file(const std::string& path) {
   if (!in) return quoted(path, longest_quoted) + ": " + std::strerror(errno);
   const IlluminantFileReading reading = read_illuminant_file(in);
   if (const auto* problem = std::get_if<IlluminantFileProblem>(&reading)) {
+    // Appended, not concatenated: GCC 12 takes ":" + number for an overlapping copy and
+    // warns (-Wrestrict) where there is none.
     std::string where;
     if (problem->line > 0) where.append(":").append(std::to_string(problem->line));
     return shown(path) + where + ": " + problem->message;
