@@ -11,11 +11,12 @@ std::string shown(std::string_view text) {
 }
 
 std::string quoted(std::string_view text, std::size_t longest) {
-  if (text.size() <= longest) return "'" + shown(text) + "'";
+  // Built by appending: GCC 12 takes "'" + a string for an overlapping copy (-Wrestrict).
+  std::string quoted = "'";
+  if (text.size() <= longest) return quoted.append(shown(text)).append("'");
   std::size_t cut = longest;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
-  const std::string start = shown(text.substr(0, cut));
-  return "'" + start + "…'";
+  return quoted.append(shown(text.substr(0, cut))).append("…'");
 }
 
 }  // namespace optcolour::cie
