@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "cie/built_in_basis.hpp"
+#include "cie/cie_basis.hpp"
+#include "cie/illuminant_choice.hpp"
 #include "classic/classic_basis.hpp"
 
 namespace {
@@ -29,22 +33,40 @@ void BM_WholeCalculation(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeCalculation);
 
-// The same with --cie; the integrals and the locus are built once, as in a run.
-void BM_WholeCieCalculation(benchmark::State& state) {
-  const auto basis_built = cie::built_in_basis();
-  const cie::CieBasis& basis = *basis_built;
-  calculations(state, 360.0f, 830.0f, [&](float input) { return basis.calculate(input); });
-}
-BENCHMARK(BM_WholeCieCalculation);
+// The bases the CIE benchmarks compute on: each observer, an equal-energy, a daylight,
+// an incandescent and a fluorescent white.
+struct BasisNamed {
+  cie::StandardObserver observer;
+  const char* illuminant;
+};
+constexpr BasisNamed some_bases[] = {
+    {cie::StandardObserver::cie1931_2deg, "E"},     {cie::StandardObserver::cie1931_2deg, "D65"},
+    {cie::StandardObserver::cie1964_10deg, "A"},    {cie::StandardObserver::cie1964_10deg, "F11"},
+    {cie::StandardObserver::cie1931_2deg, "D5000K"},
+};
 
-// Building the integrals and the locus, once per run of --cie.
-void BM_CieBasisBuilt(benchmark::State& state) {
+// The same with --cie and an observer and illuminant; the integrals and the locus are
+// built once, as in a run.
+void BM_WholeCieCalculation(benchmark::State& state) {
+  const BasisNamed& named = some_bases[state.range(0)];
+  const auto basis = cie::built_in_basis(named.observer, named.illuminant);
+  state.SetLabel(std::string(basis->facts().table_name));
+  calculations(state, 360.0f, 830.0f, [&](float input) { return basis->calculate(input); });
+}
+BENCHMARK(BM_WholeCieCalculation)->DenseRange(0, std::size(some_bases) - 1);
+
+// Building the integrals and the locus from an illuminant already chosen, once per run.
+void BM_CieBasisMade(benchmark::State& state) {
+  const BasisNamed& named = some_bases[state.range(0)];
+  const auto chosen = cie::chosen_illuminant(named.illuminant);
+  const auto& illuminant = std::get<cie::Illuminant>(chosen);
+  state.SetLabel(cie::observer_name(named.observer) + "/" + named.illuminant);
   for (auto _ : state) {
-    const auto basis = cie::built_in_basis();
-    benchmark::DoNotOptimize(basis.get());
+    const auto basis = cie::CieBasis::make(named.observer, illuminant);
+    benchmark::DoNotOptimize(std::get<0>(basis).get());
   }
 }
-BENCHMARK(BM_CieBasisBuilt);
+BENCHMARK(BM_CieBasisMade)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

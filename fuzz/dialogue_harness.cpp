@@ -1,8 +1,10 @@
 // The whole dialogue in-process on any key bytes, with its results file as it should
 // be, on /dev/full, replaced by a directory, or a named pipe without a reader (the
-// first byte chooses). Whatever is typed: the run ends with status 0, its transcript is
-// valid UTF-8 in rows of at most 80 glyphs, the results file holds whole CR LF lines,
-// and what stands in the file's place is left as it was.
+// first byte chooses). Whatever is typed: the run ends with status 0 when no record was
+// lost and 1 when one was (the file could not be opened, or a write to /dev/full showed
+// its error box), its transcript is valid UTF-8 in rows of at most 80 glyphs, the
+// results file holds whole CR LF lines, and what stands in the file's place is left as
+// it was.
 #include "dialogue_harness.hpp"
 
 #include <fcntl.h>
@@ -101,19 +103,27 @@ void run_dialogue_input(const std::uint8_t* data, std::size_t size, const colour
   const std::string path = results_path(place);
   const int in = memory_file(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   const int out = memory_file("");
+  // The line that names a lost record would flood the fuzzer's own output.
+  const int errors = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
   int status;
   {
     console::Console console(console::make_stream_front_end(in, out));
     status = dialogue::run_calculator(console, basis, path);
   }
-  FUZZ_CHECK(status == 0);
-  check_transcript(contents(out));
+  dup2(errors, STDERR_FILENO);
+  close(errors);
+  close(nowhere);
+  const std::string transcript = contents(out);
+  check_transcript(transcript);
   close(in);
   close(out);
 
   struct stat after {};
   switch (place) {
     case ResultsPlace::file: {
+      FUZZ_CHECK(status == 0);
       const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
       FUZZ_CHECK(file >= 0);
       check_results(contents(file));
@@ -121,12 +131,15 @@ void run_dialogue_input(const std::uint8_t* data, std::size_t size, const colour
       break;
     }
     case ResultsPlace::full_device:
+      FUZZ_CHECK(status == (transcript.find("Unhandled Error #75") != std::string::npos ? 1 : 0));
       FUZZ_CHECK(lstat(path.c_str(), &after) == 0 && S_ISLNK(after.st_mode));
       break;
     case ResultsPlace::directory:
+      FUZZ_CHECK(status == 1);
       FUZZ_CHECK(lstat(path.c_str(), &after) == 0 && S_ISDIR(after.st_mode));
       break;
     case ResultsPlace::named_pipe:
+      FUZZ_CHECK(status == 1);
       FUZZ_CHECK(lstat(path.c_str(), &after) == 0 && S_ISFIFO(after.st_mode));
       break;
   }

@@ -2,8 +2,10 @@
 """An independent reference for the CIE calculation, used to write the expected values
 of its tests. It shares no code with the program: the CIE's 1-nm observer table
 (tools/cie1931_2deg_1nm.csv or cie1964_10deg_1nm.csv) is read as exact decimals, the
-illuminant is E (1 everywhere) or a colord-data .sp file taken as straight between its
-samples and constant beyond them, every integral is exact, and a wavelength in a
+illuminant is E (1 everywhere), a colord-data .sp file taken as straight between its
+samples and constant beyond them, or CIE daylight of a temperature (D6504K: the CIE's
+method in exact fractions on colord-data's S0, S1, S2, M1 and M2 rounded to three
+decimals), every integral is exact, and a wavelength in a
 direction from the white point is found by scanning the 1-nm samples and bisecting
 along the locus, not by the program's closed form. X, Y, Z follow the CIE:
 k = 100 / (the integral of S times y-bar), so the white has Y = 100.
@@ -11,6 +13,7 @@ k = 100 / (the integral of S times y-bar), so the white has Y = 100.
     tools/cie_reference.py 600 520                       # 1931 2 degrees under E
     tools/cie_reference.py --observer 1964 --illuminant /usr/share/colord/illuminant/CIE-D65.sp 600
     tools/cie_reference.py --white --illuminant /usr/share/colord/illuminant/CIE-D65.sp
+    tools/cie_reference.py --white --illuminant D6504K    # also prints x_D, y_D, M1, M2
 """
 import argparse
 import csv
@@ -31,15 +34,47 @@ def observer_rows(observer):
     return [[F(row[k]) for row in rows] for k in (1, 2, 3)]
 
 
-def illuminant_samples(path):
-    """The illuminant at 360..830 nm: E, or a .sp file's 5-nm values, straight between
-    them and constant beyond."""
-    if path == 'E':
-        return [F(1)] * (LAST - FIRST + 1)
+DAYLIGHT_COMPONENTS = '/usr/share/colord/ref/CIE-1986-daylight-SPD.cmf'
+
+
+def daylight_factors(kelvin):
+    """The CIE's daylight: x_D, y_D of the temperature, and M1, M2 rounded to three
+    decimals (half away from zero)."""
+    T = F(kelvin)
+    if T <= 7000:
+        x = F('-4.6070e9') / T**3 + F('2.9678e6') / T**2 + F('0.09911e3') / T + F('0.244063')
+    else:
+        x = F('-2.0064e9') / T**3 + F('1.9018e6') / T**2 + F('0.24748e3') / T + F('0.237040')
+    y = -3 * x * x + F('2.870') * x - F('0.275')
+    M = F('0.0241') + F('0.2562') * x - F('0.7341') * y
+    M1 = (F('-1.3515') - F('1.7703') * x + F('5.9114') * y) / M
+    M2 = (F('0.0300') - F('31.4424') * x + F('30.0717') * y) / M
+
+    def thousandths(v):
+        whole = math.floor(abs(v) * 1000 + F(1, 2))
+        return F(whole if v >= 0 else -whole, 1000)
+    return x, y, thousandths(M1), thousandths(M2)
+
+
+def five_nm_sets(path):
     text = open(path).read()
     start = F(text.split('SPECTRAL_START_NM')[1].split()[0])
     end = F(text.split('SPECTRAL_END_NM')[1].split()[0])
-    values = [F(v) for v in text.split('BEGIN_DATA\n')[1].split('END_DATA')[0].split()]
+    rows = text.split('BEGIN_DATA\n')[1].split('END_DATA')[0].strip().split('\n')
+    return start, end, [[F(v) for v in row.split()] for row in rows]
+
+
+def illuminant_samples(path):
+    """The illuminant at 360..830 nm: E, daylight ("D6504K"), or a .sp file's 5-nm
+    values; straight between the 5-nm values and constant beyond."""
+    if path == 'E':
+        return [F(1)] * (LAST - FIRST + 1)
+    if path.startswith('D') and path.endswith('K'):
+        _, _, M1, M2 = daylight_factors(int(path[1:-1]))
+        start, end, (S0, S1, S2) = five_nm_sets(DAYLIGHT_COMPONENTS)
+        values = [a + M1 * b + M2 * c for a, b, c in zip(S0, S1, S2)]
+    else:
+        start, end, (values,) = five_nm_sets(path)
     step = (end - start) / (len(values) - 1)
 
     def at(nm):
@@ -165,5 +200,8 @@ if __name__ == '__main__':
     basis = Basis(arguments.observer, arguments.illuminant)
     if arguments.white:
         print('white', [float(v) for v in basis.white], 'point', float(basis.xw), float(basis.yw))
+        if arguments.illuminant.startswith('D') and arguments.illuminant.endswith('K'):
+            x, y, M1, M2 = daylight_factors(int(arguments.illuminant[1:-1]))
+            print('daylight x_D', float(x), 'y_D', float(y), 'M1', float(M1), 'M2', float(M2))
     for argument in arguments.wavelengths:
         print(argument, calculation(basis, argument))

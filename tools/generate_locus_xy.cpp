@@ -1,6 +1,6 @@
-// Writes src/data/published_locus.cpp, the published spectral locus as a table the
+// Writes src/classic/published_locus.cpp, the published spectral locus as a table the
 // program can draw, from the same csv the data stream is made from:
-//   generate_locus_xy tools/cie1931_xy_5nm.csv src/data/published_locus.cpp
+//   generate_locus_xy tools/cie1931_xy_5nm.csv src/classic/published_locus.cpp
 // The output is committed; a test compares it with the csv.
 
 #include <ostream>

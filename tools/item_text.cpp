@@ -22,7 +22,10 @@ Decimal fifteen_digits(double magnitude) {
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 15);
   const std::string_view text(buffer, result.ptr - buffer);  // d.ddddddddddddddde±xx
-  std::string digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, 15));
+  // Appended piece by piece: GCC 12 takes a concatenation that may prepend for an
+  // overlapping copy and warns (-Wrestrict) where there is none.
+  std::string digits(text.substr(0, 1));
+  digits += text.substr(2, 15);
   const std::size_t e = text.find('e');
   int exponent = 0;
   std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);
@@ -47,7 +50,10 @@ Decimal fifteen_digits(double magnitude) {
 
 std::string exponent_form(const Decimal& decimal) {
   std::string text = decimal.digits.substr(0, 1);
-  if (decimal.digits.size() > 1) text += "." + decimal.digits.substr(1);
+  if (decimal.digits.size() > 1) {
+    text += '.';
+    text.append(decimal.digits, 1);
+  }
   const int magnitude = std::abs(decimal.exponent);
   text += decimal.exponent < 0 ? "E-" : "E+";
   text += static_cast<char>('0' + magnitude / 10);

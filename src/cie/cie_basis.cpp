@@ -103,6 +103,7 @@ CieBasis::CieBasis(StandardObserver observer, const Illuminant& illuminant)
   facts_.white_label = white_label_;
   facts_.white_legend = white_legend_;
   facts_.white_phrase = white_phrase_;
+  facts_.note_name = name_;
 }
 
 std::optional<float> CieBasis::compensative(float typed_nm) const {

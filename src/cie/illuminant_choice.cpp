@@ -9,6 +9,7 @@
 #include "cie/daylight.hpp"
 #include "cie/illuminant_file.hpp"
 #include "cie/illuminant_tables.hpp"
+#include "cie/shown_text.hpp"
 
 namespace optcolour::cie {
 namespace {
@@ -23,25 +24,22 @@ std::optional<double> daylight_kelvin(std::string_view name) {
   return kelvin;
 }
 
-std::string quoted(std::string_view text) {
-  constexpr std::size_t longest_shown = 60;
-  std::string shown(text.substr(0, longest_shown));
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
-  return "'" + shown + (text.size() > longest_shown ? "…'" : "'");
-}
+// A name or a path is shown this long at most.
+constexpr std::size_t longest_quoted = 60;
 
 std::variant<Illuminant, std::string> from_file(const std::string& path) {
   std::ifstream in(path);
-  if (!in) return quoted(path) + ": " + std::strerror(errno);
+  if (!in) return quoted(path, longest_quoted) + ": " + std::strerror(errno);
   const IlluminantFileReading reading = read_illuminant_file(in);
   if (const auto* problem = std::get_if<IlluminantFileProblem>(&reading)) {
-    const std::string where = problem->line > 0 ? ":" + std::to_string(problem->line) : "";
-    return path + where + ": " + problem->message;
+    // Appended, not concatenated: GCC 12 takes ":" + number for an overlapping copy and
+    // warns (-Wrestrict) where there is none.
+    std::string where;
+    if (problem->line > 0) where.append(":").append(std::to_string(problem->line));
+    return shown(path) + where + ": " + problem->message;
   }
   const std::size_t slash = path.rfind('/');
-  return Illuminant{"file " + path.substr(slash == std::string::npos ? 0 : slash + 1),
+  return Illuminant{"file " + shown(path.substr(slash == std::string::npos ? 0 : slash + 1)),
                     std::get<SpectrumTable>(reading)};
 }
 
@@ -53,7 +51,7 @@ std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or
   }
   if (const auto kelvin = daylight_kelvin(name_or_file)) {
     if (*kelvin < daylight_coolest_kelvin || *kelvin > daylight_warmest_kelvin) {
-      return "daylight " + quoted(name_or_file) + " outside 4000-25000 K";
+      return "daylight " + quoted(name_or_file, longest_quoted) + " outside 4000-25000 K";
     }
     const DaylightBasis components{daylight_components.S0, daylight_components.S1, daylight_components.S2};
     return Illuminant{std::string(name_or_file), daylight_spectrum(*kelvin, components)};
@@ -61,7 +59,7 @@ std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or
   const std::string path(name_or_file);
   std::ifstream probe(path);
   if (!probe && errno == ENOENT && path.find('/') == std::string::npos && path.find('.') == std::string::npos) {
-    return "unknown illuminant " + quoted(name_or_file) +
+    return "unknown illuminant " + quoted(name_or_file, longest_quoted) +
            ": E, A, B, C, D50, D55, D65, D93, F1 ... F12, a daylight such as D5000K "
            "(4000-25000 K), or a file";
   }

@@ -1,11 +1,13 @@
 #include "cie/illuminant_file.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "cie/shown_text.hpp"
 #include "colour/extended_precision.hpp"
 
 namespace optcolour::cie {
@@ -13,6 +15,8 @@ namespace {
 
 constexpr double shortest_needed_nm = 380;
 constexpr double longest_needed_nm = 780;
+// A bad line is shown this long at most.
+constexpr std::size_t longest_quoted = 40;
 
 struct Point {
   double nm;
@@ -41,15 +45,6 @@ std::optional<double> number_of(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-std::string quoted(std::string_view text) {
-  constexpr std::size_t longest_shown = 40;
-  std::string shown(text.substr(0, longest_shown));
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
-  return "'" + shown + (text.size() > longest_shown ? "…'" : "'");
 }
 
 // The spectrum at each whole nanometre: linear between the points, the end values
@@ -90,14 +85,14 @@ IlluminantFileReading read_illuminant_file(std::istream& in) {
     before_first_line = false;
     if (header) continue;
     if (!nm || !value) {
-      return IlluminantFileProblem{number, "not a wavelength and a value: " + quoted(line)};
+      return IlluminantFileProblem{number, "not a wavelength and a value: " + quoted(line, longest_quoted)};
     }
     if (!std::isfinite(*nm) || !std::isfinite(*value)) {
-      return IlluminantFileProblem{number, "not a finite number: " + quoted(line)};
+      return IlluminantFileProblem{number, "not a finite number: " + quoted(line, longest_quoted)};
     }
-    if (*value < 0) return IlluminantFileProblem{number, "a negative value: " + quoted(line)};
+    if (*value < 0) return IlluminantFileProblem{number, "a negative value: " + quoted(line, longest_quoted)};
     if (!points.empty() && !(*nm > points.back().nm)) {
-      return IlluminantFileProblem{number, "the wavelengths must increase: " + quoted(line)};
+      return IlluminantFileProblem{number, "the wavelengths must increase: " + quoted(line, longest_quoted)};
     }
     points.push_back({*nm, *value});
   }
@@ -105,10 +100,13 @@ IlluminantFileReading read_illuminant_file(std::istream& in) {
   if (points.front().nm > shortest_needed_nm || points.back().nm < longest_needed_nm) {
     return IlluminantFileProblem{0, "the wavelengths must cover at least 380-780 nm"};
   }
-  bool all_zero = true;
-  for (const Point& point : points) all_zero = all_zero && point.value == 0;
-  if (all_zero) return IlluminantFileProblem{0, "every value is zero"};
-  return sampled(points);
+  // The light that counts is what the observer's range holds: a file whose light lies
+  // only outside it, or so faint there that no sample keeps any, has none.
+  const std::array<double, observer_sample_count> samples = sampled(points);
+  if (std::all_of(samples.begin(), samples.end(), [](double sample) { return sample == 0; })) {
+    return IlluminantFileProblem{0, "every value from 360 to 830 nm is zero"};
+  }
+  return samples;
 }
 
 }  // namespace optcolour::cie

@@ -12,15 +12,17 @@ namespace {
 // digits.
 constexpr extended still = 1e-6L;
 
+// A direction this close to an end of the chain, in radians, is that end: the
+// direction of 360 nm itself, computed from another white point's rounding, may come
+// out a hair before the chain's start, a whole turn round.
+constexpr double end_rounding = 1e-12;
+
 extended x_of(const ColourMatching& m) { return m.x_bar / (extended{m.x_bar} + m.y_bar + m.z_bar); }
 
 // Where a colour lies as seen from the white point W: (X·Sw − Xw·S, Y·Sw − Yw·S), which
 // is its chromaticity minus the white's, times S·Sw. For the equal-energy white
 // (1, 1, 1) that is (3·X − S, 3·Y − S), exact.
-struct FromWhite {
-  extended dx;
-  extended dy;
-};
+using FromWhite = ObserverLocus::FromWhite;
 FromWhite from_white(const colour::ExtendedTristimulus& colour,
                      const colour::ExtendedTristimulus& white) {
   const extended S = colour.X + colour.Y + colour.Z;
@@ -29,22 +31,26 @@ FromWhite from_white(const colour::ExtendedTristimulus& colour,
 }
 
 // The turn from one direction to the next, clockwise as the locus runs, in [0, 2π).
+// Both angles lie in [−π, π], so their difference is less than a whole turn either
+// way, and one whole turn added or taken away brings it into range: the value
+// std::remainder gave (its result is exact, and so is each sum here that differs from
+// it; only a zero turn may now be +0 where it was −0), without a library call in every
+// look-up.
 double clockwise_turn(double from_angle, double to_angle) {
-  const double turn = std::remainder(from_angle - to_angle, 2 * std::numbers::pi);
-  return turn < 0 ? turn + 2 * std::numbers::pi : turn;
+  constexpr double whole_turn = 2 * std::numbers::pi;
+  const double turn = from_angle - to_angle;
+  if (turn < 0) return turn + whole_turn;
+  return turn < whole_turn ? turn : turn - whole_turn;
 }
 
 double angle_of(const FromWhite& direction) {
   return std::atan2(static_cast<double>(direction.dy), static_cast<double>(direction.dx));
 }
 
-// Which side of the direction a colour lies on; zero on the line through the white
-// point along it. Linear in the colour, so it is linear along a straight piece.
-extended side_of(const colour::ExtendedTristimulus& colour,
-                 const colour::ExtendedTristimulus& white, extended dx, extended dy) {
-  const FromWhite w = from_white(colour, white);
-  return w.dx * dy - w.dy * dx;
-}
+// Which side of the direction a colour lies on, from where it lies as seen from the
+// white point; zero on the line through the white point along it. Linear in the
+// colour, so it is linear along a straight piece.
+extended side_of(const FromWhite& w, extended dx, extended dy) { return w.dx * dy - w.dy * dx; }
 
 }  // namespace
 
@@ -60,10 +66,9 @@ ObserverLocus::ObserverLocus(const ObserverTable& observer, const colour::Extend
   }
   if (still_to_the_end) own_colour_last_nm_ = first_nm_ + static_cast<int>(last);
 
-  start_angle_ = angle_of(from_white(sample(0), white));
-  for (std::size_t i = 0; i <= last; ++i) {
-    turn_.push_back(clockwise_turn(start_angle_, angle_of(from_white(sample(i), white))));
-  }
+  for (std::size_t i = 0; i <= last; ++i) seen_.push_back(from_white(sample(i), white));
+  start_angle_ = angle_of(seen_.front());
+  for (const FromWhite& seen : seen_) turn_.push_back(clockwise_turn(start_angle_, angle_of(seen)));
 }
 
 colour::ExtendedTristimulus ObserverLocus::sample(std::size_t i) const {
@@ -84,8 +89,9 @@ colour::ExtendedTristimulus ObserverLocus::spectral_colour(extended wavelength) 
 
 std::optional<extended> ObserverLocus::wavelength_towards(extended dx, extended dy) const {
   if (!std::isfinite(dx) || !std::isfinite(dy) || (dx == 0 && dy == 0)) return std::nullopt;
-  const double turn = clockwise_turn(start_angle_, angle_of({dx, dy}));
-  if (turn > turn_.back()) return std::nullopt;
+  double turn = clockwise_turn(start_angle_, angle_of({dx, dy}));
+  if (turn > 2 * std::numbers::pi - end_rounding) turn = 0;
+  if (turn > turn_.back() + end_rounding) return std::nullopt;
 
   // The straight piece whose turns hold the direction's: the angles only choose it, the
   // point on it is solved exactly. A direction within rounding of a sample may choose
@@ -94,8 +100,8 @@ std::optional<extended> ObserverLocus::wavelength_towards(extended dx, extended 
   const auto after = std::upper_bound(turn_.begin(), turn_.end(), turn);
   std::size_t piece = std::min(static_cast<std::size_t>(after - turn_.begin()) - 1, last_piece);
   const auto position_on = [&](std::size_t i) {
-    const extended side_a = side_of(sample(i), white_, dx, dy);
-    const extended side_b = side_of(sample(i + 1), white_, dx, dy);
+    const extended side_a = side_of(seen_[i], dx, dy);
+    const extended side_b = side_of(seen_[i + 1], dx, dy);
     return side_a / (side_a - side_b);
   };
   extended u = position_on(piece);

@@ -40,6 +40,13 @@ class ObserverLocus {
   //   1931, equal-energy white (1, 1, 1): 600 -> 489.9985; 520 -> nothing; 699 -> 493.8848
   std::optional<extended> compensative(extended wavelength) const;
 
+  // Where a colour lies as seen from the white point: its chromaticity minus the
+  // white's, times the sums X + Y + Z of both.
+  struct FromWhite {
+    extended dx;
+    extended dy;
+  };
+
  private:
   colour::ExtendedTristimulus sample(std::size_t i) const;
 
@@ -51,6 +58,9 @@ class ObserverLocus {
   int own_colour_last_nm_;
   // The direction of 360 nm from the white point, where the turns start.
   double start_angle_;
+  // Where each sample of the chain lies as seen from the white point, worked out once:
+  // every look-up solves its piece from two of them.
+  std::vector<FromWhite> seen_;
   // How far round the white point each sample of the chain lies, in radians from 360 nm;
   // it grows from 0 at 360 nm, and the purple line takes the rest of the turn.
   std::vector<double> turn_;

@@ -26,6 +26,7 @@ constexpr colour::BasisFacts classic_facts{
     "E",
     "E: equal-energy white, x = y = 1/3",
     "equal-energy white",
+    "",
 };
 
 std::vector<colour::LocusSample> published_samples() {

@@ -9,6 +9,7 @@ namespace {
 constexpr float table_start = 380.0f;
 constexpr float table_step = 5.0f;
 constexpr float last_interpolated = 760.0f;
+constexpr float spectrum_end = 770.0f;
 constexpr double linear_slope = 4E-05;
 constexpr double linear_base = 99.9996;
 
@@ -31,8 +32,11 @@ CumulativeLookup cumulative_interpolation(const DataStream& stream, float wavele
                                           const CumulativeListings& listings) {
   CumulativeLookup lookup{};
   if (wavelength > last_interpolated) {
-    const float X =
-        stored_single(((extended{wavelength} - last_interpolated) * linear_slope) + linear_base);
+    // Nothing is reflected beyond the end of the tables' spectrum: past 770 nm the
+    // cumulative value stays what it is at 770 nm instead of growing past 100.
+    const float within_spectrum = wavelength > spectrum_end ? spectrum_end : wavelength;
+    const float X = stored_single(
+        ((extended{within_spectrum} - last_interpolated) * linear_slope) + linear_base);
     lookup.triple = {X, 100.0f, 100.0f};
     return lookup;
   }

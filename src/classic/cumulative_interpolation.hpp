@@ -22,7 +22,8 @@ inline constexpr CumulativeListings listings_at_lc{111, 113, 114, 115};
 inline constexpr CumulativeListings listings_end_pair{190, 192, 193, 194};
 
 // Cumulative tristimulus triple at a wavelength (Bessel's central-difference formula
-// over four table rows; the linear rule above 760 nm). 500 -> 16.5919, 7.9069, 96.6528.
+// over four table rows; the linear rule from 760 to 770 nm, and the 770-nm value beyond).
+// 500 -> 16.5919, 7.9069, 96.6528; 775 -> 100, 100, 100.
 // A row read past the end of the data counts as zeros and is a failure of its listing.
 struct CumulativeLookup {
   colour::Tristimulus triple;

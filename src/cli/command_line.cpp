@@ -21,6 +21,7 @@ enum LongOnly : int {
   observer_option,
   illuminant_option,
   list_option,
+  results_option,
   points_option,
   limits_option,
 };
@@ -32,6 +33,7 @@ constexpr option dialogue_options[] = {
     {"observer", required_argument, nullptr, observer_option},
     {"illuminant", required_argument, nullptr, illuminant_option},
     {"list-illuminants", no_argument, nullptr, list_option},
+    {"results", required_argument, nullptr, results_option},
     {nullptr, 0, nullptr, 0},
 };
 constexpr option table_options[] = {
@@ -163,6 +165,8 @@ class Parser {
         return take_limit_list(optarg);
       case 'o':
         return take_output(optarg);
+      case results_option:
+        return take_results(optarg);
       case ':':
         return refuse("option " + output::quoted(last_option_text()) + " needs a value");
       default:
@@ -257,6 +261,13 @@ class Parser {
     if (request_.plot.output) return refuse("-o is given twice");
     if (path.empty()) return refuse("-o needs a file name, not an empty one");
     request_.plot.output = std::string(path);
+    return true;
+  }
+
+  bool take_results(std::string_view path) {
+    if (request_.results) return refuse("--results is given twice");
+    if (path.empty()) return refuse("--results needs a file name, not an empty one");
+    request_.results = std::string(path);
     return true;
   }
 

@@ -30,6 +30,7 @@ struct Request {
   bool cie = false;
   cie::StandardObserver observer = cie::StandardObserver::cie1931_2deg;
   std::optional<std::string> illuminant;  // a name or a file; the equal-energy E if none
+  std::optional<std::string> results;     // the dialogue's results file instead of the basis's
   table::TableRequest table;       // the table's bounds and format
   plot::PlotRequest plot;          // the plot's wavelength, file and limits
   limits::LimitsRequest limits;    // the limits' luminance factors, points and format

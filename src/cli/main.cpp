@@ -4,6 +4,7 @@
 #include <csignal>
 #include <memory>
 #include <span>
+#include <string>
 #include <variant>
 
 #include "cli/basis_choice.hpp"
@@ -58,7 +59,8 @@ int run(const cli::Request& request, const colour::Basis& basis) {
       break;
   }
   console::Console console(console::Console::standard_front_end());
-  return dialogue::run_calculator(console, basis, std::string(basis.facts().results_file_name));
+  return dialogue::run_calculator(console, basis,
+                                  request.results.value_or(std::string(basis.facts().results_file_name)));
 }
 
 }  // namespace

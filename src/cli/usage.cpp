@@ -63,7 +63,8 @@ namespace {
   "2-degree under E unless chosen (the classic tables have no spectrum).\n"
 
 constexpr std::string_view dialogue_usage =
-    "Usage: optcolour [BASIS] [-h | --help | -V | --version | --list-illuminants]\n"
+    "Usage: optcolour [BASIS] [--results FILE]\n"
+    "       optcolour -h | --help | -V | --version | --list-illuminants\n"
     "       " TABLE_SYNOPSIS "\n"
     "       " PLOT_SYNOPSIS "\n"
     "       " LIMITS_SYNOPSIS "\n"
@@ -79,6 +80,8 @@ constexpr std::string_view dialogue_usage =
     "               The dialogue then writes its records to dedazovo-cie.dat.\n"
     "  --list-illuminants\n"
     "               the built-in illuminants with their white points, and exit\n"
+    "  --results FILE\n"
+    "               the dialogue's records into FILE instead, in the same format\n"
     "\n"
     "Keys:\n"
     "  Enter        ends a number input (an empty input is 0)\n"
@@ -89,8 +92,10 @@ constexpr std::string_view dialogue_usage =
     "  Ctrl-C       ends the program at once\n"
     "\n"
     "Every calculation is written as a record to dedazovo.dat in the working\n"
-    "directory (emptied at every start; code page 437, CR LF line ends). On a\n"
-    "terminal, the program names that file with its full path when it ends.\n"
+    "directory, or to the FILE of --results (emptied at every start; code page\n"
+    "437, CR LF line ends). On a terminal, the program names that file with its\n"
+    "full path when it ends, and the system's reason if a record could not be\n"
+    "written (piped: on standard error).\n"
     "\n"
     "On a terminal the calculator shows its 80x25 screen (80x24 terminals show 24\n"
     "rows of it). With piped input or output it reads keys from standard input and\n"
@@ -119,8 +124,9 @@ constexpr std::string_view dialogue_usage =
     "               otherwise the terminal's 16 standard colours\n"
     "\n"
     "Exit status: 0 when the program ends (also when it is closed or an error box\n"
-    "is answered No), 1 when its output cannot be written (a reader that has gone\n"
-    "is an end), 2 for an argument it does not know.\n";
+    "is answered No), 1 when a record could not be written to the results file or\n"
+    "the output cannot be written (a reader that has gone is an end), 2 for an\n"
+    "argument it does not know.\n";
 
 constexpr std::string_view table_usage =
     "Usage: " TABLE_SYNOPSIS "\n"

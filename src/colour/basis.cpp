@@ -1,5 +1,6 @@
 #include "colour/basis.hpp"
 
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -30,7 +31,9 @@ Pigment Basis::pigment_of(const Tristimulus& tristimulus) const {
 }
 
 std::optional<Calculation> Basis::calculate(float typed_nm) const {
-  if (!(typed_nm >= facts().shortest_typed_nm)) return std::nullopt;
+  // An infinite wavelength is none either: a correction such as l + 1D308 becomes one
+  // once stored in single precision, and its results would be shown with an Inf.
+  if (!(typed_nm >= facts().shortest_typed_nm) || std::isinf(typed_nm)) return std::nullopt;
 
   Calculation calculation{};
   calculation.input = typed_nm;

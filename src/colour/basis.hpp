@@ -37,6 +37,9 @@ struct BasisFacts {
   std::string_view white_label;
   std::string_view white_legend;
   std::string_view white_phrase;
+  // How the dialogue's closing note names the basis its records were computed on; the
+  // classic tables' note has always named none.
+  std::string_view note_name;
 };
 
 // A point of the spectral locus as the chromaticity diagram draws it.
@@ -68,7 +71,8 @@ class Basis {
   virtual const ObjectColourSolid* object_colours() const { return nullptr; }
 
   // The calculation of a typed wavelength; nothing for one below the data's shortest
-  // wavelength (or not a number), which has no spectral colour to compute from.
+  // wavelength, infinite or not a number, which has no spectral colour to compute from.
+  // A wavelength beyond the data's longest is computed: nothing is reflected there.
   std::optional<Calculation> calculate(float typed_nm) const;
 
  protected:

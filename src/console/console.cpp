@@ -114,9 +114,10 @@ void Console::press_any_key() {
   front_end_->wait_key(screen_);
 }
 
-void Console::finish(std::string_view note) {
-  front_end_->leave_note(note);
+bool Console::finish(std::string_view note) {
+  const bool shown = front_end_->leave_note(note);
   front_end_->finish(screen_);
+  return shown;
 }
 
 bool Console::open_for_action() {

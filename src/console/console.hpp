@@ -56,8 +56,8 @@ class Console {
   void press_any_key();
 
   // The last look of the screen, and the terminal left as it was found; a terminal
-  // then shows the note on its own screen. Once, last.
-  void finish(std::string_view note = {});
+  // then shows the note on its own screen. Once, last. Whether the note was shown.
+  bool finish(std::string_view note = {});
 
   // The errno of the first failed write of the screen, or 0.
   int output_error() const { return front_end_->output_error(); }

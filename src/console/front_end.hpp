@@ -48,8 +48,8 @@ class FrontEnd {
 
   // A line for the terminal's own screen once finish() has taken the program's screen
   // away, where the user still reads it (where the results went). A transcript gets
-  // nothing extra, so only the terminal front end shows it.
-  virtual void leave_note(std::string_view) {}
+  // nothing extra, so only the terminal front end shows it. Whether it will be shown.
+  virtual bool leave_note(std::string_view) { return false; }
 
   // The errno of the first write of the screen that failed, 0 if none did, for the
   // program's end to judge (a reader that went away is no error, a full disk is). A

@@ -117,7 +117,10 @@ class TerminalFrontEnd final : public FrontEnd {
     if (!note_.empty()) write_last_to_terminal(note_ + '\n', note_patience);
   }
 
-  void leave_note(std::string_view line) override { note_ = line; }
+  bool leave_note(std::string_view line) override {
+    note_ = line;
+    return true;
+  }
 
  private:
   // Draws the picture, or the size notice while the terminal is too small. After a

@@ -1,5 +1,9 @@
 #include "dialogue/calculator.hpp"
 
+#include <cstdio>
+#include <string>
+
+
 #include "dialogue/dialogue.hpp"
 #include "dialogue/results_file.hpp"
 #include "dialogue/session.hpp"
@@ -16,8 +20,17 @@ int run_calculator(console::Console& console, const colour::Basis& basis,
   // standing there has everything on disk.
   file.close();
   if (end == DialogueEnd::unknown_answer) console.press_any_key();
-  console.finish(file.summary());
-  return output::standard_output_status("", "the screen", console.output_error());
+  const std::string summary = file.summary(basis.facts().note_name);
+  const bool summary_shown = console.finish(summary);
+  // A record that did not reach the file is a failure even when the dialogue went on;
+  // a transcript has no room for the note, so standard error names what was lost.
+  int status = 0;
+  if (file.lost()) {
+    if (!summary_shown) std::fprintf(stderr, "optcolour: %s\n", summary.c_str());
+    status = 1;
+  }
+  const int screen_status = output::standard_output_status("", "the screen", console.output_error());
+  return screen_status != 0 ? screen_status : status;
 }
 
 }  // namespace optcolour::dialogue

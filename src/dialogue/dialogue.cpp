@@ -86,8 +86,9 @@ class Dialogue {
     show_line({});
   }
 
-  // A wavelength below the data (an empty input gives 0) has no spectral colour to
-  // compute from, so it is refused and asked for again.
+  // A wavelength below the data (an empty input gives 0) or an infinite one (a
+  // correction that overflows) has no spectral colour to compute from, so it is
+  // refused and asked for again.
   void show_refusal() { show_line({refusal_}); }
 
   std::optional<float> read_single() {
@@ -169,7 +170,7 @@ class Dialogue {
 
   // The key is read first and the amount asked for whatever the key; "1" corrects l,
   // "2" corrects lc, any other key ends the program. A corrected wavelength below the
-  // tables is refused and the amount asked for again.
+  // tables or overflowing to infinity is refused and the amount asked for again.
   std::optional<colour::Calculation> correction() {
     const auto key = console_.read_key();
     if (!key) return std::nullopt;

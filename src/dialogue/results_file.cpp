@@ -1,7 +1,9 @@
 #include "dialogue/results_file.hpp"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -55,23 +57,44 @@ std::optional<ErrorCode> ResultsFile::open() {
   descriptor_ = ::open(path_.c_str(),
                        O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
   opened_ = descriptor_ >= 0;
-  if (descriptor_ < 0) return opening_error_code(errno);
+  if (descriptor_ < 0) {
+    failure_ = errno;
+    return opening_error_code(failure_);
+  }
+  struct stat opened {};
+  fstat(descriptor_, &opened);
+  device_ = opened.st_dev;
+  inode_ = opened.st_ino;
   fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
   return std::nullopt;
 }
 
 std::optional<ErrorCode> ResultsFile::write_line(const Line& line) {
   if (descriptor_ < 0) {
-    record_written_ = false;
+    lose_record(EBADF);
     return ErrorCode::bad_file_name_or_number;
   }
   std::string bytes;
   for (const Item& item : line) bytes += item;
   bytes += "\r\n";
-  const int error_number = output::write_all(descriptor_, bytes);
-  if (error_number == 0) return std::nullopt;
+  // Every write appends, so the line begins at the file's present end.
+  const off_t line_start = lseek(descriptor_, 0, SEEK_END);
+  // The descriptor is blocking: EAGAIN there is a lock on the file, a failure to report,
+  // not a reason to wait.
+  const output::WriteOutcome outcome = output::write_all(descriptor_, bytes, [] { return false; });
+  if (outcome.error == 0) return std::nullopt;
+  // A disk that filled or a size limit reached in the middle of the line took its first
+  // part; taken back, the file ends in whole lines. A pipe or device has no offset and
+  // nothing to take back.
+  if (outcome.written > 0 && line_start >= 0) ftruncate(descriptor_, line_start);
+  lose_record(outcome.error);
+  return writing_error_code(outcome.error);
+}
+
+void ResultsFile::lose_record(int error_number) {
+  if (record_written_) ++lost_records_;
   record_written_ = false;
-  return writing_error_code(error_number);
+  if (failure_ == 0) failure_ = error_number;
 }
 
 void ResultsFile::end_record() {
@@ -79,10 +102,25 @@ void ResultsFile::end_record() {
   record_written_ = true;
 }
 
-std::string ResultsFile::summary() const {
-  if (!opened_) return "No results: " + full_path_ + " could not be opened";
-  return "Results of " + std::to_string(records_) +
-         (records_ == 1 ? " calculation: " : " calculations: ") + full_path_;
+bool ResultsFile::still_at_path() const {
+  struct stat now {};
+  return stat(full_path_.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_;
+}
+
+std::string ResultsFile::summary(std::string_view basis_name) const {
+  if (!opened_) {
+    return "No results: " + full_path_ + " could not be opened: " + std::strerror(failure_);
+  }
+  std::string text = "Results of " + std::to_string(records_) +
+                     (records_ == 1 ? " calculation" : " calculations");
+  if (!basis_name.empty()) text.append(" on ").append(basis_name);
+  text += ": ";
+  text += still_at_path() ? full_path_
+                          : "not in " + full_path_ + ", which was removed or replaced while the program ran";
+  if (lost_records_ > 0) {
+    text += "; " + std::to_string(lost_records_) + " could not be written: " + std::strerror(failure_);
+  }
+  return text;
 }
 
 void ResultsFile::close() {

@@ -30,12 +30,19 @@ std::string escaped(std::string_view text) {
 
 }  // namespace
 
+// Appended, not concatenated: GCC 12 takes "'" + text for an overlapping copy and warns
+// (-Wrestrict) where there is none.
 std::string quoted(std::string_view argument) {
-  if (argument.size() <= longest_quoted) return "'" + escaped(argument) + "'";
-  // Cut before a character, not inside one.
-  std::size_t cut = longest_quoted;
-  while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xc0) == 0x80) --cut;
-  return "'" + escaped(argument.substr(0, cut)) + "...'";
+  std::string shown = "'";
+  if (argument.size() <= longest_quoted) {
+    shown += escaped(argument);
+  } else {
+    // Cut before a character, not inside one.
+    std::size_t cut = longest_quoted;
+    while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xc0) == 0x80) --cut;
+    shown.append(escaped(argument.substr(0, cut))).append("...");
+  }
+  return shown += '\'';
 }
 
 std::string refusal_line(std::string_view mode, std::string_view problem) {

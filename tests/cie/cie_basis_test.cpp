@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -69,11 +72,14 @@ TEST(CieCalculation, EndPigmentsOf520Nm) {
                                      "0.4989262", "82.61", 577.726, 476.479});
 }
 
-// The data begin at 360 nm; a shorter wavelength has no spectral colour to compute from.
-TEST(CieCalculation, NothingBelow360Nm) {
+// The data begin at 360 nm; a shorter wavelength, like an infinite one, has no spectral
+// colour to compute from.
+TEST(CieCalculation, NothingBelow360NmOrInfinite) {
   EXPECT_FALSE(cie().calculate(359.999f).has_value());
   EXPECT_FALSE(cie().calculate(0.0f).has_value());
   EXPECT_FALSE(cie().calculate(std::nanf("")).has_value());
+  EXPECT_FALSE(cie().calculate(std::numeric_limits<float>::infinity()).has_value());
+  EXPECT_FALSE(cie().calculate(-std::numeric_limits<float>::infinity()).has_value());
   const auto first = cie().calculate(360.0f);
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(first->branch, Branch::pair);
@@ -99,6 +105,32 @@ TEST(CieCalculation, PairIsOrderedAndConstantAbove699Nm) {
     EXPECT_EQ(calculation->branch, Branch::pair);
     EXPECT_EQ(calculation->l, c.l);
     EXPECT_EQ(calculation->lc, c.lc);
+  }
+}
+
+// Nothing is reflected beyond the tables' 830 nm: a longer lc keeps the whole integral,
+// so its pigments are those of 830 nm bit for bit, for either observer.
+TEST(CieCalculation, BeyondTheSpectrumThePigmentsAreThoseOf830Nm) {
+  const std::unique_ptr<const CieBasis> bases[] = {
+      built_in_basis(StandardObserver::cie1931_2deg, "E"),
+      built_in_basis(StandardObserver::cie1964_10deg, "D65")};
+  for (const auto& basis : bases) {
+    SCOPED_TRACE(basis->facts().name);
+    const auto at_end = basis->calculate(830.0f);
+    ASSERT_TRUE(at_end.has_value());
+    for (const float input : {830.5f, 900.0f, 99999999.0f, std::numeric_limits<float>::max()}) {
+      SCOPED_TRACE(input);
+      const auto beyond = basis->calculate(input);
+      ASSERT_TRUE(beyond.has_value());
+      EXPECT_EQ(beyond->l, at_end->l);
+      for (const auto& [got, expected] : {std::pair{beyond->first, at_end->first},
+                                          std::pair{beyond->second, at_end->second}}) {
+        EXPECT_EQ(got.tristimulus.X, expected.tristimulus.X);
+        EXPECT_EQ(got.tristimulus.Y, expected.tristimulus.Y);
+        EXPECT_EQ(got.tristimulus.Z, expected.tristimulus.Z);
+        EXPECT_EQ(got.colour_moment, expected.colour_moment);
+      }
+    }
   }
 }
 

@@ -51,7 +51,10 @@ TEST(IlluminantFile, RefusesWhatIsNotASpectrumWithTheLine) {
       {"380,1\n700,1\n600,2\n780,1\n", 3, "the wavelengths must increase: '600,2'"},
       {"390,1\n780,1\n", 0, "the wavelengths must cover at least 380-780 nm"},
       {"380,1\n779,1\n", 0, "the wavelengths must cover at least 380-780 nm"},
-      {"380,0\n780,0\n", 0, "every value is zero"},
+      {"380,0\n780,0\n", 0, "every value from 360 to 830 nm is zero"},
+      // Light only below 360 nm, and light too faint for any 1-nm sample to keep.
+      {"300,1\n359,0\n380,0\n780,0\n", 0, "every value from 360 to 830 nm is zero"},
+      {"380,0\n780,0\n1e300,1e-300\n", 0, "every value from 360 to 830 nm is zero"},
       {"", 0, "no wavelengths and values"},
       {"nm,S\n# nothing\n", 0, "no wavelengths and values"},
   };
@@ -63,14 +66,27 @@ TEST(IlluminantFile, RefusesWhatIsNotASpectrumWithTheLine) {
   }
 }
 
-// A line's text is shown with control characters replaced and shortened, so a bad file
-// cannot write to the terminal through the message.
+// A line's text is shown with control characters replaced and shortened to 40 bytes,
+// cut before a UTF-8 character and not inside one, so a bad file can neither write to
+// the terminal through the message nor leave half a character in it.
 TEST(IlluminantFile, ShowsABadLineSafely) {
-  const auto reading = reading_of("380,1\n\x1b[2J" + std::string(60, 'x') + "\n780,1\n");
-  ASSERT_EQ(reading.index(), 1u);
-  const std::string& message = std::get<1>(reading).message;
-  EXPECT_EQ(message.find('\x1b'), std::string::npos) << message;
-  EXPECT_LT(message.size(), 90u) << message;
+  std::string accents;
+  for (int i = 0; i < 20; ++i) accents += "é";
+  const struct {
+    std::string line;
+    std::string shown;
+  } cases[] = {
+      {"\x1b[2J" + std::string(60, 'x'), "'?[2J" + std::string(36, 'x') + "…'"},
+      {"500,x\x7f\r", "'500,x?" "?'"},  // DEL and CR
+      {"500,x" + accents, "'500,x" + accents.substr(0, 34) + "…'"},   // 'é' is 2 bytes: 5 + 34 of 40
+      {"500,xy" + accents, "'500,xy" + accents.substr(0, 34) + "…'"}, // 6 + 34: the cut falls between two
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto reading = reading_of("380,1\n" + c.line + "\n780,1\n");
+    ASSERT_EQ(reading.index(), 1u);
+    EXPECT_EQ(std::get<1>(reading).message, "not a wavelength and a value: " + c.shown);
+  }
 }
 
 }  // namespace

@@ -145,8 +145,9 @@ TEST_F(IlluminantFiles, CommittedTablesAreWhatTheRecipeMakesOfThem) {
   const SpectrumTable* components[] = {&optcolour::cie::daylight_components.S0,
                                        &optcolour::cie::daylight_components.S1,
                                        &optcolour::cie::daylight_components.S2};
+  constexpr const char* component_names[] = {"S0", "S1", "S2"};
   for (std::size_t i = 0; i < 3; ++i) {
-    SCOPED_TRACE("S" + std::to_string(i));
+    SCOPED_TRACE(component_names[i]);
     ASSERT_EQ(daylight.components[i].size(), components[i]->size());
     for (std::size_t j = 0; j < components[i]->size(); ++j) {
       EXPECT_EQ((*components[i])[j], daylight.components[i][j]) << observer_first_nm + j << " nm";

@@ -70,19 +70,41 @@ TEST_F(Calculate, OrdersTheInputAndItsCompensativeIntoAPair) {
   }
 }
 
-TEST_F(Calculate, NothingBelowTheTables) {
-  for (const float input : {379.9999f, 300.0f, 0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN()}) {
+TEST_F(Calculate, NothingBelowTheTablesOrInfinite) {
+  const float infinity = std::numeric_limits<float>::infinity();
+  for (const float input : {379.9999f, 300.0f, 0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN(),
+                            infinity, -infinity}) {
     EXPECT_FALSE(calculate(input).has_value()) << input;
   }
   EXPECT_TRUE(calculate(380.0f).has_value());
 }
 
-// An absurd wavelength still gives a value; its middle-gap moment is the overflow the
-// dialogue reports, not a number.
-TEST_F(Calculate, OverflowingMomentIsMissingFromTheValue) {
-  const auto calculation = calculate(9000000.0f);
-  ASSERT_TRUE(calculation.has_value());
-  EXPECT_FALSE(calculation->second.colour_moment.has_value());
+// Nothing is reflected beyond 770 nm: a longer wavelength is the lc of the same pair as
+// 770 nm, with the same pigments however far it lies, and no moment overflows. The
+// digits are those the shared reference cases give for 772.8904 to 799 nm.
+TEST_F(Calculate, BeyondTheSpectrumThePigmentsAreThoseOf770) {
+  for (const float input : {770.0f, 775.0f, 800.0f, 9000000.0f, 99999999.0f,
+                            std::numeric_limits<float>::max()}) {
+    SCOPED_TRACE(input);
+    const auto calculation = calculate(input);
+    ASSERT_TRUE(calculation.has_value());
+    EXPECT_EQ(calculation->branch, Branch::pair);
+    EXPECT_EQ(calculation->l, 493.884f);
+    EXPECT_EQ(calculation->lc, input);
+    const Pigment& middle = calculation->first;
+    const Pigment& middle_gap = calculation->second;
+    EXPECT_EQ(single_text(middle.tristimulus.X), "83.44152");
+    EXPECT_EQ(single_text(middle.tristimulus.Y), "93.91739");
+    EXPECT_EQ(single_text(middle.tristimulus.Z), "4.96627");
+    EXPECT_EQ(single_text(middle.chromaticity.x), "0.4576522");
+    EXPECT_EQ(single_text(middle.chromaticity.y), "0.5151092");
+    EXPECT_EQ(single_text(middle_gap.tristimulus.X), "16.55848");
+    EXPECT_EQ(single_text(middle_gap.chromaticity.x), "0.1407139");
+    EXPECT_TRUE(middle.colour_moment.has_value());
+    EXPECT_TRUE(middle_gap.colour_moment.has_value());
+    EXPECT_EQ(middle.hue_equal.l1, 573.472);
+    EXPECT_EQ(middle.hue_equal.l2, 465.752);
+  }
 }
 
 // The chromaticity and colour moment of the worked examples' pigments.

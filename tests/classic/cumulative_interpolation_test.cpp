@@ -39,7 +39,7 @@ TEST_F(CumulativeInterpolation, ShowsTheExpectedSevenDigits) {
       {760.5f, "99.99962", "100", "100"},           // the linear rule
       {765.0f, "99.9998", "100", "100"},            // the rule, not the 765-nm row
       {770.0f, "100", "100", "100"},
-      {775.0f, "100.0002", "100", "100"},           // past the table's end
+      {775.0f, "100", "100", "100"},                // past the spectrum's end: as at 770
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.wavelength);
@@ -75,6 +75,20 @@ TEST_F(CumulativeInterpolation, BelowThe385RowTheRowBeforeIsZero) {
   EXPECT_NEAR(t.X, 0.0022992, 5e-9);
   EXPECT_NEAR(t.Y, 0.000012, 5e-9);
   EXPECT_NEAR(t.Z, 0.0109376, 5e-9);
+}
+
+// Nothing is reflected beyond 770 nm, so no longer wavelength adds to the cumulative
+// value: every one gives the 770-nm triple bit for bit, however far it lies.
+TEST_F(CumulativeInterpolation, BeyondTheSpectrumThe770ValueHolds) {
+  const Tristimulus at_end = at(770.0f);
+  const float longest = std::numeric_limits<float>::max();
+  for (const float wavelength : {std::nextafter(770.0f, longest), 775.0f, 800.0f, 99999999.0f, longest}) {
+    SCOPED_TRACE(wavelength);
+    const Tristimulus t = at(wavelength);
+    EXPECT_EQ(t.X, at_end.X);
+    EXPECT_EQ(t.Y, at_end.Y);
+    EXPECT_EQ(t.Z, at_end.Z);
+  }
 }
 
 TEST_F(CumulativeInterpolation, BelowTheTableTheFirstRowHolds) {

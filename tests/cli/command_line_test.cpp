@@ -87,7 +87,22 @@ TEST(CommandLine, OptionsInAnyOrderAndBothSpellingsOfAValue) {
   EXPECT_FALSE(defaults.cie);
   EXPECT_EQ(defaults.table.format, table::TableFormat::csv);
   EXPECT_FALSE(defaults.table.from || defaults.table.to || defaults.table.step);
-  EXPECT_TRUE(request_of({"--cie"}).cie);
+  const struct {
+    std::vector<const char*> arguments;
+    bool cie;
+    std::optional<std::string> results;
+  } dialogue_cases[] = {
+      {{}, false, std::nullopt},
+      {{"--cie"}, true, std::nullopt},
+      {{"--results", "mine.dat"}, false, "mine.dat"},
+      {{"--results=out/mine.dat", "--cie"}, true, "out/mine.dat"},
+  };
+  for (const auto& c : dialogue_cases) {
+    const Request request = request_of(c.arguments);
+    EXPECT_EQ(request.mode, Mode::dialogue);
+    EXPECT_EQ(request.cie, c.cie);
+    EXPECT_EQ(request.results, c.results);
+  }
 }
 
 // The wavelength as typed names the default file; its value is the dialogue's.
@@ -158,6 +173,12 @@ TEST(CommandLine, OneRefusalFormatForEveryMode) {
       {{"--help", "600"}, "optcolour: unexpected argument '600' (see optcolour --help)\n"},
       {{"-"}, "optcolour: unexpected argument '-' (see optcolour --help)\n"},
       {{"--format=json"}, "optcolour: unknown option '--format' (see optcolour --help)\n"},
+      {{"--results"}, "optcolour: option '--results' needs a value (see optcolour --help)\n"},
+      {{"--results", ""}, "optcolour: --results needs a file name, not an empty one (see optcolour --help)\n"},
+      {{"--results=a.dat", "--results=b.dat"},
+       "optcolour: --results is given twice (see optcolour --help)\n"},
+      {{"table", "--results", "a.dat"},
+       "optcolour table: unknown option '--results' (see optcolour table --help)\n"},
       {{"table", "--bogus=1"}, "optcolour table: unknown option '--bogus' (see optcolour table --help)\n"},
       {{"table", "--cie", "-xq"}, "optcolour table: unknown option '-x' (see optcolour table --help)\n"},
       {{"table", "--format"},
@@ -286,6 +307,26 @@ TEST(CommandLine, TheProgramShowsEachModesHelp) {
     EXPECT_EQ(run.output, c.usage);
     EXPECT_EQ(run.errors, "");
     EXPECT_TRUE(run.files_left.empty());
+  }
+}
+
+// The whole program: --results puts the records into the file of one's choice, in the
+// format of the default file, which is not made.
+TEST(CommandLine, TheProgramWritesTheRecordsToTheChosenFile) {
+  const std::string keys = "600\r3\r";
+  const struct {
+    std::vector<std::string> arguments;
+    testing::ProgramRun default_file;
+  } cases[] = {
+      {{"--results", "mine.dat"}, testing::run_program(keys)},
+      {{"--cie", "--results=mine.dat"}, testing::run_program_cie(keys)},
+  };
+  for (const auto& c : cases) {
+    const testing::ProgramRun run = testing::run_program_with(c.arguments, keys, "mine.dat");
+    EXPECT_EQ(run.exit_status, 0) << c.arguments.front();
+    ASSERT_FALSE(c.default_file.results_file.empty());
+    EXPECT_EQ(run.results_file, c.default_file.results_file);
+    EXPECT_EQ(run.files_left, std::vector<std::string>{"mine.dat"});
   }
 }
 

@@ -54,7 +54,7 @@ class MadeUpBasis final : public Basis {
  private:
   BasisFacts facts_{"made up", "made up", "made-up.dat", 400.0f, {"400", "450", "480", "700"},
                     "400", "700", "no points", "made-up xy", "no observer", "W",
-                    "W: made-up white", "made-up white"};
+                    "W: made-up white", "made-up white", "made up"};
   std::vector<LocusSample> locus_;
 };
 
@@ -83,12 +83,17 @@ TEST(BasisCalculate, OrdersThePairAndAssemblesEachPigment) {
   EXPECT_EQ(end->lookup_failures[0].listing, 192);
 }
 
-TEST(BasisCalculate, NothingBelowTheShortestWavelength) {
+// Nothing for a wavelength below the data, not a number or infinite (which every mode
+// would otherwise carry into its results); the largest finite one is still computed.
+TEST(BasisCalculate, NothingBelowTheShortestWavelengthOrInfinite) {
   const MadeUpBasis basis;
-  for (const float typed : {399.99f, 0.0f, -500.0f, std::numeric_limits<float>::quiet_NaN()}) {
+  const float infinity = std::numeric_limits<float>::infinity();
+  for (const float typed : {399.99f, 0.0f, -500.0f, std::numeric_limits<float>::quiet_NaN(),
+                            infinity, -infinity}) {
     EXPECT_FALSE(basis.calculate(typed).has_value()) << typed;
   }
   EXPECT_TRUE(basis.calculate(400.0f).has_value());
+  EXPECT_TRUE(basis.calculate(std::numeric_limits<float>::max()).has_value());
 }
 
 TEST(BasisWhitePoint, IsTheWhitesChromaticity) {

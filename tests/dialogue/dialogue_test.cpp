@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "in_process_run.hpp"
 #include "worked_examples.hpp"
@@ -173,6 +175,40 @@ TEST(Correction, AnyOtherKeyStillAsksForTheAmountThenEnds) {
   EXPECT_EQ(lines.back(), "Press any key to continue");
 }
 
+// Every "X opt = …" value the screen shows.
+std::vector<float> shown_x_values(const std::vector<std::string>& lines) {
+  std::vector<float> values;
+  for (const std::string& line : lines) {
+    const std::size_t at = line.find("X opt =");
+    if (at != std::string::npos) values.push_back(std::stof(line.substr(at + 7)));
+  }
+  return values;
+}
+
+// Nothing is reflected beyond 770 nm: a longer wavelength is lc of the pair of 770 nm
+// with its pigments, no pigment exceeds the white (X at most 100) and nothing overflows.
+TEST(BeyondTheSpectrum, ALongerWavelengthGivesThePigmentsOf770) {
+  const ProgramRun at_end = run_in_process("770\r3\r");
+  const auto end_record = at_end.results_lines();
+  ASSERT_EQ(end_record.size(), 20u) << at_end.results_file;
+  for (const char* typed : {"775", "800", "99999999"}) {
+    SCOPED_TRACE(typed);
+    const ProgramRun run = run_in_process(std::string(typed) + "\r3\r");
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.transcript.find("Unhandled Error"), std::string::npos) << run.transcript;
+    const auto x_values = shown_x_values(run.transcript_lines());
+    ASSERT_EQ(x_values.size(), 2u) << run.transcript;
+    for (const float x : x_values) EXPECT_LE(x, 100.0f);
+
+    const auto record = run.results_lines();
+    ASSERT_EQ(record.size(), 20u) << run.results_file;
+    EXPECT_TRUE(record[0].starts_with("l= 493.884   lc= ")) << record[0];
+    EXPECT_NE(record[0], end_record[0]);
+    EXPECT_TRUE(std::equal(record.begin() + 1, record.end(), end_record.begin() + 1))
+        << run.results_file;
+  }
+}
+
 TEST(RefusedWavelength, FirstInputBelow380IsAskedAgainWithoutARecord) {
   const ProgramRun run = run_in_process("100\r\r600\r3\r");
   EXPECT_EQ(run.results_file, record_for_600);
@@ -196,6 +232,45 @@ TEST(RefusedWavelength, CorrectionBelow380AsksForTheAmountAgainWithTheSameKey) {
   };
   EXPECT_NE(find_rows(run.transcript_lines(), rows), std::string::npos) << run.transcript;
   EXPECT_EQ(run.results_file, record_for_600 + record_for_600);
+}
+
+// A correction that overflows the stored wavelength to infinity is no wavelength: it is
+// refused like one below the data, the amount asked for again with the same key, and
+// neither the screen nor the file shows an Inf or a NaN. 3.4028235E38 is the largest
+// single, typed as such; adding 1E38 to it overflows too. The amount 0 then corrects
+// from the wavelength before.
+TEST(RefusedWavelength, CorrectionOverflowingToInfinityAsksForTheAmountAgain) {
+  struct Case {
+    const char* name;
+    const char* first_input;
+    char key;
+    const char* amount;  // overflows l or lc
+    const char* second_record_start;
+  };
+  const Case cases[] = {
+      {"lc of 600 plus 1D308", "600", '2', "1D308", "l= 489.996   lc= 600 \r\n"},
+      {"l of 600 plus 1D308", "600", '1', "1D308", "l= 489.996   lc= "},
+      {"the largest single plus 1E38", "3.4028235E38", '2', "1E38", "l= 493.884   lc= 3.402823E+38 \r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = run_in_process(std::string(c.first_input) + "\r" + c.key + c.amount +
+                                          "\r0\r3\r");
+    EXPECT_EQ(run.exit_status, 0);
+    const std::vector<std::string> rows = {
+        std::string(" Korrekturbetrag für l oder lc: k=? ") + c.amount,
+        "   Die Wellenlänge muss mindestens 380 nm betragen.",
+        " Korrekturbetrag für l oder lc: k=? 0",
+    };
+    EXPECT_NE(find_rows(run.transcript_lines(), rows), std::string::npos) << run.transcript;
+    for (const char* not_a_value : {"Inf", "NaN"}) {
+      EXPECT_EQ(run.transcript.find(not_a_value), std::string::npos) << run.transcript;
+      EXPECT_EQ(run.results_file.find(not_a_value), std::string::npos) << run.results_file;
+    }
+    const auto found = records(run.results_file);
+    ASSERT_EQ(found.size(), 2u) << run.results_file;
+    EXPECT_EQ(found[1].rfind(c.second_record_start, 0), 0u) << found[1];
+  }
 }
 
 }  // namespace

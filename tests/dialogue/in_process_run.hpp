@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "colour/basis.hpp"
 #include "program_run.hpp"
 
 namespace optcolour::testing {
@@ -12,5 +13,9 @@ namespace optcolour::testing {
 // a fresh directory that can be prepared first.
 ProgramRun run_in_process(const std::string& input,
                           const std::function<void(const std::string& directory)>& prepare = {});
+
+// The same run on a basis of the test's own, for what no classic input reaches; its
+// results file is the one the basis names.
+ProgramRun run_in_process(const colour::Basis& basis, const std::string& input);
 
 }  // namespace optcolour::testing

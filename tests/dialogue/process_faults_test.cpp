@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <thread>
@@ -46,6 +47,25 @@ std::string long_session() {
   return keys + "3\r";
 }
 
+// The lines of the text (each up to its CR LF) that fit one after the other within the
+// limit: a line that would cross it is left out whole, and a shorter one after it may
+// still fit.
+std::string whole_lines_within(const std::string& text, std::size_t limit) {
+  std::string kept;
+  for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    const std::string line = text.substr(start, end + 2 - start);
+    if (kept.size() + line.size() <= limit) kept += line;
+  }
+  return kept;
+}
+
+// "{path}" in the expected text stands for the results file's full path.
+std::string with_path(std::string text, const std::string& path) {
+  const std::size_t at = text.find("{path}");
+  if (at != std::string::npos) text.replace(at, 6, path);
+  return text;
+}
+
 TEST(FileSizeLimit, AWriteBeyondItIsAnErrorBoxAndTheDialogueGoesOn) {
   constexpr rlim_t limit = 200;
   RunningSetup setup;
@@ -56,14 +76,16 @@ TEST(FileSizeLimit, AWriteBeyondItIsAnErrorBoxAndTheDialogueGoesOn) {
   RunningProgram program(setup);
   program.type("600\r" + answer_yes_to_a_whole_record + "3\r");
   program.end_input();
-  EXPECT_EQ(program.wait(), 0) << program.transcript();
+  EXPECT_EQ(program.wait(), 1) << program.transcript();
   const std::string transcript = program.transcript();
   EXPECT_TRUE(first_box(transcript).starts_with("Unhandled Error #75\nLine: ")) << transcript;
   EXPECT_NE(transcript.find("Path/File access error"), std::string::npos);
   EXPECT_NE(transcript.find("l2 =-558.706"), std::string::npos);
   EXPECT_TRUE(transcript.ends_with("Press any key to continue\n")) << transcript;
-  // Up to the limit the record went out as it was written.
-  EXPECT_EQ(file_bytes(program.results_path()), record_for_600.substr(0, limit));
+  EXPECT_EQ(program.errors(), "optcolour: Results of 0 calculations: " + program.results_path() +
+                                  "; 1 could not be written: File too large\n");
+  // The line the limit cut is taken back: the file holds whole lines only.
+  EXPECT_EQ(file_bytes(program.results_path()), whole_lines_within(record_for_600, limit));
 }
 
 TEST(NonBlockingInput, NothingYetIsWaitedForOnlyTheEndEnds) {
@@ -106,6 +128,50 @@ TEST(ClosedInput, IsTheEndOfInputBeforeTheFirstWavelength) {
   EXPECT_EQ(program.errors(), "");
   EXPECT_TRUE(std::filesystem::is_regular_file(program.results_path()));
   EXPECT_EQ(file_bytes(program.results_path()), "");
+}
+
+struct LossCase {
+  const char* name;
+  std::function<void(const std::string& directory)> prepare;
+  std::string keys;
+  int exit_status;
+  const char* errors;
+};
+
+// A record that did not reach the file is a failure of the run: status 1 and, since a
+// transcript has no room for the note, one line on standard error that names the file
+// and the system's reason. A run that lost nothing ends with 0, also after an error
+// box answered No.
+TEST(ResultsFileFault, ALostRecordIsStatusOneAndALineOnStandardError) {
+  const LossCase cases[] = {
+      {"directory in the way, answered No",
+       [](const std::string& directory) { std::filesystem::create_directory(directory + "/dedazovo.dat"); },
+       "n", 1, "optcolour: No results: {path} could not be opened: Is a directory\n"},
+      {"full device, every line answered Yes",
+       [](const std::string& directory) {
+         std::filesystem::create_symlink("/dev/full", directory + "/dedazovo.dat");
+       },
+       "600\r" + answer_yes_to_a_whole_record + "3\r", 1,
+       "optcolour: Results of 0 calculations: {path}; 1 could not be written: No space left on device\n"},
+      {"full device, the first line answered No",
+       [](const std::string& directory) {
+         std::filesystem::create_symlink("/dev/full", directory + "/dedazovo.dat");
+       },
+       "600\rn", 1,
+       "optcolour: Results of 0 calculations: {path}; 1 could not be written: No space left on device\n"},
+      {"overflow answered No", {}, "9000000\rn", 0, ""},
+      {"every record written", {}, "600\r10.1\r3\r", 0, ""},
+  };
+  for (const LossCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunningSetup setup;
+    setup.prepare = c.prepare;
+    RunningProgram program(setup);
+    program.type(c.keys);
+    program.end_input();
+    EXPECT_EQ(program.wait(), c.exit_status) << program.transcript();
+    EXPECT_EQ(program.errors(), with_path(c.errors, program.results_path()));
+  }
 }
 
 struct OutputCase {
@@ -184,8 +250,10 @@ TEST(ResultsFileFault, ReadOnlyDirectoryIsPermissionDenied) {
   RunningProgram program(setup);
   program.type("y600\r" + answer_yes_to_a_whole_record + "3\r");
   program.end_input();
-  EXPECT_EQ(program.wait(), 0);
+  EXPECT_EQ(program.wait(), 1);
   EXPECT_EQ(first_box(program.transcript()), "Unhandled Error #70\nLine: 3 (in main module)");
+  EXPECT_EQ(program.errors(),
+            "optcolour: No results: " + program.results_path() + " could not be opened: Permission denied\n");
   EXPECT_NE(program.transcript().find("l2 =-558.706"), std::string::npos);
 }
 
@@ -197,7 +265,7 @@ TEST(ResultsFileFault, FullDeviceIsAPathFileAccessErrorForEveryLine) {
   RunningProgram program(setup);
   program.type("600\r" + answer_yes_to_a_whole_record + "3\r");
   program.end_input();
-  EXPECT_EQ(program.wait(), 0);
+  EXPECT_EQ(program.wait(), 1);
   const std::string transcript = program.transcript();
   EXPECT_EQ(first_box(transcript), "Unhandled Error #75\nLine: 86 (in main module)");
   std::size_t boxes = 0;
@@ -257,9 +325,11 @@ TEST(ResultsFileFault, FullFileSystemIsAPathFileAccessErrorAndTheDialogueGoesOn)
     }
     program.type("600\r" + answer_yes_to_a_whole_record + "3\r");
     program.end_input();
-    EXPECT_EQ(program.wait(), 0);
+    EXPECT_EQ(program.wait(), 1);
     EXPECT_EQ(first_box(program.transcript()), "Unhandled Error #75\nLine: 86 (in main module)")
         << program.transcript();
+    EXPECT_EQ(program.errors(), "optcolour: Results of 0 calculations: " + program.results_path() +
+                                    "; 1 could not be written: No space left on device\n");
     EXPECT_NE(program.transcript().find("l2 =-558.706"), std::string::npos);
     umount2(mounted.c_str(), MNT_DETACH);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "program_run.hpp"
 #include "tmux_pane.hpp"
@@ -37,9 +38,15 @@ TEST(ResultsNote, TerminalSaysSoWhenTheFileCouldNotBeOpened) {
   ASSERT_TRUE(pane.shows("Unhandled Error #53"));
   pane.send_keys("n");
   ASSERT_TRUE(pane.ended());
-  EXPECT_NE(pane.screen_text().find("No results: " + pane.directory() + "/dedazovo.dat could not be opened"),
+  // With the system's reason the note is wider than the pane and wraps.
+  std::string unwrapped = pane.screen_text();
+  std::erase(unwrapped, '\n');
+  EXPECT_NE(unwrapped.find("No results: " + pane.directory() + "/dedazovo.dat could not be opened: Is a directory"),
             std::string::npos)
       << pane.screen_text();
+  // Only once: standard error, the same terminal, does not repeat it.
+  EXPECT_EQ(unwrapped.find("optcolour: "), std::string::npos) << pane.screen_text();
+  EXPECT_EQ(pane.file("status"), "1");
 }
 
 TEST(ResultsNote, TranscriptGetsNothingExtra) {

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "in_process_run.hpp"
 #include "program_run.hpp"
@@ -48,7 +50,7 @@ TEST(ResultsFileFailure, DirectoryInTheWayIsFileNotFoundAndEveryLineThenBadFileN
                                      [](const std::string& directory) {
                                        std::filesystem::create_directory(directory + "/dedazovo.dat");
                                      });
-  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 1);
   const auto lines = run.transcript_lines();
   EXPECT_EQ(find_rows(lines, error_box(53, 3, "File not found")), 0u) << run.transcript;
   EXPECT_NE(find_rows(lines, error_box(52, 86, "Bad file name or number")), std::string::npos);
@@ -63,7 +65,7 @@ TEST(ResultsFileFailure, LinkIntoAMissingDirectoryIsPathNotFound) {
   const ProgramRun run = run_in_process("n", [](const std::string& directory) {
     std::filesystem::create_symlink(directory + "/missing/dedazovo.dat", directory + "/dedazovo.dat");
   });
-  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 1);
   const auto lines = run.transcript_lines();
   EXPECT_EQ(find_rows(lines, error_box(76, 3, "Path not found")), 0u) << run.transcript;
 }
@@ -72,7 +74,7 @@ TEST(ResultsFileFailure, AnsweringNoEndsAtOnceWithoutTheHeader) {
   const ProgramRun run = run_in_process("n600\r", [](const std::string& directory) {
     std::filesystem::create_directory(directory + "/dedazovo.dat");
   });
-  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(run.transcript.find("Wellenl"), std::string::npos) << run.transcript;
   EXPECT_EQ(run.transcript.find("Press any key"), std::string::npos) << run.transcript;
 }
@@ -82,7 +84,7 @@ TEST(ResultsFileFailure, FullDeviceFailsEveryLineWhileTheDialogueGoesOn) {
                                      [](const std::string& directory) {
                                        std::filesystem::create_symlink("/dev/full", directory + "/dedazovo.dat");
                                      });
-  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 1);
   const auto lines = run.transcript_lines();
   EXPECT_NE(find_rows(lines, error_box(75, 86, "Path/File access error")), std::string::npos) << run.transcript;
   EXPECT_EQ(count_boxes(run, 75), 20u);
@@ -93,7 +95,7 @@ TEST(ResultsFileFailure, NamedPipeWithoutReaderIsADeviceNotReadyNotAHang) {
   const ProgramRun run = run_in_process("n", [](const std::string& directory) {
     mkfifo((directory + "/dedazovo.dat").c_str(), 0600);
   });
-  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(find_rows(run.transcript_lines(), error_box(68, 3, "Device unavailable")), 0u) << run.transcript;
 }
 
@@ -108,8 +110,33 @@ TEST(StandardOutput, ReaderGoneEndsTheProgramLikeClosingTheWindow) {
   EXPECT_EQ(run.exit_status, 0);
 }
 
-TEST(ColourMomentOverflow, AbsurdWavelengthShowsTheBoxAndAMomentOfZero) {
-  const ProgramRun run = run_in_process("9000000\ry3\r");
+// No classic wavelength reaches a moment beyond its rounding's range (nothing is
+// reflected beyond 770 nm, so no pigment exceeds the white); this basis's middle-gap
+// pigment 0, 400, 0 has M = 565.69, which does.
+class FarPigmentBasis final : public colour::Basis {
+ public:
+  const colour::BasisFacts& facts() const override {
+    static constexpr colour::BasisFacts far_pigment_facts{
+        "far-pigment basis", "far-pigment", "far-pigment.dat", 400.0f, {"400", "400", "700", "700"},
+        "400", "700", "no locus", "test xy", "test observer", "E", "E: the test white",
+        "test white", ""};
+    return far_pigment_facts;
+  }
+  colour::ExtendedTristimulus white() const override { return {1, 1, 1}; }
+  const std::vector<colour::LocusSample>& spectral_locus() const override { return locus_; }
+
+ protected:
+  std::optional<float> compensative(float) const override { return 450.0f; }
+  PigmentPair middle_pair(float, float) const override { return {{50, 50, 50}, {0, 400, 0}, {}}; }
+  PigmentPair end_pair(float) const override { return {}; }
+  colour::HueSides hue_sides(float, float) const override { return {520.0, std::nullopt}; }
+
+ private:
+  std::vector<colour::LocusSample> locus_;
+};
+
+TEST(ColourMomentOverflow, ShowsTheBoxAndAMomentOfZero) {
+  const ProgramRun run = run_in_process(FarPigmentBasis(), "600\ry3\r");
   EXPECT_EQ(run.exit_status, 0);
   auto rows = error_box(6, 562, "Overflow");
   rows.push_back("   Farbwertanteile");

@@ -1,12 +1,14 @@
 #!/bin/sh
-# `cpack -G DEB` makes a package of exactly the program and its gzipped manual page
-# under /usr, of the project's version, depending on nothing when the program is
-# static and on the C library alone otherwise; unpacked, the shell and man find both.
+# `cpack -G DEB` makes a package of exactly the files `cmake --install` puts under /usr,
+# the manual page and the changelog gzipped as Debian keeps them, of the project's
+# version, depending on nothing when the program is static and on the C library alone
+# otherwise; its description names every mode; unpacked, the shell and man find the
+# program and its page.
 set -eu
 . "$(dirname "$0")/shared_checks.sh"
 cpack=$1
 build=$2
-page=$3
+source=$3
 version=$4
 static=$5
 
@@ -14,20 +16,33 @@ require_tool dpkg-deb dpkg
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null
-set -- "$work"/out/*.deb
-[ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single .deb in $work/out"
-package=$1
+package=$(make_package "$cpack" "$build" "$work/out")
 dpkg-deb -c "$package"
-dpkg-deb -f "$package" Package Version Depends
+dpkg-deb -f "$package" Package Version Maintainer Depends
 
 dpkg-deb -x "$package" "$work/root"
-expect_files "$work/root" "usr/bin/optcolour
-usr/share/man/man1/optcolour.1.gz"
-gzip -dc "$work/root/usr/share/man/man1/optcolour.1.gz" | cmp - "$page"
+packaged="usr/bin/optcolour
+usr/share/man/man1/optcolour.1.gz
+usr/share/bash-completion/completions/optcolour
+usr/share/doc/optcolour/copyright
+usr/share/doc/optcolour/changelog.gz"
+[ "$static" = 0 ] || packaged="$packaged
+usr/share/lintian/overrides/optcolour"
+expect_files "$work/root" "$packaged"
+gzip -dc "$work/root/usr/share/man/man1/optcolour.1.gz" | cmp - "$source/doc/optcolour.1"
+cmp "$source/completion/optcolour.bash" "$work/root/usr/share/bash-completion/completions/optcolour"
+cmp "$source/doc/copyright" "$work/root/usr/share/doc/optcolour/copyright"
+# gzip -9n: the highest level and no name or time stamp, so the bytes are those of
+# compressing the changelog here.
+gzip -9nc "$source/doc/changelog" | cmp - "$work/root/usr/share/doc/optcolour/changelog.gz"
 
 [ "$(dpkg-deb -f "$package" Version)" = "$version" ] ||
   fail "package version $(dpkg-deb -f "$package" Version), the project is $version"
+latest=$(head -n 1 "$source/doc/changelog")
+case $latest in
+  "optcolour ($version) "*) ;;
+  *) fail "the changelog's latest entry is \"$latest\", the project is $version" ;;
+esac
 depends=$(dpkg-deb -f "$package" Depends)
 if [ "$static" = 1 ]; then
   [ -z "$depends" ] || fail "the static program's package depends on \"$depends\""
@@ -35,6 +50,10 @@ else
   echo "$depends" | grep -qxE 'libc6( \(>= [0-9.]+\))?' ||
     fail "the package depends on \"$depends\", expected libc6 alone"
 fi
+description=$(dpkg-deb -f "$package" Description)
+for mode in dialogue table plot CIE observer illuminant; do
+  printf '%s\n' "$description" | grep -qF -- "$mode" || fail "the package's description does not name $mode"
+done
 
 expect_version "$(PATH="$work/root/usr/bin" command -v optcolour)" "$version"
 if command -v man >/dev/null 2>&1; then

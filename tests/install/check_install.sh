@@ -1,22 +1,34 @@
 #!/bin/sh
-# `cmake --install` puts exactly the program and its manual page under the prefix,
-# DESTDIR moves the whole tree, and the installed program is the project's version.
+# `cmake --install --strip` puts exactly the program, its manual page, its bash
+# completion, copyright and changelog (and, for the static program, its lintian
+# override) under the prefix, DESTDIR moves the whole tree, and the installed program
+# is the project's version.
 set -eu
 . "$(dirname "$0")/shared_checks.sh"
 cmake=$1
 build=$2
-page=$3
+source=$3
 version=$4
+static=$5
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$cmake" --install "$build" --prefix "$work/prefix" >/dev/null
-expect_files "$work/prefix" "bin/optcolour
-share/man/man1/optcolour.1"
-cmp "$page" "$work/prefix/share/man/man1/optcolour.1"
+installed="bin/optcolour
+share/man/man1/optcolour.1
+share/bash-completion/completions/optcolour
+share/doc/optcolour/copyright
+share/doc/optcolour/changelog"
+[ "$static" = 0 ] || installed="$installed
+share/lintian/overrides/optcolour"
+
+"$cmake" --install "$build" --strip --prefix "$work/prefix" >/dev/null
+expect_files "$work/prefix" "$installed"
+cmp "$source/doc/optcolour.1" "$work/prefix/share/man/man1/optcolour.1"
+cmp "$source/completion/optcolour.bash" "$work/prefix/share/bash-completion/completions/optcolour"
+cmp "$source/doc/copyright" "$work/prefix/share/doc/optcolour/copyright"
+cmp "$source/doc/changelog" "$work/prefix/share/doc/optcolour/changelog"
 expect_version "$work/prefix/bin/optcolour" "$version"
 
 DESTDIR="$work/staging" "$cmake" --install "$build" --prefix /opt/optcolour >/dev/null
-expect_files "$work/staging" "opt/optcolour/bin/optcolour
-opt/optcolour/share/man/man1/optcolour.1"
+expect_files "$work/staging" "$(printf '%s\n' "$installed" | sed 's|^|opt/optcolour/|')"

@@ -26,6 +26,14 @@ expected:
 $expected"
 }
 
+# `cpack -G DEB` of the build into a directory of its own; prints the package's path.
+make_package() {  # cpack, build directory, output directory
+  "$1" -G DEB --config "$2/CPackConfig.cmake" -B "$3" >/dev/null
+  set -- "$3"/*.deb
+  [ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single .deb in ${1%/*}"
+  echo "$1"
+}
+
 expect_version() {  # program, version
   answer=$("$1" --version)
   [ "$answer" = "optcolour $2" ] || fail "$1 --version says \"$answer\", the project is $2"

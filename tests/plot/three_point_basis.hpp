@@ -19,7 +19,7 @@ class ThreePointBasis final : public colour::Basis {
     static constexpr colour::BasisFacts three_point_facts{
         "three-point basis", "three-point", "three-point.dat", 400.0f, {"400", "400", "700", "700"},
         "400", "700", "three test points", "test xy", "test observer", "E", "E: the test white",
-        "test white"};
+        "test white", "three-point basis"};
     return three_point_facts;
   }
   colour::ExtendedTristimulus white() const override { return {0.9L, 1.0L, 1.3L}; }

@@ -68,6 +68,11 @@ ProgramRun run_program_cie(const std::string& input) {
   return run_built_program(input, {}, Output::transcript, {{"--cie"}, "dedazovo-cie.dat"});
 }
 
+ProgramRun run_program_with(const std::vector<std::string>& arguments, const std::string& input,
+                            const std::string& results_name) {
+  return run_built_program(input, {}, Output::transcript, {arguments, results_name});
+}
+
 CommandRun run_command(const std::vector<std::string>& arguments, CommandOutput output,
                        const std::function<void(const std::string&)>& prepare,
                        const std::function<void()>& in_child) {

@@ -12,6 +12,7 @@ struct ProgramRun {
   std::string transcript;    // standard output
   std::string results_file;  // the bytes of the results file afterwards, if it is a file
   bool results_file_exists = false;
+  std::vector<std::string> files_left;  // in the directory afterwards, sorted by name
 
   std::vector<std::string> transcript_lines() const;
   std::vector<std::string> results_lines() const;  // split after each CR LF, kept
@@ -46,5 +47,10 @@ CommandRun run_command(const std::vector<std::string>& arguments,
 // The same run with "--cie": the calculator on the CIE 1931 functions; results_file
 // holds the bytes of its own results file, dedazovo-cie.dat.
 ProgramRun run_program_cie(const std::string& input);
+
+// The same run with the arguments; results_file holds the bytes of the file of that
+// name in the program's directory.
+ProgramRun run_program_with(const std::vector<std::string>& arguments, const std::string& input,
+                            const std::string& results_name);
 
 }  // namespace optcolour::testing

@@ -1,5 +1,6 @@
 #include "run_files.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,10 @@ ProgramRun finish_run(const RunFiles& files, int exit_status, const std::string&
   const std::string results = files.directory + "/" + results_name;
   run.results_file_exists = std::filesystem::is_regular_file(results);
   if (run.results_file_exists) run.results_file = file_bytes(results);
+  for (const auto& entry : std::filesystem::directory_iterator(files.directory)) {
+    run.files_left.push_back(entry.path().filename().string());
+  }
+  std::sort(run.files_left.begin(), run.files_left.end());
   std::filesystem::remove_all(files.directory);
   std::filesystem::remove(files.input_path);
   std::filesystem::remove(files.output_path);

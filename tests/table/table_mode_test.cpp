@@ -128,6 +128,30 @@ TEST(TableRows, EqualTheDialoguesRecordsOfTheSharedCases) {
   EXPECT_EQ(differing, 0);
 }
 
+// The table computes through the dialogue's basis, so beyond 770 nm, where nothing is
+// reflected, every row holds the pigments of the 770-nm row; only input and lc differ.
+// 3.4028236E38 is the largest wavelength a row can have: its value is the largest single.
+TEST(TableRows, BeyondTheSpectrumHoldThePigmentsOf770) {
+  const classic::ClassicBasis basis;
+  const auto cells_of = [&](const char* typed) {
+    const std::string table = table_text(grid(typed, typed, "1"), TableFormat::csv, basis);
+    return split(split(table, '\n')[1], ',');
+  };
+  const std::vector<std::string> at_end = cells_of("770");
+  ASSERT_EQ(at_end.size(), 23u);
+  EXPECT_EQ(at_end[5], "83.44152");  // pigment1_X
+  for (const char* typed : {"775", "800", "99999999", "3.4028236E38"}) {
+    SCOPED_TRACE(typed);
+    const std::vector<std::string> cells = cells_of(typed);
+    ASSERT_EQ(cells.size(), at_end.size());
+    EXPECT_EQ(cells[1], "pair");
+    EXPECT_EQ(cells[2], "493.884");
+    EXPECT_NE(cells[3], at_end[3]);
+    EXPECT_EQ(std::vector<std::string>(cells.begin() + 4, cells.end()),
+              std::vector<std::string>(at_end.begin() + 4, at_end.end()));
+  }
+}
+
 // The text of every row is the exact decimal FROM + k·STEP: no drift, no binary steps.
 TEST(WavelengthGridRows, AreExactDecimals) {
   struct Case {

@@ -1,0 +1,99 @@
+# Bash completion of optcolour: the modes, each mode's options and the values they take.
+# It needs bash alone, not the bash-completion package's helpers, so that it also works
+# when sourced by hand:  . completion/optcolour.bash
+#
+#   optcolour <Tab>                  -> inside limits plot table
+#   optcolour table --f<Tab>         -> --format
+#   optcolour --observer <Tab>       -> 1931 1964 2 10
+#   optcolour --illuminant D6<Tab>   -> D65 (and any file name beginning D6)
+#   optcolour plot -o <Tab>          -> file names
+#   optcolour inside <Tab>           -> file names (the colours to judge)
+
+_optcolour() {
+  local cur=${COMP_WORDS[COMP_CWORD]}
+  local prev=
+  ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
+  COMPREPLY=()
+
+  # "--format=j" reaches us as the words "--format" "=" "j", since = breaks words in
+  # bash, and readline replaces only the text after the =.
+  if [[ $cur == = ]] && ((COMP_CWORD > 1)); then
+    cur=
+  elif [[ $prev == = ]] && ((COMP_CWORD > 2)); then
+    prev=${COMP_WORDS[COMP_CWORD - 2]}
+  fi
+
+  local mode=dialogue first=1
+  case ${COMP_WORDS[1]-} in
+    table | plot | limits | inside)
+      ((COMP_CWORD > 1)) && mode=${COMP_WORDS[1]} first=2
+      ;;
+  esac
+
+  case $prev in
+    --observer)
+      COMPREPLY=($(compgen -W '1931 1964 2 10' -- "$cur"))
+      return
+      ;;
+    --illuminant)
+      local names='E A B C D50 D55 D65 D93 F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 F11 F12'
+      compopt -o filenames 2>/dev/null
+      COMPREPLY=($(compgen -W "$names" -- "$cur"))
+      # File names one a line, so that a name with a blank stays whole.
+      mapfile -t -O ${#COMPREPLY[@]} COMPREPLY < <(compgen -f -- "$cur")
+      return
+      ;;
+    --format)
+      if [[ $mode == table || $mode == limits ]]; then
+        COMPREPLY=($(compgen -W 'csv json' -- "$cur"))
+      fi
+      return
+      ;;
+    # The usual values, as a start to edit.
+    --points)
+      [[ $mode == limits ]] && COMPREPLY=($(compgen -W '360' -- "$cur"))
+      return
+      ;;
+    --limits)
+      [[ $mode == plot ]] && COMPREPLY=($(compgen -W '10,30,50,70,90' -- "$cur"))
+      return
+      ;;
+    --results)
+      if [[ $mode == dialogue ]]; then
+        compopt -o filenames 2>/dev/null
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+      fi
+      return
+      ;;
+    -o)
+      if [[ $mode == plot ]]; then
+        compopt -o filenames 2>/dev/null
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+      fi
+      return
+      ;;
+  esac
+
+  # After "--" every word is an argument: a number, which has nothing to complete.
+  local i
+  for ((i = first; i < COMP_CWORD; i++)); do
+    [[ ${COMP_WORDS[i]} == -- ]] && return
+  done
+
+  local options='-h --help --cie --observer --illuminant'
+  case $mode in
+    dialogue) options+=' -V --version --list-illuminants --results' ;;
+    table) options+=' --format' ;;
+    plot) options+=' -o --limits' ;;
+    limits) options+=' --format --points' ;;
+  esac
+  if [[ $cur == -* ]]; then
+    COMPREPLY=($(compgen -W "$options" -- "$cur"))
+  elif ((COMP_CWORD == 1)); then
+    COMPREPLY=($(compgen -W 'table plot limits inside' -- "$cur"))
+  elif [[ $mode == inside && $prev != --points && $prev != --limits ]]; then
+    compopt -o filenames 2>/dev/null
+    mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+  fi
+}
+complete -F _optcolour optcolour

@@ -1,0 +1,159 @@
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli/basis_choice.hpp"
+#include "cli/command_line.hpp"
+#include "program_run.hpp"
+#include "published_white_points.hpp"
+
+namespace optcolour::cli {
+namespace {
+
+// What the command line makes of the arguments, as the user sees it: the refusal's line,
+// or the line main() writes for a basis that cannot be built, or the built basis's name.
+std::string outcome_of(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "optcolour");
+  std::vector<const char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  const auto parsed = parse_command_line(argv);
+  if (const auto* refusal = std::get_if<Refusal>(&parsed)) return refusal->line;
+  const auto basis = chosen_basis(std::get<Request>(parsed));
+  if (const auto* problem = std::get_if<std::string>(&basis)) return "optcolour: " + *problem + "\n";
+  return "built " + std::string(std::get<0>(basis)->facts().table_name);
+}
+
+// A directory of illuminant files, one per kind of problem, removed at the end.
+class IlluminantOption : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/optcolour-illuminants-XXXXXX";
+    directory_ = mkdtemp(pattern);
+  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
+
+  std::string file(const std::string& name, const std::string& text) {
+    const std::string path = directory_ + "/" + name;
+    std::ofstream(path) << text;
+    return path;
+  }
+
+  std::string directory_;
+};
+
+TEST_F(IlluminantOption, RefusesABadObserverOrIlluminantWithOneLine) {
+  const std::string missing = directory_ + "/missing.csv";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string line;
+  } cases[] = {
+      {{"--observer", "3"}, "optcolour: unknown observer '3': 1931 (or 2) or 1964 (or 10) (see optcolour --help)\n"},
+      {{"table", "--observer=1965"},
+       "optcolour table: unknown observer '1965': 1931 (or 2) or 1964 (or 10) (see optcolour table --help)\n"},
+      {{"plot", "--illuminant", ""},
+       "optcolour plot: --illuminant needs a name or a file, not an empty one (see optcolour plot --help)\n"},
+      {{"--illuminant", "D66"},
+       "optcolour: unknown illuminant 'D66': E, A, B, C, D50, D55, D65, D93, F1 ... F12, a daylight such "
+       "as D5000K (4000-25000 K), or a file\n"},
+      {{"--illuminant", "d65"},
+       "optcolour: unknown illuminant 'd65': E, A, B, C, D50, D55, D65, D93, F1 ... F12, a daylight such "
+       "as D5000K (4000-25000 K), or a file\n"},
+      {{"--illuminant", "D3000K"}, "optcolour: daylight 'D3000K' outside 4000-25000 K\n"},
+      {{"--illuminant", "D3999K"}, "optcolour: daylight 'D3999K' outside 4000-25000 K\n"},
+      {{"--illuminant", "D25001K"}, "optcolour: daylight 'D25001K' outside 4000-25000 K\n"},
+      {{"--illuminant", missing}, "optcolour: '" + missing + "': No such file or directory\n"},
+      {{"--illuminant", file("text.csv", "nm,S\n380,1\n500,x\n780,1\n")},
+       "optcolour: " + directory_ + "/text.csv:3: not a wavelength and a value: '500,x'\n"},
+      {{"--illuminant", file("nan.csv", "380,1\n500,nan\n780,1\n")},
+       "optcolour: " + directory_ + "/nan.csv:2: not a finite number: '500,nan'\n"},
+      {{"--illuminant", file("negative.csv", "# lamp\n380,1\n500,-1\n780,1\n")},
+       "optcolour: " + directory_ + "/negative.csv:3: a negative value: '500,-1'\n"},
+      {{"--illuminant", file("order.csv", "380,1\n600,1\n590,1\n780,1\n")},
+       "optcolour: " + directory_ + "/order.csv:3: the wavelengths must increase: '590,1'\n"},
+      {{"--illuminant", file("short.csv", "400,1\n780,1\n")},
+       "optcolour: " + directory_ + "/short.csv: the wavelengths must cover at least 380-780 nm\n"},
+      {{"--illuminant", file("dark.csv", "380,0\n780,0\n")},
+       "optcolour: " + directory_ + "/dark.csv: every value from 360 to 830 nm is zero\n"},
+      {{"--illuminant", file("empty.csv", "")},
+       "optcolour: " + directory_ + "/empty.csv: no wavelengths and values\n"},
+      // A file's name, like its lines, is shown without the control characters it holds.
+      {{"--illuminant", file("lamp\x1b[2J\nA.csv", "380,1\n500,-1\n780,1\n")},
+       "optcolour: " + directory_ + "/lamp?[2J?A.csv:2: a negative value: '500,-1'\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    EXPECT_EQ(outcome_of(c.arguments), c.line);
+  }
+}
+
+// The edges of the daylight range, either observer, and a user's file, named by its
+// file name without control characters.
+TEST_F(IlluminantOption, TakesDaylightAtTheEdgesOfItsRangeAndAFile) {
+  const std::string lamp = file("lamp.csv", "nm,S\n380,1\n580,3\n780,1\n");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string outcome;
+  } cases[] = {
+      {{"--illuminant", "D4000K"}, "built CIE 1931 2°/D4000K"},
+      {{"table", "--observer", "10", "--illuminant", "D25000K"}, "built CIE 1964 10°/D25000K"},
+      {{"plot", "--illuminant=" + lamp, "--observer=1964"}, "built CIE 1964 10°/file lamp.csv"},
+      {{"--illuminant", file("lamp\x1b[2J.csv", "380,1\n780,1\n")}, "built CIE 1931 2°/file lamp?[2J.csv"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    EXPECT_EQ(outcome_of(c.arguments), c.outcome);
+  }
+}
+
+// The whole program: the line on standard error, status 2, nothing on standard output.
+TEST(IlluminantOptionProgram, TableWithABadFileWritesNothing) {
+  const testing::CommandRun run = testing::run_command(
+      {"table", "--illuminant", "lamp.csv"}, testing::CommandOutput::file,
+      [](const std::string& directory) { std::ofstream(directory + "/lamp.csv") << "380,1\n500,-1\n780,1\n"; });
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_EQ(run.errors, "optcolour: lamp.csv:2: a negative value: '500,-1'\n");
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.files_left, std::vector<std::string>{"lamp.csv"});
+}
+
+// The list names every built-in illuminant once, with the white point CIE 15 publishes
+// where it publishes one.
+TEST(IlluminantList, NamesEachBuiltInIlluminantOnceWithItsWhitePoint) {
+  const char* const built_in[] = {"E",  "A",  "B",  "C",  "D50", "D55", "D65", "D93", "F1",  "F2",
+                                  "F3", "F4", "F5", "F6", "F7",  "F8",  "F9",  "F10", "F11", "F12"};
+  for (const int degrees : {2, 10}) {
+    SCOPED_TRACE(std::to_string(degrees) + "°");
+    Request request;
+    request.observer = degrees == 10 ? cie::StandardObserver::cie1964_10deg : cie::StandardObserver::cie1931_2deg;
+    std::istringstream list(illuminant_list(request));
+    std::map<std::string, int> times_named;
+    std::map<std::string, std::pair<double, double>> white_points;
+    for (std::string line; std::getline(list, line);) {
+      std::istringstream fields(line);
+      std::string name, range, nm;
+      double x = 0, y = 0;
+      if (!(fields >> name >> range >> nm >> x >> y) || nm != "nm") continue;
+      ++times_named[name];
+      white_points[name] = {x, y};
+    }
+    EXPECT_EQ(times_named.size(), std::size(built_in));
+    for (const char* name : built_in) EXPECT_EQ(times_named[name], 1) << name;
+    for (const testing::PublishedWhitePoint& published : testing::published_white_points) {
+      if (published.observer_degrees != degrees) continue;
+      SCOPED_TRACE(published.illuminant);
+      const auto [x, y] = white_points[std::string(published.illuminant)];
+      EXPECT_NEAR(x, published.x, testing::published_white_point_tolerance);
+      EXPECT_NEAR(y, published.y, testing::published_white_point_tolerance);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace optcolour::cli
