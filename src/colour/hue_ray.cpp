@@ -5,10 +5,26 @@
 
 namespace optcolour::colour {
 
+HueUnit hue_unit(extended degrees) {
+  // The nearest quarter, found in double precision; the rest is exact.
+  const long quarters = std::lround(stored_double(degrees / 90));
+  const extended r = (degrees - 90 * static_cast<extended>(quarters)) * (std::numbers::pi_v<extended> / 180);
+  const extended c = std::cos(r);
+  const extended s = std::sin(r);
+  switch (quarters & 3) {
+    case 1:
+      return {-s, c};
+    case 2:
+      return {-c, -s};
+    case 3:
+      return {s, -c};
+    default:
+      return {c, s};
+  }
+}
+
 HueRay hue_ray(const ExtendedTristimulus& white, extended Y, extended degrees) {
-  const extended radians = degrees * (std::numbers::pi_v<extended> / 180);
-  const extended c = std::cos(radians);
-  const extended s = std::sin(radians);
+  const auto [c, s] = hue_unit(degrees);
   const ExtendedChromaticity w = chromaticity_of(white);
   // A colour of luminance Y at x, y is Y·(x/y, 1, (1 − x − y)/y); its derivative as x, y
   // leave the white point at the angle, up to the positive factor Y/y².

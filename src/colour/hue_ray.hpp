@@ -15,6 +15,14 @@ struct HueRay {
   ExtendedTristimulus direction;
 };
 
+// The cosine and sine of an angle in degrees, found from the angle within 45° of an axis,
+// where the functions need no long reduction of their argument: 90 -> 0, 1.
+struct HueUnit {
+  extended c;
+  extended s;
+};
+HueUnit hue_unit(extended degrees);
+
 // The ray of a hue angle in degrees, counter-clockwise from +x around the white point.
 HueRay hue_ray(const ExtendedTristimulus& white, extended Y, extended degrees);
 

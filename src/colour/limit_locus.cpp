@@ -9,7 +9,7 @@ namespace {
 // A locus samples the two-transition curve at every nanometre of the edge `from`, so
 // that each hue is solved on a short bracket; a single point does with fewer.
 constexpr int locus_starts = 470;
-constexpr int single_point_starts = 24;
+constexpr int single_point_starts = 12;
 
 // The hue opposite to an angle, within 0 to 360 degrees.
 extended opposite(extended degrees) { return degrees < 180 ? degrees + 180 : degrees - 180; }

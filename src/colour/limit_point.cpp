@@ -16,9 +16,10 @@ namespace {
 constexpr extended epsilon = std::numeric_limits<extended>::epsilon();
 
 // How closely the refinement puts the optimal colour on the ray: its luminance and its
-// offset across the ray, in X, Y, Z (the white has Y = 100), within 2e-16 of the ray's
-// luminance and never below the 1e-17 that rounding leaves in the sums of the bands.
-extended tolerance_at(extended Y) { return 2e-16L * Y + 1e-17L; }
+// offset across the ray, in X, Y, Z (the white has Y = 100), within 1e-13 of the ray's
+// luminance. Rounding leaves up to some 1e-14 in the sums of many bands (seventy edges
+// where n·w wavers about 0 beyond 700 nm), and Newton's last step lands far below it.
+extended tolerance_at(extended Y) { return 1e-13L * Y + 1e-16L; }
 
 extended length(const ExtendedTristimulus& v) { return std::sqrt(dot(v, v)); }
 

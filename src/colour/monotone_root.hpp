@@ -17,7 +17,9 @@ struct RisingValue {
 // unbounded: Newton's method from x, each step kept inside the bracket of the points
 // seen so far; where it leaves the bracket, the bracket's secant (false position, the
 // value of an end that stays twice in a row halved), and bisection where that lands
-// too close to an end; where one side has no point yet, steps of `reach` that double.
+// too close to an end or where three steps have not halved the bracket (f jumps, or
+// nearly, where a band opens: then only bisection closes in); where one side has no
+// point yet, steps of `reach` that double.
 // Ends where |f| <= tolerance, or where the bracket has shrunk to the last bits (f jumps
 // over 0 there), with the point whose |f| is smaller.
 //   f(x) = x³ − 8, from 1 in (−inf, inf) -> 2
@@ -32,6 +34,8 @@ extended rising_root(Function f, extended x, extended low, extended high, extend
   extended high_value = 0;
   int same_end = 0;  // how often in a row the same end of the bracket has moved
   extended sizes[2] = {std::numeric_limits<extended>::infinity(), std::numeric_limits<extended>::infinity()};
+  extended widths[3] = {std::numeric_limits<extended>::infinity(), std::numeric_limits<extended>::infinity(),
+                        std::numeric_limits<extended>::infinity()};
   for (int step = 0; step < 300; ++step) {
     const RisingValue at = f(x);
     if (std::abs(at.value) < best_size) {
@@ -52,7 +56,16 @@ extended rising_root(Function f, extended x, extended low, extended high, extend
     }
     const extended newton = x - at.value / at.slope;
     if (below_seen && above_seen) {
-      if (high - low <= last_bits * (std::abs(low) + std::abs(high))) return best;
+      const extended width = high - low;
+      if (width <= last_bits * (std::abs(low) + std::abs(high))) return best;
+      const bool stuck = width > widths[2] / 2;
+      widths[2] = widths[1];
+      widths[1] = widths[0];
+      widths[0] = width;
+      if (stuck) {
+        x = low + width / 2;
+        continue;
+      }
       // Newton's step while |f| halves at least every other step; where the function is
       // far from straight (a band about to open), it would creep.
       const bool creeping = std::abs(at.value) > sizes[1] / 2;

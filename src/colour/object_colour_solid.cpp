@@ -9,11 +9,13 @@
 namespace optcolour::colour {
 namespace {
 
-// Adds w wᵀ / slope to the curvature: the edge's share of the second derivative of h.
+// Adds w wᵀ / slope to the curvature: the edge's share of the second derivative of h,
+// a symmetric matrix.
 void add_edge_curvature(Support& found, const ExtendedTristimulus& w, extended slope) {
   const extended v[3] = {w.X, w.Y, w.Z};
+  const extended share[3] = {v[0] / slope, v[1] / slope, v[2] / slope};
   for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) found.curvature[r][c] += v[r] * v[c] / slope;
+    for (int c = r; c < 3; ++c) found.curvature[r][c] += share[r] * v[c];
   }
 }
 
@@ -129,14 +131,6 @@ int ObjectColourSolid::transitions_of(std::span<const Band> bands) const {
   return transitions;
 }
 
-bool ObjectColourSolid::positive_at(const Screen& screen, std::size_t j, const ExtendedTristimulus& normal) const {
-  const double value = screen.x * x_[j] + screen.y * y_[j] + screen.z * z_[j];
-  const double bound = screen.margin * double_sizes_[j];
-  if (value > bound) return true;
-  if (value < -bound) return false;
-  return dot(normal, samples_[j]) > 0;
-}
-
 ObjectColourSolid::Screen ObjectColourSolid::screen_of(const ExtendedTristimulus& normal) const {
   return {stored_double(normal.X), stored_double(normal.Y), stored_double(normal.Z),
           screen_ulps * stored_double(std::sqrt(dot(normal, normal)))};
@@ -145,14 +139,40 @@ ObjectColourSolid::Screen ObjectColourSolid::screen_of(const ExtendedTristimulus
 void ObjectColourSolid::support(const ExtendedTristimulus& normal, Support& found) const {
   found.bands.clear();
   found.curvature = {};
+  found.colour = {0, 0, 0};
   const Screen screen = screen_of(normal);
-  const auto positive = [&](std::size_t j) { return positive_at(screen, j, normal); };
+  // The loop's data in locals, which the writes to `found` cannot be taken to change.
+  const double* const xs = x_.data();
+  const double* const ys = y_.data();
+  const double* const zs = z_.data();
+  const double* const sizes = double_sizes_.data();
+  const std::size_t count = samples_.size();
+  const auto positive = [&](std::size_t j) {
+    const double value = screen.x * xs[j] + screen.y * ys[j] + screen.z * zs[j];
+    const double bound = screen.margin * sizes[j];
+    if (value > bound) return true;
+    if (value < -bound) return false;
+    return dot(normal, samples_[j]) > 0;
+  };
   // n·w is linear on each piece: where its sign changes, a band opens or closes at the
   // piece's zero, and that edge adds w wᵀ / |d(n·w)/dλ| to the curvature. A band that
-  // opens where the last one closed (n·w touching 0 at a sample) continues it.
+  // opens where the last one closed (n·w touching 0 at a sample) continues it. Each band's
+  // colour is summed as it closes, from the pieces its edges lie on: the part of the
+  // opening piece from its edge, the whole pieces between, the part of the closing one.
+  std::size_t open_piece = 0;
+  extended open_at = 0;                  // how far into open_piece the band opens
+  ExtendedTristimulus open_w = samples_[0];  // w there
   bool before = positive(0);
   if (before) found.bands.push_back({first_nm_, last_nm()});
-  for (std::size_t i = 0; i + 1 < samples_.size(); ++i) {
+  const auto close = [&](std::size_t piece, extended at, const ExtendedTristimulus& w) {
+    if (piece == open_piece) {
+      found.colour = found.colour + ((at - open_at) / 2) * (open_w + w);
+      return;
+    }
+    found.colour = found.colour + ((1 - open_at) / 2) * (open_w + samples_[open_piece + 1]) +
+                   (up_to_sample_[piece] - up_to_sample_[open_piece + 1]) + (at / 2) * (samples_[piece] + w);
+  };
+  for (std::size_t i = 0; i + 1 < count; ++i) {
     const bool after = positive(i + 1);
     if (after == before) continue;
     before = after;
@@ -160,28 +180,42 @@ void ObjectColourSolid::support(const ExtendedTristimulus& normal, Support& foun
     const extended b = dot(normal, samples_[i + 1]);
     const extended t = a / (a - b);
     const extended nm = first_nm_ + static_cast<extended>(i) + t;
-    add_edge_curvature(found, samples_[i] + t * (samples_[i + 1] - samples_[i]), std::abs(a - b));
+    const ExtendedTristimulus w = samples_[i] + t * (samples_[i + 1] - samples_[i]);
+    add_edge_curvature(found, w, std::abs(a - b));
     if (!after) {
       found.bands.back().to = nm;
-    } else if (!found.bands.empty() && found.bands.back().to == nm) {
+      close(i, t, w);
+      continue;
+    }
+    if (!found.bands.empty() && found.bands.back().to == nm) {
       found.bands.back().to = last_nm();
     } else {
       found.bands.push_back({nm, last_nm()});
     }
+    open_piece = i;
+    open_at = t;
+    open_w = w;
+  }
+  if (before) close(count - 2, 1, samples_.back());
+  for (int r = 1; r < 3; ++r) {
+    for (int c = 0; c < r; ++c) found.curvature[r][c] = found.curvature[c][r];
   }
   found.transitions = transitions_of(found.bands);
-  found.colour = colour_of(found.bands);
   found.height = dot(normal, found.colour);
 }
 
 bool ObjectColourSolid::positive_on(const ExtendedTristimulus& normal, std::span<const Band> bands,
                                     extended rounding) const {
   const Screen screen = screen_of(normal);
+  const double* const xs = x_.data();
+  const double* const ys = y_.data();
+  const double* const zs = z_.data();
+  const double* const sizes = double_sizes_.data();
   // Samples first to end − 1 have the sign; one on an edge inside the spectrum is 0.
   const auto signed_right = [&](std::size_t first, std::size_t end, double sign) {
     for (std::size_t j = first; j < end; ++j) {
-      const double value = screen.x * x_[j] + screen.y * y_[j] + screen.z * z_[j];
-      if (sign * value > screen.margin * double_sizes_[j]) continue;
+      const double value = screen.x * xs[j] + screen.y * ys[j] + screen.z * zs[j];
+      if (sign * value > screen.margin * sizes[j]) continue;
       const extended nm = first_nm_ + static_cast<extended>(j);
       bool edge = false;
       for (const Band& band : bands) edge = edge || band.from == nm || band.to == nm;

@@ -101,7 +101,6 @@ class ObjectColourSolid {
     double margin;
   };
   Screen screen_of(const ExtendedTristimulus& normal) const;
-  bool positive_at(const Screen& screen, std::size_t j, const ExtendedTristimulus& normal) const;
 
   extended first_nm_;
   std::vector<ExtendedTristimulus> samples_;

@@ -5,14 +5,14 @@
 namespace optcolour::colour {
 
 TwoTransitionColour two_transition_colour(const ObjectColourSolid& solid, extended Y, extended from) {
-  const ExtendedTristimulus to_end = solid.between(from, solid.last_nm());
-  if (Y <= to_end.Y) {
+  const extended before = solid.up_to(from).Y;
+  if (Y <= solid.white().Y - before) {
     const extended to = solid.reaching_from(from, Y);
     return {from, to, false, solid.between(from, to)};
   }
   // Past the end the band goes on from the start: all but the gap from `to` to `from`.
-  const extended to = solid.reaching_from(solid.first_nm(), Y - to_end.Y);
-  return {from, to, true, to_end + solid.between(solid.first_nm(), to)};
+  const extended to = solid.reaching(Y - (solid.white().Y - before));
+  return {from, to, true, solid.white() - solid.between(to, from)};
 }
 
 std::vector<Band> bands_of(const ObjectColourSolid& solid, const TwoTransitionColour& colour) {

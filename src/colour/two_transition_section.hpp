@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "colour/hue_ray.hpp"
 #include "colour/object_colour_solid.hpp"
 #include "colour/two_transition.hpp"
 
@@ -20,13 +21,17 @@ class TwoTransitionSection {
   TwoTransitionColour at_hue(extended degrees) const;
 
  private:
-  // The index j with the hue angle between those of samples j and j + 1.
-  std::size_t bracket(extended radians) const;
+  // A measure of a colour's hue angle, growing with it from 0 to 4 around the circle.
+  extended hue_of(const ExtendedTristimulus& colour) const;
+
+  // The index j with the hue (as hue_of measures it) between those of samples j and j + 1.
+  std::size_t bracket(extended hue) const;
 
   const ObjectColourSolid& solid_;
   extended Y_;
+  ExtendedChromaticity white_;
   std::vector<TwoTransitionColour> samples_;
-  std::vector<extended> turn_;  // each sample's hue angle, unwrapped along the curve
+  std::vector<extended> turn_;  // each sample's hue, unwrapped along the curve
   bool monotone_;
 };
 
