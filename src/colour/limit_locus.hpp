@@ -10,8 +10,8 @@ namespace optcolour::colour {
 
 // The luminance factors whose limits are found: from a millionth of the white to a
 // millionth short of it. A band edge resolves some 1e-16 nm, so the limit of a smaller
-// Y, a band narrower than 1e-6 nm, would keep few digits; its luminance is found to
-// 1e-9 of itself from Y = 1e-4, to 1e-7 at Y = 1e-6.
+// Y, a band narrower than 1e-6 nm, would keep few digits; the limit's luminance and hue
+// are found to 1e-9 of themselves from Y = 0.001, to some 1e-7 at Y = 0.000001.
 inline constexpr double lowest_luminance_factor = 1e-6;
 inline constexpr double highest_luminance_factor = 99.999999;
 

@@ -69,9 +69,18 @@ class Refinement {
     psi_ = along > 0 ? std::atan(across / along) : 0;
     mu_ = flat > 0 && along > 0 ? dot(start, up_) / flat : 0;
     constexpr extended quarter = std::numbers::pi_v<extended> / 2;
-    const extended psi = rising_root([&](extended angle) { return offset_at(angle); }, psi_, -quarter, quarter,
-                                     extended{0.1}, tolerance_);
-    const extended offset = psi == psi_ ? dot(here_.colour - ray_.grey, v_) : offset_at(psi).value;
+    extended psi = psi_;
+    // The last offsets found with a loose luminance: once the point is found, its
+    // luminance to the last digits, and the offset once more from there where that moved it.
+    for (int again = 0; again < 3; ++again) {
+      psi = rising_root([&](extended angle) { return offset_at(angle); }, psi, -quarter, quarter, extended{0.1},
+                        tolerance_);
+      if (psi == psi_ && std::abs(here_.colour.Y - ray_.grey.Y) <= tolerance_) break;
+      offset_ = 0;
+      offset_at(psi);
+      if (std::abs(dot(here_.colour - ray_.grey, v_)) <= tolerance_) break;
+    }
+    const extended offset = dot(here_.colour - ray_.grey, v_);
     const ExtendedTristimulus normal = normal_at(psi, mu_);
     // Both roots end at a jump where the ray meets a flat face of the solid.
     if (std::abs(offset) > tolerance_ || std::abs(here_.colour.Y - ray_.grey.Y) > tolerance_) {
@@ -107,15 +116,20 @@ class Refinement {
   RisingValue offset_at(extended psi) {
     const ExtendedTristimulus flat = flat_normal(psi);
     const extended guess = mu_ + follow_ * (psi - psi_);
+    // Far from the ray the luminance need not be found to the last digits: to a millionth
+    // of the last offset, which moves the offset by far less than it is.
+    const extended loose = std::max(tolerance_, offset_ * extended{1e-6});
     mu_ = rising_root([&](extended mu) { return luminance_at(flat, mu); }, guess, -infinity, infinity,
-                      extended{1} / 8, tolerance_);
+                      extended{1} / 8, loose);
     if (mu_ != mu_here_) luminance_at(flat, mu_);
     psi_ = psi;
     const ExtendedTristimulus turn = std::cos(psi) * v_ - std::sin(psi) * u_;
     const extended up_up = curvature(up_, up_);
     follow_ = up_up > 0 ? -curvature(up_, turn) / up_up : 0;
     const ExtendedTristimulus moved = turn + follow_ * up_;
-    return {dot(here_.colour - ray_.grey, v_), curvature(v_, moved)};
+    const extended offset = dot(here_.colour - ray_.grey, v_);
+    offset_ = std::abs(offset);
+    return {offset, curvature(v_, moved)};
   }
 
   static constexpr extended infinity = std::numeric_limits<extended>::infinity();
@@ -132,6 +146,7 @@ class Refinement {
   extended mu_ = 0;
   extended follow_ = 0;
   extended mu_here_ = 0;
+  extended offset_ = 0;  // the size of the last offset, 0 at the start: the first luminance exact
   Support here_;
 };
 
