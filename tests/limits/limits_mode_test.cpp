@@ -132,6 +132,37 @@ TEST(LimitsTable, JsonLinesHoldTheSameCells) {
   }
 }
 
+// The points of the closing note: 1931 2° under C at Y = 50 and the hue angles 0, 90,
+// 180 and 270 degrees. At half the white the two-transition colours are the limit; x, y
+// are those tools/cie_reference.py integrates, in fractions, from the bands written.
+TEST(LimitsTable, TheClosingNotesPointsAtHalfTheWhiteUnderC) {
+  const auto basis = cie::built_in_basis(cie::StandardObserver::cie1931_2deg, "C");
+  const std::vector<std::string> lines =
+      split(limits_text({{50}, 4, output::RowFormat::csv}, *basis->object_colours()), '\n');
+  const struct {
+    double x;
+    double y;
+    const char* bands;
+  } expected[] = {
+      {0.4725097334811561, 0.3162152054780136, "360-440.4475729252299 557.0997401801594-830"},
+      {0.3100886990996421, 0.6757990259808315, "520.0283776967711-575.9605074193998"},
+      {0.1476676647181281, 0.3162152054780137, "440.4475729252299-557.0997401801594"},
+      {0.31008869909964204, 0.2063950823486477, "360-520.0283776967711 575.9605074193998-830"},
+  };
+  for (std::size_t r = 0; r < 4; ++r) {
+    const std::vector<std::string> cells = split(lines[r + 1], ',');
+    EXPECT_NEAR(number(cells[2]), expected[r].x, 1e-15) << r;
+    EXPECT_NEAR(number(cells[3]), expected[r].y, 1e-15) << r;
+    const std::vector<colour::Band> bands = bands_of_text(cells[11]);
+    const std::vector<colour::Band> reference = bands_of_text(expected[r].bands);
+    ASSERT_EQ(bands.size(), reference.size()) << r;
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+      EXPECT_NEAR(static_cast<double>(bands[b].from), static_cast<double>(reference[b].from), 1e-9);
+      EXPECT_NEAR(static_cast<double>(bands[b].to), static_cast<double>(reference[b].to), 1e-9);
+    }
+  }
+}
+
 TEST(LimitsTable, BandsAsText) {
   EXPECT_EQ(bands_text(std::vector<colour::Band>{{440.448L, 557.1L}}), "440.448-557.1");
   EXPECT_EQ(bands_text(std::vector<colour::Band>{{360, 430}, {600.25L, 830}}), "360-430 600.25-830");

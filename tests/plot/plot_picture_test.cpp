@@ -293,6 +293,8 @@ TEST(PlotPictureOfItsBasis, DrawsTheLocusAndWhiteOfAnyBasis) {
             std::string::npos);
 }
 
+std::string file_contents(const std::string& path);
+
 // The MacAdam limits: each a closed line of 360 hue angles through the limit points (as
 // each is found on its own), labelled with its Y, named in the legend and the caption.
 TEST(PlotPictureWithLimits, DrawsEachLimitClosedAndLabelledWithItsY) {
@@ -324,6 +326,15 @@ TEST(PlotPictureWithLimits, DrawsEachLimitClosedAndLabelledWithItsY) {
   EXPECT_NE(root.find_id("legend")->all_text().find("MacAdam limits"), std::string::npos);
   EXPECT_NE(root.find_id("caption")->all_text().find("MacAdam limits at Y = 10, 50"), std::string::npos);
   EXPECT_EQ(testing::parse_xml(picture_of(std::nullopt)).root->find_id("macadam-limits"), nullptr);
+}
+
+// The README's picture of the limits is the program's own, as it draws it now.
+TEST(PlotPictureWithLimits, TheReadmesPictureIsTheProgramsOwn) {
+  const auto basis = cie::built_in_basis(cie::StandardObserver::cie1931_2deg, "D65");
+  const std::vector<double> Ys = {10, 30, 50, 70, 90};
+  EXPECT_EQ(file_contents(LIMITS_PICTURE),
+            plot_picture(full_colour_curves(*basis), std::nullopt, *basis, limit_curves(*basis->object_colours(), Ys)))
+      << "make it again: optcolour plot --limits 10,30,50,70,90 --illuminant D65 -o doc/optcolour-limits.svg";
 }
 
 // The classic tables have no spectrum to integrate: --limits on them is refused.
