@@ -41,10 +41,21 @@ std::optional<Run> vanishing_run(const ObjectColourSolid& solid, const ExtendedT
   return found;
 }
 
-// The bands with the run cut out.
-std::vector<Band> without(const std::vector<Band>& bands, const Run& run) {
+// An edge closer to the run's ends than the kink's normal resolves lies on that end: n·w
+// vanishes at the run's samples, so a sign change beside them is there, not a hair away.
+constexpr extended at_run_end = 1e-9L;
+
+// The bands with the run cut out, their edges next to it moved onto its ends.
+std::vector<Band> without(std::vector<Band> bands, const Run& run) {
+  for (Band& band : bands) {
+    for (extended* edge : {&band.from, &band.to}) {
+      if (std::abs(*edge - run.from) < at_run_end) *edge = run.from;
+      if (std::abs(*edge - run.to) < at_run_end) *edge = run.to;
+    }
+  }
   std::vector<Band> kept;
   for (const Band& band : bands) {
+    if (!(band.to > band.from)) continue;
     if (band.to <= run.from || band.from >= run.to) {
       kept.push_back(band);
       continue;

@@ -263,6 +263,44 @@ TEST(LimitLoci, AtHalfTheWhiteEachPointsComplementIsTheOppositePoint) {
   }
 }
 
+// Where the ray meets a flat face of the solid (a normal with n·w = 0 on a whole 1-nm
+// piece, whose reflectance there is free), the limit reflects the part of that piece
+// that puts it on the ray: a band inside the piece, no sliver of a band beside it.
+TEST(LimitLoci, OnAFlatFaceTheLimitReflectsABandInsideThePiece) {
+  const struct {
+    BasisCase basis;
+    double Y;
+    double degrees;
+    int transitions;
+  } cases[] = {
+      {{StandardObserver::cie1964_10deg, "D65"}, 0.5, 197, 4},
+      {{StandardObserver::cie1931_2deg, "F11"}, 5, 346, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(name_of(c.basis));
+    const auto basis = cie::built_in_basis(c.basis.observer, c.basis.illuminant);
+    const ObjectColourSolid& solid = *basis->object_colours();
+    LimitLocus locus(solid, c.Y);
+    LimitPoint point{};
+    for (int degrees = 0; degrees <= c.degrees; ++degrees) point = locus.point_at(degrees);
+    EXPECT_NEAR(static_cast<double>(point.colour.Y), c.Y, 1e-9 * c.Y);
+    const extended off = std::abs(hue_degrees(point.colour, solid.white()) - c.degrees);
+    EXPECT_LT(static_cast<double>(off), 1e-9);
+    const ExtendedTristimulus integrated = integral_of(*basis, point.bands);
+    EXPECT_NEAR(static_cast<double>(integrated.X), static_cast<double>(point.colour.X), 1e-9);
+    EXPECT_NEAR(static_cast<double>(integrated.Z), static_cast<double>(point.colour.Z), 1e-9);
+    EXPECT_LT(static_cast<double>(worst_sign(*basis, point.normal, point.bands)), 1e-12);
+    EXPECT_EQ(point.transitions, c.transitions);
+    bool inside_a_piece = false;
+    for (const Band& band : point.bands) {
+      EXPECT_GT(static_cast<double>(band.to - band.from), 1e-9);
+      inside_a_piece = inside_a_piece ||
+                       (std::floor(band.from) == std::floor(band.to) && band.from > std::floor(band.from));
+    }
+    EXPECT_TRUE(inside_a_piece);
+  }
+}
+
 // On the 1931 observer under C at Y = 5 the border of the reds needs four transitions:
 // at 50° the limit reflects two bands, and lies beyond the two-transition colour there.
 TEST(LimitLoci, FourTransitionsBoundTheYellowishRedsOf1931UnderCAtFivePercent) {
