@@ -33,12 +33,6 @@ HueRay hue_ray(const ExtendedTristimulus& white, extended Y, extended degrees) {
           {c * w.y - s * w.x, 0, -c * w.y - s * (1 - w.x)}};
 }
 
-extended hue_angle(const ExtendedTristimulus& colour, const ExtendedTristimulus& white) {
-  const ExtendedChromaticity c = chromaticity_of(colour);
-  const ExtendedChromaticity w = chromaticity_of(white);
-  return std::atan2(c.y - w.y, c.x - w.x);
-}
-
 ExtendedChromaticity chromaticity_of(const ExtendedTristimulus& colour) {
   const extended S = colour.X + colour.Y + colour.Z;
   return {colour.X / S, colour.Y / S};

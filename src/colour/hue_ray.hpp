@@ -26,10 +26,6 @@ HueUnit hue_unit(extended degrees);
 // The ray of a hue angle in degrees, counter-clockwise from +x around the white point.
 HueRay hue_ray(const ExtendedTristimulus& white, extended Y, extended degrees);
 
-// A colour's hue angle around the white point in radians, in (−π, π]; 0 for the white
-// point itself.
-extended hue_angle(const ExtendedTristimulus& colour, const ExtendedTristimulus& white);
-
 // A colour's chromaticity x, y with extended precision.
 struct ExtendedChromaticity {
   extended x;

@@ -82,8 +82,11 @@ extended worst_sign(const cie::CieBasis& basis, const ExtendedTristimulus& n, co
   return worst;
 }
 
+// A colour's hue angle around the white point, 0 to 360 degrees.
 extended hue_degrees(const ExtendedTristimulus& colour, const ExtendedTristimulus& white) {
-  const extended degrees = hue_angle(colour, white) * (180 / pi);
+  const ExtendedChromaticity c = chromaticity_of(colour);
+  const ExtendedChromaticity w = chromaticity_of(white);
+  const extended degrees = std::atan2(c.y - w.y, c.x - w.x) * (180 / pi);
   return degrees < 0 ? degrees + 360 : degrees;
 }
 
