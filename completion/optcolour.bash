@@ -2,11 +2,12 @@
 # It needs bash alone, not the bash-completion package's helpers, so that it also works
 # when sourced by hand:  . completion/optcolour.bash
 #
-#   optcolour <Tab>                  -> table plot
+#   optcolour <Tab>                  -> inside limits plot table
 #   optcolour table --f<Tab>         -> --format
 #   optcolour --observer <Tab>       -> 1931 1964 2 10
 #   optcolour --illuminant D6<Tab>   -> D65 (and any file name beginning D6)
 #   optcolour plot -o <Tab>          -> file names
+#   optcolour inside <Tab>           -> file names (the colours to judge)
 
 _optcolour() {
   local cur=${COMP_WORDS[COMP_CWORD]}
@@ -24,7 +25,7 @@ _optcolour() {
 
   local mode=dialogue first=1
   case ${COMP_WORDS[1]-} in
-    table | plot)
+    table | plot | limits | inside)
       ((COMP_CWORD > 1)) && mode=${COMP_WORDS[1]} first=2
       ;;
   esac
@@ -43,9 +44,18 @@ _optcolour() {
       return
       ;;
     --format)
-      if [[ $mode == table ]]; then
+      if [[ $mode == table || $mode == limits ]]; then
         COMPREPLY=($(compgen -W 'csv json' -- "$cur"))
       fi
+      return
+      ;;
+    # The usual values, as a start to edit.
+    --points)
+      [[ $mode == limits ]] && COMPREPLY=($(compgen -W '360' -- "$cur"))
+      return
+      ;;
+    --limits)
+      [[ $mode == plot ]] && COMPREPLY=($(compgen -W '10,30,50,70,90' -- "$cur"))
       return
       ;;
     --results)
@@ -74,12 +84,16 @@ _optcolour() {
   case $mode in
     dialogue) options+=' -V --version --list-illuminants --results' ;;
     table) options+=' --format' ;;
-    plot) options+=' -o' ;;
+    plot) options+=' -o --limits' ;;
+    limits) options+=' --format --points' ;;
   esac
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
   elif ((COMP_CWORD == 1)); then
-    COMPREPLY=($(compgen -W 'table plot' -- "$cur"))
+    COMPREPLY=($(compgen -W 'table plot limits inside' -- "$cur"))
+  elif [[ $mode == inside && $prev != --points && $prev != --limits ]]; then
+    compopt -o filenames 2>/dev/null
+    mapfile -t COMPREPLY < <(compgen -f -- "$cur")
   fi
 }
 complete -F _optcolour optcolour

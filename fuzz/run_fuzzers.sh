@@ -15,7 +15,7 @@ build=$(cd "$1" && pwd)
 seconds=$2
 shift 2
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(key_decoder number_line number_text command_line illuminant_file dialogue dialogue_cie)
+[[ ${#targets[@]} -gt 0 ]] || targets=(key_decoder number_line number_text command_line illuminant_file inside_lines dialogue dialogue_cie)
 seed=${SEED:-1}
 
 failed=0

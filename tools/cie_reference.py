@@ -13,6 +13,7 @@ k = 100 / (the integral of S times y-bar), so the white has Y = 100.
     tools/cie_reference.py 600 520                       # 1931 2 degrees under E
     tools/cie_reference.py --observer 1964 --illuminant /usr/share/colord/illuminant/CIE-D65.sp 600
     tools/cie_reference.py --white --illuminant /usr/share/colord/illuminant/CIE-D65.sp
+    tools/cie_reference.py --illuminant /usr/share/colord/illuminant/CIE-C.sp --bands "360-440.4 557.1-830"
     tools/cie_reference.py --white --illuminant D6504K    # also prints x_D, y_D, M1, M2
 """
 import argparse
@@ -195,6 +196,9 @@ if __name__ == '__main__':
     parser.add_argument('--observer', default='1931', choices=['1931', '1964'])
     parser.add_argument('--illuminant', default='E')
     parser.add_argument('--white', action='store_true')
+    parser.add_argument('--bands', action='append', default=[],
+                        help='a reflectance of 1 on bands "from-to from-to" (nm, as optcolour limits '
+                             'writes them), 0 elsewhere: its X, Y, Z and x, y')
     parser.add_argument('wavelengths', nargs='*')
     arguments = parser.parse_args()
     basis = Basis(arguments.observer, arguments.illuminant)
@@ -203,5 +207,13 @@ if __name__ == '__main__':
         if arguments.illuminant.startswith('D') and arguments.illuminant.endswith('K'):
             x, y, M1, M2 = daylight_factors(int(arguments.illuminant[1:-1]))
             print('daylight x_D', float(x), 'y_D', float(y), 'M1', float(M1), 'M2', float(M2))
+    for bands in arguments.bands:
+        # Each edge read as the exact decimal it is written as.
+        XYZ = [F(0)] * 3
+        for band in bands.split():
+            a, b = (F(edge) for edge in band.split('-'))
+            XYZ = [s + basis.k * (q - p) for s, p, q in zip(XYZ, basis.up_to(a), basis.up_to(b))]
+        S = sum(XYZ)
+        print(bands, 'X Y Z', [float(v) for v in XYZ], 'x y', float(XYZ[0] / S), float(XYZ[1] / S))
     for argument in arguments.wavelengths:
         print(argument, calculation(basis, argument))

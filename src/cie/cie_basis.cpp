@@ -32,6 +32,13 @@ std::vector<colour::LocusSample> locus_samples(const ObserverTable& observer, in
   return samples;
 }
 
+// The weighted functions at every sample, in order.
+std::vector<colour::ExtendedTristimulus> weighted_samples(const WeightedIntegrals& integrals) {
+  std::vector<colour::ExtendedTristimulus> samples;
+  for (std::size_t i = 0; i < observer_sample_count; ++i) samples.push_back(integrals.sample(i));
+  return samples;
+}
+
 // A band edge for the dialogue's header, cut to one decimal towards the inside of its
 // band, so every wavelength the header names has a compensative wavelength.
 std::string one_decimal(extended nm, bool round_up) {
@@ -72,6 +79,7 @@ CieBasis::CieBasis(StandardObserver observer, const Illuminant& illuminant)
       white_{k_ * integrals_.whole().X, k_ * integrals_.whole().Y, k_ * integrals_.whole().Z},
       locus_(table_of(observer), white_),
       locus_samples_(locus_samples(table_of(observer), locus_.last_nm())),
+      object_colours_(weighted_samples(integrals_), observer_first_nm),
       name_(observer_name(observer) + ", " + illuminant.name),
       table_name_(observer_name(observer) + "/" + illuminant.name),
       diagram_(observer == StandardObserver::cie1964_10deg ? "CIE 1964 x10 y10" : "CIE 1931 xy"),

@@ -30,6 +30,7 @@ class CieBasis final : public colour::Basis {
   const colour::BasisFacts& facts() const override { return facts_; }
   colour::ExtendedTristimulus white() const override { return white_; }
   const std::vector<colour::LocusSample>& spectral_locus() const override { return locus_samples_; }
+  const colour::ObjectColourSolid* object_colours() const override { return &object_colours_; }
 
   const WeightedIntegrals& integrals() const { return integrals_; }
   const ObserverLocus& locus() const { return locus_; }
@@ -51,6 +52,7 @@ class CieBasis final : public colour::Basis {
   colour::ExtendedTristimulus white_;
   ObserverLocus locus_;
   std::vector<colour::LocusSample> locus_samples_;
+  colour::ObjectColourSolid object_colours_;
   std::string name_;
   std::string table_name_;
   std::string diagram_;

@@ -2,10 +2,12 @@
 
 #include <getopt.h>
 
+#include <charconv>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "colour/limit_locus.hpp"
 #include "console/typed_decimal.hpp"
 #include "output/refusal.hpp"
 
@@ -19,7 +21,9 @@ enum LongOnly : int {
   observer_option,
   illuminant_option,
   list_option,
-  results_option
+  results_option,
+  points_option,
+  limits_option,
 };
 
 constexpr option dialogue_options[] = {
@@ -45,6 +49,23 @@ constexpr option plot_options[] = {
     {"cie", no_argument, nullptr, cie_option},
     {"observer", required_argument, nullptr, observer_option},
     {"illuminant", required_argument, nullptr, illuminant_option},
+    {"limits", required_argument, nullptr, limits_option},
+    {nullptr, 0, nullptr, 0},
+};
+constexpr option limits_options[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"cie", no_argument, nullptr, cie_option},
+    {"observer", required_argument, nullptr, observer_option},
+    {"illuminant", required_argument, nullptr, illuminant_option},
+    {"format", required_argument, nullptr, format_option},
+    {"points", required_argument, nullptr, points_option},
+    {nullptr, 0, nullptr, 0},
+};
+constexpr option inside_options[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"cie", no_argument, nullptr, cie_option},
+    {"observer", required_argument, nullptr, observer_option},
+    {"illuminant", required_argument, nullptr, illuminant_option},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -57,6 +78,10 @@ const option* options_of(Mode mode) {
       return table_options;
     case Mode::plot:
       return plot_options;
+    case Mode::limits:
+      return limits_options;
+    case Mode::inside:
+      return inside_options;
     case Mode::dialogue:
       break;
   }
@@ -68,6 +93,9 @@ const char* short_options_of(Mode mode) {
       return ":h";
     case Mode::plot:
       return ":ho:";
+    case Mode::limits:
+    case Mode::inside:
+      return ":h";
     case Mode::dialogue:
       break;
   }
@@ -80,6 +108,8 @@ class Parser {
  public:
   Parser(Mode mode, std::vector<char*> arguments) : mode_(mode), arguments_(std::move(arguments)) {
     request_.mode = mode;
+    // The limits integrate the spectrum, which only the CIE functions have.
+    request_.cie = mode == Mode::limits || mode == Mode::inside;
   }
 
   std::variant<Request, Refusal> parse() {
@@ -129,6 +159,10 @@ class Parser {
         return true;
       case format_option:
         return take_format(optarg);
+      case points_option:
+        return take_points(optarg);
+      case limits_option:
+        return take_limit_list(optarg);
       case 'o':
         return take_output(optarg);
       case results_option:
@@ -173,14 +207,54 @@ class Parser {
   }
 
   bool take_format(std::string_view value) {
+    output::RowFormat& format = mode_ == Mode::limits ? request_.limits.format : request_.table.format;
     if (value == "csv") {
-      request_.table.format = table::TableFormat::csv;
+      format = output::RowFormat::csv;
     } else if (value == "json") {
-      request_.table.format = table::TableFormat::json_lines;
+      format = output::RowFormat::json_lines;
     } else {
       return refuse("unknown format " + output::quoted(value) + ": csv or json");
     }
     return true;
+  }
+
+  bool take_points(std::string_view value) {
+    long points = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), points);
+    if (error != std::errc() || end != value.data() + value.size() || points < 3 ||
+        points > limits::most_points) {
+      return refuse("--points needs a whole number from 3 to 1000000, not " + output::quoted(value));
+    }
+    request_.limits.points = points;
+    return true;
+  }
+
+  // A luminance factor whose limit is found, written as a decimal number.
+  static std::optional<double> luminance_factor(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() ||
+        !(value >= colour::lowest_luminance_factor && value <= colour::highest_luminance_factor)) {
+      return std::nullopt;
+    }
+    return value;
+  }
+
+  bool take_limit_list(std::string_view list) {
+    request_.cie = true;
+    request_.plot.limits.clear();
+    for (std::size_t start = 0;;) {
+      const std::size_t comma = list.find(',', start);
+      const std::string_view item = list.substr(start, comma - start);
+      const auto Y = luminance_factor(item);
+      if (!Y) {
+        return refuse("--limits needs luminance factors from 0.000001 to 99.999999, separated by commas, not " +
+                      output::quoted(list));
+      }
+      request_.plot.limits.push_back(*Y);
+      if (comma == std::string_view::npos) return true;
+      start = comma + 1;
+    }
   }
 
   bool take_output(std::string_view path) {
@@ -203,10 +277,34 @@ class Parser {
         return take_bounds(operands);
       case Mode::plot:
         return take_wavelength(operands);
+      case Mode::limits:
+        return take_luminance_factors(operands);
+      case Mode::inside:
+        return take_colour_file(operands);
       case Mode::dialogue:
         break;
     }
     if (!operands.empty()) return refuse("unexpected argument " + output::quoted(operands[0]));
+    return true;
+  }
+
+  bool take_luminance_factors(const std::vector<std::string_view>& operands) {
+    if (operands.empty() && request_.action == Request::Action::run) {
+      return refuse("a luminance factor Y is needed, e.g. optcolour limits 50");
+    }
+    for (const std::string_view operand : operands) {
+      const auto Y = luminance_factor(operand);
+      if (!Y) return refuse("Y must be a number from 0.000001 to 99.999999, not " + output::quoted(operand));
+      request_.limits.luminance_factors.push_back(*Y);
+    }
+    return true;
+  }
+
+  bool take_colour_file(const std::vector<std::string_view>& operands) {
+    if (operands.size() > 1) {
+      return refuse("one file only, not " + output::quoted(operands[0]) + " and " + output::quoted(operands[1]));
+    }
+    if (!operands.empty() && operands[0] != "-") request_.inside.file = std::string(operands[0]);
     return true;
   }
 
@@ -261,6 +359,10 @@ std::string_view mode_name(Mode mode) {
       return "table";
     case Mode::plot:
       return "plot";
+    case Mode::limits:
+      return "limits";
+    case Mode::inside:
+      return "inside";
     case Mode::dialogue:
       break;
   }
@@ -274,6 +376,8 @@ std::variant<Request, Refusal> parse_command_line(std::span<const char* const> a
     const std::string_view word = argv[1];
     if (word == "table") mode = Mode::table;
     if (word == "plot") mode = Mode::plot;
+    if (word == "limits") mode = Mode::limits;
+    if (word == "inside") mode = Mode::inside;
     if (mode != Mode::dialogue) first = 2;
   }
   // getopt wants the program's name in front; its own copy of the pointers, since it

@@ -6,16 +6,19 @@
 #include <variant>
 
 #include "cie/standard_observer.hpp"
+#include "limits/inside_mode.hpp"
+#include "limits/limits_mode.hpp"
 #include "plot/plot_command.hpp"
 #include "table/table_mode.hpp"
 
 namespace optcolour::cli {
 
-// The program's modes: the dialogue, or the first argument "table" or "plot".
-enum class Mode { dialogue, table, plot };
+// The program's modes: the dialogue, or the first argument "table", "plot", "limits" or
+// "inside".
+enum class Mode { dialogue, table, plot, limits, inside };
 
 // What one command line asks for:
-//   optcolour [table|plot] [OPTIONS] [ARGUMENTS]
+//   optcolour [table|plot|limits|inside] [OPTIONS] [ARGUMENTS]
 // Options and arguments in any order; "--" ends the options; "--format=json" and
 // "--format json" alike.
 struct Request {
@@ -23,13 +26,15 @@ struct Request {
   Mode mode = Mode::dialogue;
   Action action = Action::run;
   // On the CIE functions themselves instead of the classic tables; an observer or an
-  // illuminant implies it.
+  // illuminant implies it, and so do the MacAdam limits, which integrate the spectrum.
   bool cie = false;
   cie::StandardObserver observer = cie::StandardObserver::cie1931_2deg;
   std::optional<std::string> illuminant;  // a name or a file; the equal-energy E if none
   std::optional<std::string> results;     // the dialogue's results file instead of the basis's
   table::TableRequest table;       // the table's bounds and format
-  plot::PlotRequest plot;          // the plot's wavelength and file
+  plot::PlotRequest plot;          // the plot's wavelength, file and limits
+  limits::LimitsRequest limits;    // the limits' luminance factors, points and format
+  limits::InsideRequest inside;    // the file of colours
 };
 
 // Arguments that ask for nothing sensible: the one line that says why.
@@ -41,7 +46,8 @@ struct Refusal {
 // The whole command line, argv[0] first.
 std::variant<Request, Refusal> parse_command_line(std::span<const char* const> argv);
 
-// The mode's name as the command line and its messages give it: "", "table", "plot".
+// The mode's name as the command line and its messages give it: "", "table", "plot",
+// "limits", "inside".
 std::string_view mode_name(Mode mode);
 
 }  // namespace optcolour::cli

@@ -12,6 +12,8 @@
 #include "cli/usage.hpp"
 #include "console/console.hpp"
 #include "dialogue/calculator.hpp"
+#include "limits/inside_mode.hpp"
+#include "limits/limits_mode.hpp"
 #include "output/refusal.hpp"
 #include "output/standard_output.hpp"
 #include "output/write_all.hpp"
@@ -49,6 +51,10 @@ int run(const cli::Request& request, const colour::Basis& basis) {
       return table::run_table(request.table, basis);
     case cli::Mode::plot:
       return plot::run_plot(request.plot, basis);
+    case cli::Mode::limits:
+      return limits::run_limits(request.limits, basis);
+    case cli::Mode::inside:
+      return limits::run_inside(request.inside, basis);
     case cli::Mode::dialogue:
       break;
   }

@@ -4,7 +4,9 @@ namespace optcolour::cli {
 namespace {
 
 #define TABLE_SYNOPSIS "optcolour table [FROM [TO [STEP]]] [--format csv|json] [BASIS]"
-#define PLOT_SYNOPSIS "optcolour plot [WAVELENGTH] [-o FILE] [BASIS]"
+#define PLOT_SYNOPSIS "optcolour plot [WAVELENGTH] [-o FILE] [--limits Y,Y...] [BASIS]"
+#define LIMITS_SYNOPSIS "optcolour limits Y [Y...] [--points N] [--format csv|json] [BASIS]"
+#define INSIDE_SYNOPSIS "optcolour inside [FILE] [BASIS]"
 
 #define BASIS_OPTIONS                                                                    \
   "  --cie        exact CIE colorimetry from 360 nm: the colour-matching functions\n"    \
@@ -28,14 +30,45 @@ namespace {
   "               the xy chromaticity diagram with the full colours and the\n"         \
   "               calculation of WAVELENGTH as an SVG picture, written to\n"            \
   "               optcolour-WAVELENGTH.svg (-o - for standard output); on a CIE\n"     \
-  "               basis it draws that observer's locus and white point.\n"            \
-  "               e.g.  optcolour plot 600\n"
+  "               basis it draws that observer's locus and white point; --limits\n"   \
+  "               adds the MacAdam limits of those luminance factors.\n"               \
+  "               e.g.  optcolour plot 600    optcolour plot --limits 10,30,50,70,90\n"
+
+#define LIMITS_DESCRIPTION                                                              \
+  "               the MacAdam limit of each luminance factor Y (percent of the\n"     \
+  "               white, 0.000001 to 99.999999): the optimal colours on the border\n" \
+  "               of all object colours, at N hue angles 0, 360/N, ... degrees\n"     \
+  "               around the white point (counter-clockwise from +x; default 360),\n" \
+  "               as a CSV table (or JSON Lines) luminance_factor,hue_angle_deg,\n"   \
+  "               x,y,X,Y,Z,L,a,b,transitions,bands_nm: CIELAB against the basis's\n" \
+  "               white, the edges inside 360-830 nm, and the reflecting bands\n"     \
+  "               \"from-to\" in nm.\n"                                                \
+  "               Each point is exact: the true border, with four or more\n"           \
+  "               transitions where two do not reach it.\n"                           \
+  "               e.g.  optcolour limits 10 50 --illuminant D65 > limits.csv\n"
+
+#define INSIDE_DESCRIPTION                                                              \
+  "               reads colours \"x y Y\" a line (a comma, tabs or blanks between; #\n"  \
+  "               starts a comment; a first line that is not a colour is a header)\n"  \
+  "               from FILE or standard input and writes x,y,Y,inside,ratio,limit_x,\n" \
+  "               limit_y: ratio is the colour's distance from the white point over\n"  \
+  "               the MacAdam limit's at its Y and hue angle (inside: ratio <= 1);\n"  \
+  "               Y at or beyond 0 or 100 is outside with empty cells. A line that\n"   \
+  "               is not a colour, or whose Y lies within 0.000001 of 0 or 100,\n"      \
+  "               ends the run: FILE:LINE on standard error.\n"                        \
+  "               e.g.  optcolour inside colours.txt --illuminant C\n"
+
+#define LIMITS_BASIS                                                                    \
+  "The limits integrate the spectrum, so they compute on the CIE functions: CIE 1931\n"  \
+  "2-degree under E unless chosen (the classic tables have no spectrum).\n"
 
 constexpr std::string_view dialogue_usage =
     "Usage: optcolour [BASIS] [--results FILE]\n"
     "       optcolour -h | --help | -V | --version | --list-illuminants\n"
     "       " TABLE_SYNOPSIS "\n"
     "       " PLOT_SYNOPSIS "\n"
+    "       " LIMITS_SYNOPSIS "\n"
+    "       " INSIDE_SYNOPSIS "\n"
     "\n"
     "Optimal colours (full colours) of the CIE 1931 2-degree observer. Type a\n"
     "boundary wavelength in nm (380 or more); the calculator finds its compensative\n"
@@ -77,6 +110,12 @@ constexpr std::string_view dialogue_usage =
     "  " PLOT_SYNOPSIS "\n"
     PLOT_DESCRIPTION
     "\n"
+    "MacAdam limits:\n"
+    "  " LIMITS_SYNOPSIS "\n"
+    LIMITS_DESCRIPTION
+    "  " INSIDE_SYNOPSIS "\n"
+    INSIDE_DESCRIPTION
+    "\n"
     "Every mode takes -h or --help; -- ends the options.\n"
     "\n"
     "Environment:\n"
@@ -106,11 +145,38 @@ constexpr std::string_view plot_usage =
     PLOT_DESCRIPTION
     "\n"
     "  -o FILE      the picture's file; - for standard output\n"
+    "  --limits Y,Y...\n"
+    "               the MacAdam limits of these luminance factors (0.000001 to\n"
+    "               99.999999), each labelled with its Y; implies --cie\n"
     "  -h, --help   this text\n"
     BASIS_OPTIONS
     "\n"
     "Exit status: 0, 1 when the picture cannot be written, 2 for arguments it\n"
     "cannot take.\n";
+
+constexpr std::string_view limits_usage =
+    "Usage: " LIMITS_SYNOPSIS "\n"
+    LIMITS_DESCRIPTION
+    "\n"
+    "  --points N          hue angles per luminance factor, 3 to 1000000 (360)\n"
+    "  --format csv|json   CSV with a header line (default), or JSON Lines\n"
+    "  -h, --help          this text\n"
+    BASIS_OPTIONS
+    LIMITS_BASIS
+    "\n"
+    "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"
+    "written, 2 for arguments it cannot take.\n";
+
+constexpr std::string_view inside_usage =
+    "Usage: " INSIDE_SYNOPSIS "\n"
+    INSIDE_DESCRIPTION
+    "\n"
+    "  -h, --help   this text\n"
+    BASIS_OPTIONS
+    LIMITS_BASIS
+    "\n"
+    "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"
+    "written, 2 for arguments or input it cannot take.\n";
 
 }  // namespace
 
@@ -120,6 +186,10 @@ std::string_view usage(Mode mode) {
       return table_usage;
     case Mode::plot:
       return plot_usage;
+    case Mode::limits:
+      return limits_usage;
+    case Mode::inside:
+      return inside_usage;
     case Mode::dialogue:
       break;
   }

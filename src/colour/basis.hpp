@@ -9,6 +9,7 @@
 #include "colour/chromaticity.hpp"
 #include "colour/extended_tristimulus.hpp"
 #include "colour/failure.hpp"
+#include "colour/object_colour_solid.hpp"
 #include "colour/tristimulus.hpp"
 
 namespace optcolour::colour {
@@ -64,6 +65,10 @@ class Basis {
   // The spectral locus from its shortest to its longest distinct wavelength, in order;
   // the straight line between its ends is the purple line.
   virtual const std::vector<LocusSample>& spectral_locus() const = 0;
+
+  // All object colours under the basis, which the MacAdam limits bound; nothing where
+  // the basis has no spectrum to integrate (the classic tables).
+  virtual const ObjectColourSolid* object_colours() const { return nullptr; }
 
   // The calculation of a typed wavelength; nothing for one below the data's shortest
   // wavelength, infinite or not a number, which has no spectral colour to compute from.

@@ -41,7 +41,17 @@ int run_plot(const PlotRequest& request, const colour::Basis& basis) {
     }
     plotted = PlottedCalculation{*request.typed_wavelength, std::move(*calculation)};
   }
-  const std::string picture = plot_picture(full_colour_curves(basis), plotted, basis);
+  std::vector<LimitCurve> limits;
+  if (!request.limits.empty()) {
+    const colour::ObjectColourSolid* solid = basis.object_colours();
+    if (solid == nullptr) {
+      output::refuse("plot", "the " + std::string(basis.facts().table_name) +
+                                 " basis has no spectrum for --limits to integrate; choose a CIE basis");
+      return output::refusal_status;
+    }
+    limits = limit_curves(*solid, request.limits);
+  }
+  const std::string picture = plot_picture(full_colour_curves(basis), plotted, basis, limits);
 
   const std::string output = output_of(request);
   if (output == "-") {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "colour/basis.hpp"
 
@@ -16,6 +17,7 @@ struct PlotRequest {
   std::optional<std::string> typed_wavelength;  // as typed
   float wavelength = 0;                         // the value the dialogue stores for it
   std::optional<std::string> output;            // a path, or "-" for standard output
+  std::vector<double> limits;                   // luminance factors whose MacAdam limits it draws
 };
 
 // Draws the chromaticity diagram of the basis, with the calculation of the wavelength,

@@ -219,13 +219,14 @@ std::vector<MarkedPoint> draw_calculation_lines(SvgDocument& svg, LabelPlacement
 }
 
 std::vector<LegendEntry> legend_entries(const std::optional<PlottedCalculation>& plotted,
-                                       const colour::Basis& basis) {
+                                       const colour::Basis& basis, bool limits) {
   std::vector<LegendEntry> entries{
       {std::string(locus_style),
        "spectral locus, nm (" + std::string(basis.facts().locus_source) + ")"},
       {std::string(purple_line_style), "purple line"},
       {std::string(full_colour_style), "full colours: middle, middle-gap pigments"},
       {"", std::string(basis.facts().white_legend)}};
+  if (limits) entries.push_back({std::string(limit_style), "MacAdam limits at luminance factor Y"});
   if (!plotted) return entries;
   const std::string white(basis.facts().white_label);
   const colour::Calculation& calculation = plotted->calculation;
@@ -246,8 +247,18 @@ std::vector<LegendEntry> legend_entries(const std::optional<PlottedCalculation>&
   return entries;
 }
 
+// "Y = 10, 30, 50": the luminance factors of the limits drawn.
+std::string limits_named(const std::vector<LimitCurve>& limits) {
+  std::string text = "Y = ";
+  for (std::size_t i = 0; i < limits.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += shown_number(limits[i].luminance_factor);
+  }
+  return text;
+}
+
 void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plotted,
-                  const colour::Basis& basis) {
+                  const colour::Basis& basis, const std::vector<LimitCurve>& limits) {
   const double left = diagram_frame.left;
   svg.open_group(R"(id="caption" font-size="13")");
   if (!plotted) {
@@ -256,7 +267,8 @@ void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plo
                  std::string(basis.facts().observer),
              R"(font-size="17" font-weight="bold")");
     svg.text({left, 45},
-             "The curves of all full colours: the middle and middle-gap pigments of every pair",
+             limits.empty() ? "The curves of all full colours: the middle and middle-gap pigments of every pair"
+                            : "The curves of all full colours, and the MacAdam limits at " + limits_named(limits),
              "");
     svg.text({left, 63}, std::string("Computed from the ") + std::string(basis.facts().name), "");
     svg.close_group();
@@ -283,13 +295,13 @@ void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plo
 
 std::string plot_picture(const FullColourCurves& curves,
                          const std::optional<PlottedCalculation>& plotted,
-                         const colour::Basis& basis) {
+                         const colour::Basis& basis, const std::vector<LimitCurve>& limits) {
   SvgDocument svg(canvas_width, canvas_height,
                   plotted ? "Optimal colours of " + plotted->typed_input + " nm"
                           : std::string("Optimal colours"));
   svg.open_group(std::string(font_family) + R"( font-size="13")");
   svg.rect({0, 0, canvas_width, canvas_height}, R"(fill="#fff")");
-  draw_caption(svg, plotted, basis);
+  draw_caption(svg, plotted, basis, limits);
   draw_axes(svg);
 
   const LocusGeometry geometry(basis);
@@ -313,7 +325,7 @@ std::string plot_picture(const FullColourCurves& curves,
       plotted ? draw_calculation_lines(svg, placement, geometry, plotted->calculation, pigments)
               : std::vector<MarkedPoint>{};
 
-  placement.occupy(draw_legend(svg, legend_entries(plotted, basis)));
+  placement.occupy(draw_legend(svg, legend_entries(plotted, basis, !limits.empty())));
   const Pixel white = to_pixel(geometry.white());
   svg.circle(white, 4.5, R"(id="white-point" fill="#fff" stroke="#000" stroke-width="1.4")");
   placement.occupy(around(white, 6));
@@ -339,6 +351,7 @@ std::string plot_picture(const FullColourCurves& curves,
     if (point.wavelength) marked_wavelengths.push_back(*point.wavelength);
   }
   draw_locus_labels(svg, placement, geometry, marked_wavelengths);
+  if (!limits.empty()) draw_limit_curves(svg, placement, limits);
   svg.close_group();
   return svg.finished();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plot/full_colour_curve.hpp"
+#include "plot/limit_curves.hpp"
 #include "colour/basis.hpp"
 #include "colour/calculation.hpp"
 
@@ -22,8 +23,9 @@ struct PlottedCalculation {
 // each pigment as a dot in its colour labelled with x, y and M, the hue-equal
 // wavelengths with their line through the white point, and a caption with the input,
 // the branch and the basis. Every number shown is the calculation's, in the dialogue's digits.
+// MacAdam limits, where given, are drawn over the full colours, each labelled with its Y.
 std::string plot_picture(const FullColourCurves& curves,
                          const std::optional<PlottedCalculation>& plotted,
-                         const colour::Basis& basis);
+                         const colour::Basis& basis, const std::vector<LimitCurve>& limits = {});
 
 }  // namespace optcolour::plot

@@ -4,10 +4,11 @@
 #include <string_view>
 
 #include "colour/calculation.hpp"
+#include "output/row_writer.hpp"
 
 namespace optcolour::table {
 
-enum class TableFormat { csv, json_lines };
+using TableFormat = output::RowFormat;
 
 // The header line of the table (CSV only; JSON Lines has none), with its line end.
 std::string table_header(TableFormat format);

@@ -49,6 +49,8 @@ TEST(CommandLine, EveryModeTakesHelpInEitherSpellingAndAnywhere) {
       {{"table", "380", "400", "-h"}, Mode::table, Request::Action::help},
       {{"plot", "-h"}, Mode::plot, Request::Action::help},
       {{"plot", "600", "--cie", "--help"}, Mode::plot, Request::Action::help},
+      {{"limits", "--help"}, Mode::limits, Request::Action::help},
+      {{"inside", "-h"}, Mode::inside, Request::Action::help},
       {{}, Mode::dialogue, Request::Action::run},
       {{"table"}, Mode::table, Request::Action::run},
   };
@@ -57,7 +59,7 @@ TEST(CommandLine, EveryModeTakesHelpInEitherSpellingAndAnywhere) {
     EXPECT_EQ(request.mode, c.mode);
     EXPECT_EQ(request.action, c.action);
   }
-  for (const Mode mode : {Mode::dialogue, Mode::table, Mode::plot}) {
+  for (const Mode mode : {Mode::dialogue, Mode::table, Mode::plot, Mode::limits, Mode::inside}) {
     const std::string expected = "Usage: optcolour" + std::string(mode == Mode::dialogue ? "" : " ") +
                                  std::string(mode_name(mode));
     EXPECT_TRUE(usage(mode).starts_with(expected)) << usage(mode);
@@ -128,6 +130,38 @@ TEST(CommandLine, PlotWavelengthAndOutput) {
   }
 }
 
+// The limits integrate a spectrum: both modes and plot --limits take the CIE basis,
+// whatever else is given; luminance factors as decimal numbers in any form.
+TEST(CommandLine, LimitsInsideAndPlotLimits) {
+  const Request limits = request_of({"limits", "5", "--points", "36", "1e1", "--format=json", "99.5"});
+  EXPECT_EQ(limits.mode, Mode::limits);
+  EXPECT_TRUE(limits.cie);
+  EXPECT_EQ(limits.limits.luminance_factors, (std::vector<double>{5, 10, 99.5}));
+  EXPECT_EQ(limits.limits.points, 36);
+  EXPECT_EQ(limits.limits.format, output::RowFormat::json_lines);
+  EXPECT_EQ(limits.table.format, output::RowFormat::csv);
+  const Request defaults = request_of({"limits", "50"});
+  EXPECT_EQ(defaults.limits.points, 360);
+  EXPECT_EQ(defaults.limits.format, output::RowFormat::csv);
+  EXPECT_EQ(request_of({"limits", "50", "--observer", "1964"}).observer, cie::StandardObserver::cie1964_10deg);
+  EXPECT_EQ(request_of({"limits", "0.000001", "--points", "3"}).limits.points, 3);
+  EXPECT_EQ(request_of({"limits", "99.999999"}).limits.luminance_factors, (std::vector<double>{99.999999}));
+  EXPECT_EQ(request_of({"limits", "1", "--points", "1000000"}).limits.points, 1000000);
+
+  const Request inside = request_of({"inside", "colours.txt", "--illuminant", "C"});
+  EXPECT_EQ(inside.mode, Mode::inside);
+  EXPECT_TRUE(inside.cie);
+  EXPECT_EQ(inside.inside.file, "colours.txt");
+  EXPECT_EQ(request_of({"inside"}).inside.file, std::nullopt);
+  EXPECT_EQ(request_of({"inside", "-"}).inside.file, std::nullopt);
+  EXPECT_TRUE(request_of({"inside"}).cie);
+
+  const Request plot = request_of({"plot", "--limits", "10,30,50.5"});
+  EXPECT_EQ(plot.plot.limits, (std::vector<double>{10, 30, 50.5}));
+  EXPECT_TRUE(plot.cie);
+  EXPECT_FALSE(request_of({"plot"}).cie);
+}
+
 TEST(CommandLine, OneRefusalFormatForEveryMode) {
   const std::string long_argument(70, 'x');
   const struct {
@@ -176,6 +210,44 @@ TEST(CommandLine, OneRefusalFormatForEveryMode) {
       {{"plot", "-o", ""},
        "optcolour plot: -o needs a file name, not an empty one (see optcolour plot --help)\n"},
       {{"plot", "--format", "json"}, "optcolour plot: unknown option '--format' (see optcolour plot --help)\n"},
+      {{"limits"},
+       "optcolour limits: a luminance factor Y is needed, e.g. optcolour limits 50 (see optcolour limits --help)\n"},
+      {{"limits", "0"},
+       "optcolour limits: Y must be a number from 0.000001 to 99.999999, not '0' (see optcolour limits --help)\n"},
+      {{"limits", "50", "100"},
+       "optcolour limits: Y must be a number from 0.000001 to 99.999999, not '100' (see optcolour limits --help)\n"},
+      {{"limits", "--", "-5"},
+       "optcolour limits: Y must be a number from 0.000001 to 99.999999, not '-5' (see optcolour limits --help)\n"},
+      {{"limits", "nan"},
+       "optcolour limits: Y must be a number from 0.000001 to 99.999999, not 'nan' (see optcolour limits --help)\n"},
+      {{"limits", "1e-7"},
+       "optcolour limits: Y must be a number from 0.000001 to 99.999999, not '1e-7' (see optcolour limits --help)\n"},
+      {{"limits", "99.9999991"},
+       "optcolour limits: Y must be a number from 0.000001 to 99.999999, not '99.9999991' (see optcolour limits "
+       "--help)\n"},
+      {{"limits", "5%"},
+       "optcolour limits: Y must be a number from 0.000001 to 99.999999, not '5%' (see optcolour limits --help)\n"},
+      {{"limits", "50", "--points", "2"},
+       "optcolour limits: --points needs a whole number from 3 to 1000000, not '2' (see optcolour limits "
+       "--help)\n"},
+      {{"limits", "50", "--points", "1000001"},
+       "optcolour limits: --points needs a whole number from 3 to 1000000, not '1000001' (see optcolour "
+       "limits --help)\n"},
+      {{"limits", "50", "--points", "36.5"},
+       "optcolour limits: --points needs a whole number from 3 to 1000000, not '36.5' (see optcolour limits "
+       "--help)\n"},
+      {{"limits", "50", "--format", "xml"},
+       "optcolour limits: unknown format 'xml': csv or json (see optcolour limits --help)\n"},
+      {{"inside", "a.txt", "b.txt"},
+       "optcolour inside: one file only, not 'a.txt' and 'b.txt' (see optcolour inside --help)\n"},
+      {{"inside", "--points", "5"}, "optcolour inside: unknown option '--points' (see optcolour inside --help)\n"},
+      {{"plot", "--limits", "10,,30"},
+       "optcolour plot: --limits needs luminance factors from 0.000001 to 99.999999, separated by commas, not "
+       "'10,,30' (see optcolour plot --help)\n"},
+      {{"plot", "--limits", "10,100"},
+       "optcolour plot: --limits needs luminance factors from 0.000001 to 99.999999, separated by commas, not "
+       "'10,100' (see optcolour plot --help)\n"},
+      {{"table", "--points", "5"}, "optcolour table: unknown option '--points' (see optcolour table --help)\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(refusal_of(c.arguments), c.line);
 }
@@ -226,6 +298,8 @@ TEST(CommandLine, TheProgramShowsEachModesHelp) {
       {{"table", "--help"}, usage(Mode::table)},
       {{"table", "-h"}, usage(Mode::table)},
       {{"plot", "-h"}, usage(Mode::plot)},
+      {{"limits", "--help"}, usage(Mode::limits)},
+      {{"inside", "-h"}, usage(Mode::inside)},
   };
   for (const auto& c : cases) {
     const testing::CommandRun run = testing::run_command(c.arguments);

@@ -38,9 +38,12 @@ trap 'rm -rf "$work"' EXIT
 cd "$work" || fail "cannot enter $work"
 
 # Modes and options.
-expect "plot
+expect "inside
+limits
+plot
 table" optcolour ''
 expect "table" optcolour t
+expect "limits" optcolour l
 expect "--cie
 --help
 --illuminant
@@ -56,9 +59,25 @@ expect "--cie
 expect "--cie
 --help
 --illuminant
+--limits
 --observer
 -h
 -o" optcolour plot -
+expect "--cie
+--format
+--help
+--illuminant
+--observer
+--points" optcolour limits --
+expect "--cie
+--help
+--illuminant
+--observer" optcolour inside --
+expect "csv
+json" optcolour limits 50 --format ''
+expect "" optcolour limits ''
+expect "360" optcolour limits 50 --points ''
+expect "10,30,50,70,90" optcolour plot --limits =
 expect "--format" optcolour table 380 --cie --fo
 expect "" optcolour plot ''
 expect "" optcolour table -- -
@@ -85,6 +104,8 @@ D65" optcolour table --illuminant D6
 expect "D6 lamp.csv
 old picture.svg" optcolour plot -o ''
 expect "" optcolour -o ''
+expect "D6 lamp.csv
+old picture.svg" optcolour inside ''
 rm 'D6 lamp.csv' 'old picture.svg'
 
 listed=$("$program" --list-illuminants | sed -n 's/^\([A-Z][A-Z0-9]*\) .* nm .*/\1/p')
@@ -94,7 +115,7 @@ expect "$listed" optcolour --illuminant ''
 # Each option offered, with the first value offered for it, and --help: a refused option
 # ends with status 2. A file is there for -o to name; --help keeps it from being written.
 touch picture.svg
-for mode in dialogue table plot; do
+for mode in dialogue table plot limits inside; do
   words=(optcolour)
   [ $mode = dialogue ] || words+=($mode)
   offered=$(completions "${words[@]}" -)
@@ -105,7 +126,7 @@ for mode in dialogue table plot; do
   done
   if [ $mode = dialogue ]; then
     # The dialogue's usage shows the other modes' synopses too; its own options come first.
-    help=$("$program" --help | sed '/^Table mode:/q' | grep -v '^ *optcolour \(table\|plot\) ')
+    help=$("$program" --help | sed '/^Table mode:/q' | grep -v '^ *optcolour \(table\|plot\|limits\|inside\) ')
   else
     help=$("$program" $mode --help)
   fi

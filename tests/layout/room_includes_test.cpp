@@ -26,7 +26,8 @@ const std::map<std::string, std::set<std::string>> allowed_rooms = {
     {"dialogue", {"dialogue", "colour", "console", "output"}},
     {"table", {"table", "colour", "console", "output"}},
     {"plot", {"plot", "colour", "console", "output"}},
-    {"cli", {"cli", "classic", "cie", "colour", "console", "dialogue", "output", "plot", "table"}},
+    {"limits", {"limits", "colour", "output"}},
+    {"cli", {"cli", "classic", "cie", "colour", "console", "dialogue", "limits", "output", "plot", "table"}},
 };
 
 // Every project include of the room's sources that reaches a room it may not include.

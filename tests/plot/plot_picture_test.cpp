@@ -17,6 +17,9 @@
 
 #include "cie/built_in_basis.hpp"
 #include "classic/classic_basis.hpp"
+#include "colour/hue_ray.hpp"
+#include "colour/limit_locus.hpp"
+#include "plot/plot_command.hpp"
 #include "plot/full_colour_curve.hpp"
 #include "three_point_basis.hpp"
 #include "xml_tree.hpp"
@@ -288,6 +291,59 @@ TEST(PlotPictureOfItsBasis, DrawsTheLocusAndWhiteOfAnyBasis) {
             "#7c7c7c");
   EXPECT_NE(root.find_id("legend")->all_text().find("spectral locus, nm (three test points)"),
             std::string::npos);
+}
+
+std::string file_contents(const std::string& path);
+
+// The MacAdam limits: each a closed line of 360 hue angles through the limit points (as
+// each is found on its own), labelled with its Y, named in the legend and the caption.
+TEST(PlotPictureWithLimits, DrawsEachLimitClosedAndLabelledWithItsY) {
+  const auto basis = cie::built_in_basis();
+  const std::vector<double> Ys = {10, 50};
+  const std::vector<LimitCurve> limits = limit_curves(*basis->object_colours(), Ys);
+  const auto parsed = testing::parse_xml(plot_picture(FullColourCurves{}, std::nullopt, *basis, limits));
+  ASSERT_FALSE(parsed.fault.has_value()) << *parsed.fault;
+  const XmlElement& root = *parsed.root;
+  const FrameScale scale = frame_scale(root);
+  const XmlElement* group = root.find_id("macadam-limits");
+  ASSERT_NE(group, nullptr);
+  const auto curves = group->all("polyline");
+  ASSERT_EQ(curves.size(), 2u);
+  for (std::size_t c = 0; c < 2; ++c) {
+    const auto points = points_of(*curves[c]);
+    ASSERT_EQ(points.size(), 361u);
+    EXPECT_EQ(points.front(), points.back());
+    for (int degrees = 0; degrees < 360; degrees += 45) {
+      const colour::LimitPoint limit = colour::limit_at(*basis->object_colours(), Ys[c], degrees);
+      const colour::ExtendedChromaticity at = colour::chromaticity_of(limit.colour);
+      expect_at(points[static_cast<std::size_t>(degrees)],
+                scale.pixel(static_cast<double>(at.x), static_cast<double>(at.y)), "a limit point");
+    }
+  }
+  const std::string labels = group->all_text();
+  EXPECT_NE(labels.find("Y = 10"), std::string::npos) << labels;
+  EXPECT_NE(labels.find("Y = 50"), std::string::npos) << labels;
+  EXPECT_NE(root.find_id("legend")->all_text().find("MacAdam limits"), std::string::npos);
+  EXPECT_NE(root.find_id("caption")->all_text().find("MacAdam limits at Y = 10, 50"), std::string::npos);
+  EXPECT_EQ(testing::parse_xml(picture_of(std::nullopt)).root->find_id("macadam-limits"), nullptr);
+}
+
+// The README's picture of the limits is the program's own, as it draws it now.
+TEST(PlotPictureWithLimits, TheReadmesPictureIsTheProgramsOwn) {
+  const auto basis = cie::built_in_basis(cie::StandardObserver::cie1931_2deg, "D65");
+  const std::vector<double> Ys = {10, 30, 50, 70, 90};
+  EXPECT_EQ(file_contents(LIMITS_PICTURE),
+            plot_picture(full_colour_curves(*basis), std::nullopt, *basis, limit_curves(*basis->object_colours(), Ys)))
+      << "make it again: optcolour plot --limits 10,30,50,70,90 --illuminant D65 -o doc/optcolour-limits.svg";
+}
+
+// The classic tables have no spectrum to integrate: --limits on them is refused.
+TEST(PlotPictureWithLimits, AClassicBasisIsRefused) {
+  const classic::ClassicBasis basis;
+  PlotRequest request;
+  request.output = "-";
+  request.limits = {50};
+  EXPECT_EQ(run_plot(request, basis), 2);
 }
 
 std::string file_contents(const std::string& path) {

@@ -1,0 +1,75 @@
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cie/built_in_basis.hpp"
+#include "colour/hue_ray.hpp"
+#include "colour/limit_locus.hpp"
+#include "limits/colour_line.hpp"
+#include "limits/inside_mode.hpp"
+
+namespace {
+
+using namespace optcolour;
+
+// The bases: the default one, the classic closing note's, and the other observer under a
+// fluorescent lamp.
+struct BasisNamed {
+  cie::StandardObserver observer;
+  const char* illuminant;
+};
+constexpr BasisNamed bases[] = {
+    {cie::StandardObserver::cie1931_2deg, "E"},
+    {cie::StandardObserver::cie1931_2deg, "C"},
+    {cie::StandardObserver::cie1964_10deg, "F11"},
+};
+
+// One 360-point locus, as `optcolour limits Y` computes it: its two-transition section
+// and every point, refined where the border needs more transitions.
+void BM_Locus360(benchmark::State& state) {
+  const BasisNamed& named = bases[state.range(0)];
+  const auto basis = cie::built_in_basis(named.observer, named.illuminant);
+  const double Y = static_cast<double>(state.range(1));
+  int refined = 0;
+  for (auto _ : state) {
+    const std::vector<colour::LimitPoint> locus = colour::limit_locus(*basis->object_colours(), Y, 360);
+    refined = 0;
+    for (const colour::LimitPoint& point : locus) refined += point.refined;
+    benchmark::DoNotOptimize(locus.data());
+  }
+  state.SetLabel(std::string(basis->facts().table_name) + ", Y " + std::to_string(state.range(1)) + ", " +
+                 std::to_string(refined) + " points refined");
+}
+BENCHMARK(BM_Locus360)
+    ->ArgsProduct({{0, 1, 2}, {1, 5, 10, 30, 50, 70, 90, 95}})
+    ->Unit(benchmark::kMillisecond);
+
+// `inside`'s rows, colours per second: the row of each colour (its limit found on its
+// own, the ratio, the CSV cells) over colours spread evenly at random over Y from 1 to
+// 99 and over x, y from 0.05 to 0.7, inside and outside their limits.
+void BM_InsideRows(benchmark::State& state) {
+  const BasisNamed& named = bases[state.range(0)];
+  const auto basis = cie::built_in_basis(named.observer, named.illuminant);
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> Y(1, 99);
+  std::uniform_real_distribution<double> xy(0.05, 0.7);
+  std::vector<limits::TypedColour> colours;
+  for (int i = 0; i < 4096; ++i) colours.push_back({xy(random), xy(random), Y(random)});
+  std::string line;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    line.clear();
+    limits::append_inside_row(*basis->object_colours(), colours[next], line);
+    benchmark::DoNotOptimize(line.data());
+    next = next + 1 == colours.size() ? 0 : next + 1;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel(std::string(basis->facts().table_name));
+}
+BENCHMARK(BM_InsideRows)->DenseRange(0, 2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "colour/extended_tristimulus.hpp"
+
+namespace optcolour::colour {
+
+// CIE 1976 L*, a*, b* of a colour against a white (Xn, Yn, Zn), in the CIE's formulas:
+// f(t) = t^(1/3) above (6/29)³, and t/(3·(6/29)²) + 4/29 below.
+//   white 95.047, 100, 108.883: the white itself -> 100, 0, 0; X, Y, Z 0 -> 0, 0, 0
+struct Cielab {
+  extended L;
+  extended a;
+  extended b;
+};
+Cielab cielab(const ExtendedTristimulus& colour, const ExtendedTristimulus& white);
+
+}  // namespace optcolour::colour

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "colour/extended_tristimulus.hpp"
+
+namespace optcolour::colour {
+
+// A reflecting interval of the spectrum: the reflectance is 1 from `from` to `to` (nm).
+struct Band {
+  extended from;
+  extended to;
+};
+
+// What the support function finds for a normal n: the largest n·p of all object colours
+// p, the optimal colour that reaches it (reflecting exactly where n·w(λ) > 0), and the
+// second derivative of h at n, which Newton's method needs: Σ w wᵀ / |d(n·w)/dλ| over the
+// edges of the bands inside the spectrum.
+struct Support {
+  extended height = 0;
+  ExtendedTristimulus colour{0, 0, 0};
+  std::vector<Band> bands;
+  int transitions = 0;  // the edges of the bands strictly inside the spectrum
+  std::array<std::array<extended, 3>, 3> curvature{};
+};
+
+// All object colours of a basis: every reflectance between 0 and 1 seen through the
+// weighted colour-matching functions w(λ) = (S·x̄, S·ȳ, S·z̄). The functions are linear
+// between their 1-nm samples, so every integral here is exact in closed form, and the
+// solid's support function h(n) = ∫ max(0, n·w(λ)) dλ is too: n·w is linear on each
+// 1-nm piece, and its sign changes where it crosses 0 there.
+// X, Y, Z are the CIE's: scaled so that the white (the perfect reflector) has Y = 100.
+//   1931 2° under E: white() -> 100.008…, 100, 100.033…
+class ObjectColourSolid {
+ public:
+  // The weighted functions at first_nm, first_nm + 1, …: at least two samples, with a
+  // positive integral of S·ȳ.
+  ObjectColourSolid(std::span<const ExtendedTristimulus> weighted, int first_nm);
+
+  extended first_nm() const { return first_nm_; }
+  extended last_nm() const { return first_nm_ + static_cast<extended>(samples_.size() - 1); }
+  std::size_t sample_count() const { return samples_.size(); }
+  // The scaled weighted functions at first_nm + i.
+  const ExtendedTristimulus& sample(std::size_t i) const { return samples_[i]; }
+  // Its length |w|, which bounds the rounding of n·w.
+  extended sample_size(std::size_t i) const { return sizes_[i]; }
+
+  const ExtendedTristimulus& white() const { return up_to_sample_.back(); }
+
+  // The scaled weighted functions at a wavelength of the spectrum, linear between samples.
+  ExtendedTristimulus at(extended nm) const;
+
+  // The colour of the reflectance 1 from the spectrum's start up to the wavelength.
+  ExtendedTristimulus up_to(extended nm) const;
+
+  // The shortest wavelength whose up_to() has the luminance factor Y (0 <= Y <= 100):
+  // the inverse of the cumulative ȳ, solved on its piece (a quadratic).
+  extended reaching(extended Y) const;
+
+  // The colour of the reflectance 1 from a to b, summed piece by piece so that a narrow
+  // band keeps its digits: within one piece (b − a)·(w(a) + w(b))/2.
+  ExtendedTristimulus between(extended a, extended b) const;
+
+  // The shortest wavelength from `from` on whose band has the luminance factor Y, solved
+  // on its piece; within from's own piece without taking differences of the sums, so
+  // that a tiny Y keeps its digits.
+  extended reaching_from(extended from, extended Y) const;
+
+  // The colour of a reflectance that is 1 on the bands and 0 elsewhere.
+  ExtendedTristimulus colour_of(std::span<const Band> bands) const;
+
+  // The edges of the bands strictly inside the spectrum.
+  int transitions_of(std::span<const Band> bands) const;
+
+  // The support function at the normal, into `found` (whose band storage is reused).
+  void support(const ExtendedTristimulus& normal, Support& found) const;
+
+  // Whether the bands are where n·w > 0: n·w is not below 0 at a sample on a band nor
+  // above 0 off the bands (the samples on an edge inside the spectrum aside), but for
+  // `rounding` times the sample's size, the error a computed n carries into n·w. Being
+  // linear between the samples, n·w then has that sign everywhere.
+  bool positive_on(const ExtendedTristimulus& normal, std::span<const Band> bands, extended rounding) const;
+
+ private:
+  struct Piece {
+    std::size_t i;  // the sample it starts at
+    extended u;     // how far into it, from 0 to 1
+  };
+  Piece piece_of(extended nm) const;
+
+  // n·w is first computed in double precision, where n and w rounded to double and the
+  // products and sums stay within `margin` times |w| of it: farther from 0 its sign is
+  // certain, and only nearer is it computed again in extended precision.
+  struct Screen {
+    double x;
+    double y;
+    double z;
+    double margin;
+  };
+  Screen screen_of(const ExtendedTristimulus& normal) const;
+
+  extended first_nm_;
+  std::vector<ExtendedTristimulus> samples_;
+  std::vector<ExtendedTristimulus> up_to_sample_;
+  std::vector<extended> sizes_;  // each sample's length |w|
+  // The samples and their lengths in double precision, for the screen.
+  std::vector<double> x_;
+  std::vector<double> y_;
+  std::vector<double> z_;
+  std::vector<double> double_sizes_;
+};
+
+}  // namespace optcolour::colour

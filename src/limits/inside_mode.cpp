@@ -1,0 +1,117 @@
+#include "limits/inside_mode.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "colour/limit_locus.hpp"
+#include "limits/inside_judgement.hpp"
+#include "limits/line_reader.hpp"
+#include "output/refusal.hpp"
+#include "output/row_writer.hpp"
+#include "output/standard_output.hpp"
+#include "output/write_all.hpp"
+
+namespace optcolour::limits {
+namespace {
+
+constexpr std::string_view column_names[] = {"x", "y", "Y", "inside", "ratio", "limit_x", "limit_y"};
+
+// Y at or beyond 0 or 100 is no object colour; between them, from the lowest to the
+// highest luminance factor whose limit is found.
+bool judged(const TypedColour& colour) {
+  return !(colour.Y > 0 && colour.Y < 100) ||
+         (colour.Y >= colour::lowest_luminance_factor && colour.Y <= colour::highest_luminance_factor);
+}
+
+// A problem with the input, on standard error: "optcolour inside: colours.txt:3: …".
+int input_problem(std::string_view where, std::string_view problem) {
+  output::write_all(STDERR_FILENO, "optcolour inside: " + std::string(where) + ": " + std::string(problem) + "\n");
+  return output::refusal_status;
+}
+
+}  // namespace
+
+std::string inside_header() { return output::header_line(output::RowFormat::csv, column_names); }
+
+void append_inside_row(const colour::ObjectColourSolid& solid, const TypedColour& colour, std::string& line) {
+  const InsideJudgement judgement = judge(solid, colour);
+  output::RowWriter row(output::RowFormat::csv, column_names, line);
+  row.number(colour.x);
+  row.number(colour.y);
+  row.number(colour.Y);
+  row.boolean(judgement.inside);
+  if (judgement.ratio) {
+    row.number(*judgement.ratio);
+  } else {
+    row.missing();
+  }
+  if (judgement.limit) {
+    row.number(stored_double(judgement.limit->x));
+    row.number(stored_double(judgement.limit->y));
+  } else {
+    row.missing();
+    row.missing();
+  }
+  row.end();
+}
+
+int filter_colours(int input, std::string_view name, const colour::ObjectColourSolid& solid, output::Writer& out) {
+  // Whatever is written goes out before the program waits for more input.
+  LineReader reader(input, [&out] { out.flush(); });
+  out.append(inside_header());
+  std::string line;
+  bool before_first = true;
+  long number = 0;
+  std::string_view text;
+  for (LineReader::Status status; out.error() == 0 && (status = reader.next(text)) != LineReader::Status::end;) {
+    ++number;
+    const auto where = [&] { return std::string(name) + ":" + std::to_string(number); };
+    if (status == LineReader::Status::failed) {
+      out.flush();
+      return input_problem(name, std::strerror(reader.error()));
+    }
+    if (status == LineReader::Status::too_long) {
+      out.flush();
+      return input_problem(where(), "a line longer than " + std::to_string(LineReader::buffer_size) + " bytes");
+    }
+    const ColourLine read = read_colour_line(text);
+    const bool header = before_first && read.kind == ColourLine::Kind::other;
+    if (read.kind != ColourLine::Kind::nothing) before_first = false;
+    if (header || read.kind == ColourLine::Kind::nothing) continue;
+    if (read.kind == ColourLine::Kind::other) {
+      out.flush();  // the rows before it stand
+      return input_problem(where(), "not three numbers x y Y: " + output::quoted(text));
+    }
+    if (!judged(read.colour)) {
+      out.flush();
+      return input_problem(where(), "Y is too close to 0 or 100 for its limit, which is found from 0.000001 "
+                                    "to 99.999999: " + output::quoted(text));
+    }
+    line.clear();
+    append_inside_row(solid, read.colour, line);
+    out.append(line);
+  }
+  return output::standard_output_status("inside", "the rows", out.flush());
+}
+
+int run_inside(const InsideRequest& request, const colour::Basis& basis) {
+  const colour::ObjectColourSolid* solid = basis.object_colours();
+  if (solid == nullptr) {
+    output::refuse("inside", "the " + std::string(basis.facts().table_name) +
+                                 " basis has no spectrum to integrate; choose a CIE basis");
+    return output::refusal_status;
+  }
+  output::Writer out(STDOUT_FILENO);
+  if (!request.file) return filter_colours(STDIN_FILENO, "standard input", *solid, out);
+  const int input = open(request.file->c_str(), O_RDONLY | O_CLOEXEC);
+  if (input < 0) return input_problem(*request.file, std::strerror(errno));
+  const int status = filter_colours(input, *request.file, *solid, out);
+  close(input);
+  return status;
+}
+
+}  // namespace optcolour::limits

@@ -1,0 +1,41 @@
+#include "limits/limits_mode.hpp"
+
+#include <unistd.h>
+
+#include <string>
+
+#include "colour/limit_locus.hpp"
+#include "limits/limit_rows.hpp"
+#include "output/refusal.hpp"
+#include "output/standard_output.hpp"
+
+namespace optcolour::limits {
+
+int write_limits(const LimitsRequest& request, const colour::ObjectColourSolid& solid, output::Writer& out) {
+  out.append(limits_header(request.format));
+  std::string line;
+  for (const double Y : request.luminance_factors) {
+    colour::LimitLocus locus(solid, Y);
+    // Once a write has failed nothing more goes out, so the rest is not computed.
+    for (long j = 0; j < request.points && out.error() == 0; ++j) {
+      const extended degrees = colour::LimitLocus::hue_of(j, request.points);
+      line.clear();
+      append_limit_row(solid, Y, stored_double(degrees), locus.point_at(degrees), request.format, line);
+      out.append(line);
+    }
+  }
+  return output::standard_output_status("limits", "the limits", out.flush());
+}
+
+int run_limits(const LimitsRequest& request, const colour::Basis& basis) {
+  const colour::ObjectColourSolid* solid = basis.object_colours();
+  if (solid == nullptr) {
+    output::refuse("limits", "the " + std::string(basis.facts().table_name) +
+                                 " basis has no spectrum to integrate; choose a CIE basis");
+    return output::refusal_status;
+  }
+  output::Writer out(STDOUT_FILENO);
+  return write_limits(request, *solid, out);
+}
+
+}  // namespace optcolour::limits

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "colour/basis.hpp"
+#include "output/row_writer.hpp"
+#include "output/writer.hpp"
+
+namespace optcolour::limits {
+
+// What `optcolour limits Y [Y…] [--points N] [--format csv|json]` asks for: luminance
+// factors in (0, 100), each with N points (3 to 1,000,000) at the hue angles 0, 360/N, …
+struct LimitsRequest {
+  std::vector<double> luminance_factors;
+  long points = 360;
+  output::RowFormat format = output::RowFormat::csv;
+};
+
+// The largest number of points a locus may have.
+inline constexpr long most_points = 1'000'000;
+
+// The MacAdam limit of each luminance factor as a table on standard output, point by
+// point. Returns the exit status: 0, also when the reader goes away; 1 when the output
+// cannot be written; 2 on a basis without a spectrum (one line on standard error).
+int run_limits(const LimitsRequest& request, const colour::Basis& basis);
+
+// Writes the table through the writer; returns the exit status, having said why it is
+// not 0.
+int write_limits(const LimitsRequest& request, const colour::ObjectColourSolid& solid, output::Writer& out);
+
+}  // namespace optcolour::limits

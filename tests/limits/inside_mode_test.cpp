@@ -1,0 +1,185 @@
+// `inside`: the judgement of single colours against the limit, the lines it reads, and
+// the program as a filter (it answers each line before it waits for the next, stops at
+// a line that is not a colour, and ends as its output allows).
+#include "limits/inside_mode.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cie/built_in_basis.hpp"
+#include "colour/hue_ray.hpp"
+#include "colour/limit_locus.hpp"
+#include "limits/colour_line.hpp"
+#include "limits/inside_judgement.hpp"
+#include "program_run.hpp"
+#include "running_program.hpp"
+
+namespace optcolour::limits {
+namespace {
+
+const colour::ObjectColourSolid& cie1931_e() {
+  static const auto basis = cie::built_in_basis();
+  return *basis->object_colours();
+}
+
+// A colour on the line from the white point through the limit at Y and the hue angle, at
+// `share` of the limit's distance.
+TypedColour towards_limit(double Y, double degrees, extended share) {
+  const colour::ObjectColourSolid& solid = cie1931_e();
+  const colour::ExtendedChromaticity white = colour::chromaticity_of(solid.white());
+  const colour::ExtendedChromaticity limit = colour::chromaticity_of(colour::limit_at(solid, Y, degrees).colour);
+  return {stored_double(white.x + share * (limit.x - white.x)), stored_double(white.y + share * (limit.y - white.y)), Y};
+}
+
+TEST(InsideJudgement, AgainstTheLimitAtTheColoursOwnYAndHue) {
+  const colour::ExtendedChromaticity white = colour::chromaticity_of(cie1931_e().white());
+  const struct {
+    const char* name;
+    TypedColour colour;
+    bool inside;
+    std::optional<double> ratio;  // within 1e-9, where there is one
+    bool limit;
+  } cases[] = {
+      {"the white point", {stored_double(white.x), stored_double(white.y), 50}, true, 0, false},
+      {"on the limit", towards_limit(30, 123.4, 1), true, 1, true},
+      {"on a red limit of four transitions", towards_limit(5, 45, 1), true, 1, true},
+      {"just inside", towards_limit(70, 250, 1 - 1e-6L), true, 1 - 1e-6, true},
+      {"just outside", towards_limit(70, 250, 1 + 1e-6L), false, 1 + 1e-6, true},
+      {"far out", {0.7, 0.29, 50}, false, std::nullopt, true},
+      {"black", {0.3, 0.3, 0}, false, std::nullopt, false},
+      {"the white", {0.3, 0.3, 100}, false, std::nullopt, false},
+      {"below black", {0.3, 0.3, -5}, false, std::nullopt, false},
+      {"beyond the white", {0.3, 0.3, 150}, false, std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const InsideJudgement judgement = judge(cie1931_e(), c.colour);
+    EXPECT_EQ(judgement.inside, c.inside);
+    EXPECT_EQ(judgement.limit.has_value(), c.limit);
+    if (c.ratio) {
+      ASSERT_TRUE(judgement.ratio.has_value());
+      EXPECT_NEAR(*judgement.ratio, *c.ratio, 1e-9);
+    } else if (c.colour.Y <= 0 || c.colour.Y >= 100) {
+      EXPECT_FALSE(judgement.ratio.has_value());
+    } else {
+      EXPECT_GT(*judgement.ratio, 1);
+    }
+  }
+}
+
+// A row: the input's numbers, the judgement, and empty cells where there is no value.
+TEST(InsideRows, CellsInOrderWithEmptyForNoValue) {
+  std::string line;
+  append_inside_row(cie1931_e(), {0.3, 0.3, 0}, line);
+  EXPECT_EQ(line, "0.3,0.3,0,false,,,\n");
+  const colour::ExtendedChromaticity white = colour::chromaticity_of(cie1931_e().white());
+  line.clear();
+  append_inside_row(cie1931_e(), {stored_double(white.x), stored_double(white.y), 20}, line);
+  EXPECT_TRUE(line.ends_with(",20,true,0,,\n")) << line;
+  EXPECT_EQ(inside_header(), "x,y,Y,inside,ratio,limit_x,limit_y\n");
+}
+
+TEST(ColourLines, ThreeNumbersNothingOrAnythingElse) {
+  using Kind = ColourLine::Kind;
+  const struct {
+    const char* line;
+    Kind kind;
+  } cases[] = {
+      {"0.31 0.33 50", Kind::colour},       {"0.31,0.33,50", Kind::colour},
+      {"0.31\t0.33\t50\r", Kind::colour},   {" 0.31 , 0.33 ,\t50 # grey", Kind::colour},
+      {"3.1e-1 3.3E-1 5e1", Kind::colour},  {"-0.5 2 -1", Kind::colour},
+      {"", Kind::nothing},                  {"   \t", Kind::nothing},
+      {"# x y Y", Kind::nothing},           {"x,y,Y", Kind::other},
+      {"0.3 0.3", Kind::other},             {"0.3 0.3 50 1", Kind::other},
+      {"0.3 abc 50", Kind::other},          {"0.3 0.3 nan", Kind::other},
+      {"0.3 0.3 inf", Kind::other},         {"0.3;0.3;50", Kind::other},
+      {"+0.3 0.3 50", Kind::other},         {"0.3 0.3 50x", Kind::other},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read_colour_line(c.line).kind, c.kind) << c.line;
+  const ColourLine read = read_colour_line("0.25,0.5 ,75");
+  EXPECT_EQ(read.colour.x, 0.25);
+  EXPECT_EQ(read.colour.y, 0.5);
+  EXPECT_EQ(read.colour.Y, 75);
+}
+
+// The whole program on a file: comments, blank lines and a first header line pass; a
+// line that is not a colour ends the run with FILE:LINE on standard error and status 2,
+// the rows before it written.
+TEST(InsideProgram, StopsAtTheFirstLineThatIsNotAColour) {
+  const struct {
+    const char* name;
+    std::string text;
+    int rows;
+    std::string error;
+  } cases[] = {
+      {"all colours", "x,y,Y\n# a comment\n\n0.3 0.3 50\r\n0.4,0.4,20\n0.3 0.3 0", 3, ""},
+      {"two numbers", "0.3 0.3 50\n0.3 0.3\n0.3 0.3 20\n", 1,
+       "optcolour inside: colours.txt:2: not three numbers x y Y: '0.3 0.3'\n"},
+      {"a second header", "x y Y\n0.3 0.3 50\nx y Y\n", 1,
+       "optcolour inside: colours.txt:3: not three numbers x y Y: 'x y Y'\n"},
+      {"four numbers", "# first\n0.3 0.3 20\n0.3 0.3 50 7\n", 1,
+       "optcolour inside: colours.txt:3: not three numbers x y Y: '0.3 0.3 50 7'\n"},
+      {"a control character", "0.3 0.3 20\n0.3\x1b 0.3 50\n", 1,
+       "optcolour inside: colours.txt:2: not three numbers x y Y: '0.3\\x1b 0.3 50'\n"},
+      {"a first line that is not a colour is a header", "0.3 0.3 50 7\n0.3 0.3 20\n", 1, ""},
+      {"a Y too close to 0", "0.3 0.3 50\n0.3 0.3 1e-7\n", 1,
+       "optcolour inside: colours.txt:2: Y is too close to 0 or 100 for its limit, which is found from 0.000001 to "
+       "99.999999: '0.3 0.3 1e-7'\n"},
+      {"a Y too close to 100", "0.3 0.3 99.9999999\n", 0,
+       "optcolour inside: colours.txt:1: Y is too close to 0 or 100 for its limit, which is found from 0.000001 to "
+       "99.999999: '0.3 0.3 99.9999999'\n"},
+      {"a line too long", "0.3 0.3 50\n" + std::string(70000, ' ') + "\n", 1,
+       "optcolour inside: colours.txt:2: a line longer than 65536 bytes\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const testing::CommandRun run = testing::run_command(
+        {"inside", "colours.txt"}, testing::CommandOutput::file,
+        [&](const std::string& directory) { std::ofstream(directory + "/colours.txt") << c.text; });
+    EXPECT_EQ(run.exit_status, c.error.empty() ? 0 : 2);
+    EXPECT_EQ(run.errors, c.error);
+    std::size_t lines = 0;
+    for (const char ch : run.output) lines += ch == '\n';
+    EXPECT_EQ(lines, 1u + static_cast<std::size_t>(c.rows));
+    EXPECT_TRUE(run.output.starts_with(inside_header()));
+  }
+  const testing::CommandRun missing = testing::run_command({"inside", "nowhere.txt"});
+  EXPECT_EQ(missing.exit_status, 2);
+  EXPECT_EQ(missing.errors, "optcolour inside: nowhere.txt: No such file or directory\n");
+  EXPECT_EQ(missing.output, "");
+}
+
+// A reader that writes a line and waits for its answer gets it before it writes the
+// next: what is written goes out before the program waits for more input.
+TEST(InsideProgram, AnswersEachLineBeforeWaitingForTheNext) {
+  testing::RunningSetup setup;
+  setup.arguments = {"inside"};
+  testing::RunningProgram program(setup);
+  program.type("0.3 0.3 50\n");
+  EXPECT_TRUE(program.shows("0.3,0.3,50,true,"));
+  program.type("0.3 0.3 0\n");
+  EXPECT_TRUE(program.shows("0.3,0.3,0,false,,,\n"));
+  program.end_input();
+  EXPECT_EQ(program.wait(), 0);
+}
+
+TEST(InsideProgram, AClosedOrFullStandardOutputEndsWithStatusOne) {
+  for (const auto output : {testing::RunningOutput::closed, testing::RunningOutput::full_device}) {
+    testing::RunningSetup setup;
+    setup.arguments = {"inside"};
+    setup.output = output;
+    testing::RunningProgram program(setup);
+    program.type("0.3 0.3 50\n");
+    program.end_input();
+    EXPECT_EQ(program.wait(), 1);
+    EXPECT_TRUE(program.errors().starts_with("optcolour inside: cannot write the rows to standard output: "))
+        << program.errors();
+  }
+}
+
+}  // namespace
+}  // namespace optcolour::limits

@@ -1,0 +1,202 @@
+// The limits table: its rows against what they claim (their own bands integrated by the
+// CIE room, the requested Y and hue angles), CSV and JSON Lines alike, and the ways the
+// mode ends.
+#include "limits/limits_mode.hpp"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cie/built_in_basis.hpp"
+#include "classic/classic_basis.hpp"
+#include "colour/cielab.hpp"
+#include "colour/tristimulus_vectors.hpp"
+#include "limits/limit_rows.hpp"
+#include "program_run.hpp"
+
+namespace optcolour::limits {
+namespace {
+
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(separator, start)) != std::string_view::npos; start = end + 1) {
+    parts.emplace_back(text.substr(start, end - start));
+  }
+  parts.emplace_back(text.substr(start));
+  return parts;
+}
+
+double number(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
+  return value;
+}
+
+// The table as written, read back from the file it went to.
+std::string limits_text(const LimitsRequest& request, const colour::ObjectColourSolid& solid) {
+  std::FILE* file = std::tmpfile();
+  output::Writer out(fileno(file));
+  EXPECT_EQ(write_limits(request, solid, out), 0);
+  std::rewind(file);
+  std::string text;
+  char bytes[4096];
+  for (std::size_t count; (count = std::fread(bytes, 1, sizeof bytes, file)) > 0;) text.append(bytes, count);
+  std::fclose(file);
+  return text;
+}
+
+// The bands of "360-440.5 557.1-830".
+std::vector<colour::Band> bands_of_text(const std::string& text) {
+  std::vector<colour::Band> bands;
+  for (const std::string& band : split(text, ' ')) {
+    const std::size_t dash = band.find('-');
+    bands.push_back({number(std::string_view(band).substr(0, dash)), number(std::string_view(band).substr(dash + 1))});
+  }
+  return bands;
+}
+
+// Each row holds what it claims: its Y and hue angle, x and y of its X, Y, Z, which are
+// the integral of its own bands by the CIE room's integrals, its transitions the edges
+// inside the spectrum; L depends on Y alone: 116·∛(Y/100) − 16.
+TEST(LimitsTable, EachRowIsTheIntegralOfItsOwnBandsAtItsYAndHue) {
+  const auto basis = cie::built_in_basis(cie::StandardObserver::cie1931_2deg, "C");
+  LimitsRequest request{{5, 50}, 8, output::RowFormat::csv};
+  const std::vector<std::string> lines = split(limits_text(request, *basis->object_colours()), '\n');
+  ASSERT_EQ(lines.size(), 1 + 16 + 1u);
+  EXPECT_EQ(lines[0], "luminance_factor,hue_angle_deg,x,y,X,Y,Z,L,a,b,transitions,bands_nm");
+  EXPECT_EQ(lines.back(), "");
+  const extended k = 100 / basis->integrals().whole().Y;
+  for (std::size_t r = 1; r <= 16; ++r) {
+    SCOPED_TRACE(lines[r]);
+    const std::vector<std::string> cells = split(lines[r], ',');
+    ASSERT_EQ(cells.size(), 12u);
+    const double Y = r <= 8 ? 5 : 50;
+    EXPECT_EQ(number(cells[0]), Y);
+    EXPECT_EQ(number(cells[1]), 45.0 * static_cast<double>((r - 1) % 8));
+    const double X = number(cells[4]);
+    const double Z = number(cells[6]);
+    EXPECT_NEAR(number(cells[5]), Y, 1e-9 * Y);
+    EXPECT_NEAR(number(cells[2]), X / (X + number(cells[5]) + Z), 1e-15);
+    EXPECT_NEAR(number(cells[3]), number(cells[5]) / (X + number(cells[5]) + Z), 1e-15);
+    EXPECT_NEAR(number(cells[7]), 116 * std::cbrt(Y / 100) - 16, 1e-12);
+    colour::ExtendedTristimulus integrated{0, 0, 0};
+    int edges = 0;
+    for (const colour::Band& band : bands_of_text(cells[11])) {
+      integrated = integrated + k * (basis->integrals().up_to(band.to) - basis->integrals().up_to(band.from));
+      edges += (band.from > 360) + (band.to < 830);
+    }
+    EXPECT_NEAR(static_cast<double>(integrated.X), X, 1e-9);
+    EXPECT_NEAR(static_cast<double>(integrated.Y), number(cells[5]), 1e-9);
+    EXPECT_NEAR(static_cast<double>(integrated.Z), Z, 1e-9);
+    EXPECT_EQ(number(cells[10]), edges);
+  }
+}
+
+// The CIE's two branches of f, against hand values: half the white has L = 116·∛0.5 − 16
+// and no hue; a thousandth of it lies on the straight branch, L = (29/3)³·0.001.
+TEST(LimitsTable, CielabOfHandValues) {
+  const colour::ExtendedTristimulus white{98.07, 100, 118.23};
+  const colour::Cielab half = colour::cielab({49.035L, 50, 59.115L}, white);
+  EXPECT_NEAR(static_cast<double>(half.L), 76.06926101415557, 1e-13);
+  EXPECT_NEAR(static_cast<double>(half.a), 0, 1e-13);
+  EXPECT_NEAR(static_cast<double>(half.b), 0, 1e-13);
+  const colour::Cielab dark = colour::cielab({0.09807L, 0.1L, 0.11823L}, white);
+  EXPECT_NEAR(static_cast<double>(dark.L), 24389.0 / 27 * 0.001, 1e-13);
+}
+
+// JSON Lines: one object a row, the same keys in the same order and the same numbers;
+// the bands a string.
+TEST(LimitsTable, JsonLinesHoldTheSameCells) {
+  const auto basis = cie::built_in_basis(cie::StandardObserver::cie1964_10deg, "D65");
+  const std::vector<std::string> csv =
+      split(limits_text({{30}, 6, output::RowFormat::csv}, *basis->object_colours()), '\n');
+  const std::vector<std::string> json =
+      split(limits_text({{30}, 6, output::RowFormat::json_lines}, *basis->object_colours()), '\n');
+  ASSERT_EQ(json.size(), 7u);
+  const std::vector<std::string> names = split(csv[0], ',');
+  for (std::size_t r = 0; r < 6; ++r) {
+    const std::vector<std::string> cells = split(csv[r + 1], ',');
+    std::string expected = "{";
+    for (std::size_t c = 0; c < names.size(); ++c) {
+      if (c > 0) expected += ',';
+      expected += "\"" + names[c] + "\":" + (c == 11 ? "\"" + cells[c] + "\"" : cells[c]);
+    }
+    EXPECT_EQ(json[r], expected + "}");
+  }
+}
+
+// The points of the closing note: 1931 2° under C at Y = 50 and the hue angles 0, 90,
+// 180 and 270 degrees. At half the white the two-transition colours are the limit; x, y
+// are those tools/cie_reference.py integrates, in fractions, from the bands written.
+TEST(LimitsTable, TheClosingNotesPointsAtHalfTheWhiteUnderC) {
+  const auto basis = cie::built_in_basis(cie::StandardObserver::cie1931_2deg, "C");
+  const std::vector<std::string> lines =
+      split(limits_text({{50}, 4, output::RowFormat::csv}, *basis->object_colours()), '\n');
+  const struct {
+    double x;
+    double y;
+    const char* bands;
+  } expected[] = {
+      {0.4725097334811561, 0.3162152054780136, "360-440.4475729252299 557.0997401801594-830"},
+      {0.3100886990996421, 0.6757990259808315, "520.0283776967711-575.9605074193998"},
+      {0.1476676647181281, 0.3162152054780137, "440.4475729252299-557.0997401801594"},
+      {0.31008869909964204, 0.2063950823486477, "360-520.0283776967711 575.9605074193998-830"},
+  };
+  for (std::size_t r = 0; r < 4; ++r) {
+    const std::vector<std::string> cells = split(lines[r + 1], ',');
+    EXPECT_NEAR(number(cells[2]), expected[r].x, 1e-15) << r;
+    EXPECT_NEAR(number(cells[3]), expected[r].y, 1e-15) << r;
+    const std::vector<colour::Band> bands = bands_of_text(cells[11]);
+    const std::vector<colour::Band> reference = bands_of_text(expected[r].bands);
+    ASSERT_EQ(bands.size(), reference.size()) << r;
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+      EXPECT_NEAR(static_cast<double>(bands[b].from), static_cast<double>(reference[b].from), 1e-9);
+      EXPECT_NEAR(static_cast<double>(bands[b].to), static_cast<double>(reference[b].to), 1e-9);
+    }
+  }
+}
+
+TEST(LimitsTable, BandsAsText) {
+  EXPECT_EQ(bands_text(std::vector<colour::Band>{{440.448L, 557.1L}}), "440.448-557.1");
+  EXPECT_EQ(bands_text(std::vector<colour::Band>{{360, 430}, {600.25L, 830}}), "360-430 600.25-830");
+  EXPECT_EQ(bands_text(std::vector<colour::Band>{}), "");
+}
+
+// The classic tables have no spectrum: the mode refuses them before writing anything.
+TEST(LimitsTable, AClassicBasisIsRefused) {
+  const classic::ClassicBasis classic;
+  EXPECT_EQ(run_limits({{50}, 360, output::RowFormat::csv}, classic), 2);
+}
+
+// The whole program: on CIE 1931 2° under E without options; a standard output that
+// cannot be written ends it with status 1 and the system's message; a reader that has
+// gone is an end.
+TEST(LimitsProgram, WritesTheTableAndEndsAsOutputAllows) {
+  const testing::CommandRun run = testing::run_command({"limits", "50", "--points", "4"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.errors, "");
+  const std::vector<std::string> lines = split(run.output, '\n');
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_TRUE(lines[1].starts_with("50,0,")) << lines[1];
+  EXPECT_TRUE(lines[4].starts_with("50,270,")) << lines[4];
+  const auto basis = cie::built_in_basis();
+  const std::string first_row = split(limits_text({{50}, 4, output::RowFormat::csv}, *basis->object_colours()), '\n')[1];
+  EXPECT_EQ(lines[1], first_row);
+
+  const testing::CommandRun full = testing::run_command({"limits", "50"}, testing::CommandOutput::full_device);
+  EXPECT_EQ(full.exit_status, 1);
+  EXPECT_EQ(full.errors, "optcolour limits: cannot write the limits to standard output: No space left on device\n");
+  const testing::CommandRun gone = testing::run_command({"limits", "50"}, testing::CommandOutput::pipe_without_reader);
+  EXPECT_EQ(gone.exit_status, 0);
+  EXPECT_EQ(gone.errors, "");
+}
+
+}  // namespace
+}  // namespace optcolour::limits
