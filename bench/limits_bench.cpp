@@ -57,11 +57,12 @@ void BM_InsideRows(benchmark::State& state) {
   std::uniform_real_distribution<double> xy(0.05, 0.7);
   std::vector<limits::TypedColour> colours;
   for (int i = 0; i < 4096; ++i) colours.push_back({xy(random), xy(random), Y(random)});
+  colour::LimitFinder limits(*basis->object_colours());
   std::string line;
   std::size_t next = 0;
   for (auto _ : state) {
     line.clear();
-    limits::append_inside_row(*basis->object_colours(), colours[next], line);
+    limits::append_inside_row(limits, colours[next], line);
     benchmark::DoNotOptimize(line.data());
     next = next + 1 == colours.size() ? 0 : next + 1;
   }

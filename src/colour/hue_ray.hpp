@@ -23,6 +23,9 @@ struct HueUnit {
 };
 HueUnit hue_unit(extended degrees);
 
+// The hue angle opposite to one from 0 to 360 degrees, within 0 to 360 degrees.
+inline extended opposite_hue(extended degrees) { return degrees < 180 ? degrees + 180 : degrees - 180; }
+
 // The ray of a hue angle in degrees, counter-clockwise from +x around the white point.
 HueRay hue_ray(const ExtendedTristimulus& white, extended Y, extended degrees);
 

@@ -11,9 +11,6 @@ namespace {
 constexpr int locus_starts = 470;
 constexpr int single_point_starts = 12;
 
-// The hue opposite to an angle, within 0 to 360 degrees.
-extended opposite(extended degrees) { return degrees < 180 ? degrees + 180 : degrees - 180; }
-
 }  // namespace
 
 LimitPoint complement_of(const ObjectColourSolid& solid, const LimitPoint& point) {
@@ -31,7 +28,7 @@ LimitLocus::LimitLocus(const ObjectColourSolid& solid, extended Y)
     : solid_(solid), complement_(Y > 50), Y_(complement_ ? 100 - Y : Y), section_(solid, Y_, locus_starts) {}
 
 LimitPoint LimitLocus::point_at(extended degrees) {
-  const extended hue = complement_ ? opposite(degrees) : degrees;
+  const extended hue = complement_ ? opposite_hue(degrees) : degrees;
   LimitPoint point = limit_point(solid_, hue_ray(solid_.white(), Y_, hue), section_.at_hue(hue),
                                  last_refined_ ? &last_normal_ : nullptr);
   last_normal_ = point.normal;
@@ -48,7 +45,7 @@ std::vector<LimitPoint> limit_locus(const ObjectColourSolid& solid, extended Y, 
 }
 
 LimitPoint limit_at(const ObjectColourSolid& solid, extended Y, extended degrees) {
-  if (Y > 50) return complement_of(solid, limit_at(solid, 100 - Y, opposite(degrees)));
+  if (Y > 50) return complement_of(solid, limit_at(solid, 100 - Y, opposite_hue(degrees)));
   const TwoTransitionSection section(solid, Y, single_point_starts);
   return limit_point(solid, hue_ray(solid.white(), Y, degrees), section.at_hue(degrees));
 }

@@ -38,6 +38,40 @@ extended off_ray(const HueRay& ray, const ExtendedTristimulus& colour) {
   return from_grey.X * ray.direction.Z - from_grey.Z * ray.direction.X;
 }
 
+// The colour of the ray's hue between two colours of its luminance whose hues bracket it
+// (no more than largest_turn apart): Newton's method on the edge, kept inside the bracket
+// by bisection, to the last bit.
+TwoTransitionColour solved_between(const ObjectColourSolid& solid, extended Y, const HueRay& ray,
+                                   TwoTransitionColour low, TwoTransitionColour high) {
+  extended f_low = off_ray(ray, low.colour);
+  const extended f_high = off_ray(ray, high.colour);
+  if (f_low == 0) return low;
+  if (f_high == 0) return high;
+  extended from = low.from - f_low * (high.from - low.from) / (f_high - f_low);
+  for (int step = 0; step < 200; ++step) {
+    if (!(from > low.from && from < high.from)) from = low.from + (high.from - low.from) / 2;
+    const TwoTransitionColour here = two_transition_colour(solid, Y, from);
+    const extended f = off_ray(ray, here.colour);
+    if (f == 0) return here;
+    if ((f < 0) == (f_low < 0)) {
+      low = here;
+      f_low = f;
+    } else {
+      high = here;
+    }
+    ExtendedTristimulus motion;
+    extended next = low.from + (high.from - low.from) / 2;
+    if (motion_of(solid, here, motion)) {
+      const extended slope = motion.X * ray.direction.Z - motion.Z * ray.direction.X;
+      next = from - f / slope;
+    }
+    const extended last_bits = 4 * std::numeric_limits<extended>::epsilon() * from;
+    if (std::abs(next - from) <= last_bits || high.from - low.from <= last_bits) return here;
+    from = next;
+  }
+  return two_transition_colour(solid, Y, from);
+}
+
 }  // namespace
 
 TwoTransitionSection::TwoTransitionSection(const ObjectColourSolid& solid, extended Y, int starts)
@@ -107,39 +141,30 @@ std::size_t TwoTransitionSection::bracket(extended hue) const {
 }
 
 TwoTransitionColour TwoTransitionSection::at_hue(extended degrees) const {
-  const HueRay ray = hue_ray(solid_.white(), Y_, degrees);
+  const std::size_t j = bracket(hue_measure(degrees));
+  return solved_between(solid_, Y_, hue_ray(solid_.white(), Y_, degrees), samples_[j], samples_[j + 1]);
+}
+
+std::optional<TwoTransitionColour> TwoTransitionSection::at_hue_of(extended Y, extended degrees) const {
+  if (!monotone_) return std::nullopt;
+  const extended target = hue_measure(degrees);
+  const std::size_t j = bracket(target);
+  const TwoTransitionColour low = two_transition_colour(solid_, Y, samples_[j].from);
+  const TwoTransitionColour high = two_transition_colour(solid_, Y, samples_[j + 1].from);
+  // The bracket holds at Y where the hue turns from low's to high's by little, in the
+  // section's own sense, and passes the target on the way.
+  const extended turn = wrapped(hue_of(high.colour) - hue_of(low.colour));
+  const extended to_target = wrapped(target - hue_of(low.colour));
+  const bool increasing = turn_.back() > turn_.front();
+  const bool holds = std::abs(turn) <= largest_turn && (increasing ? turn > 0 && to_target >= 0 && to_target <= turn
+                                                                   : turn < 0 && to_target <= 0 && to_target >= turn);
+  if (!holds) return std::nullopt;
+  return solved_between(solid_, Y, hue_ray(solid_.white(), Y, degrees), low, high);
+}
+
+extended TwoTransitionSection::hue_measure(extended degrees) {
   const HueUnit unit = hue_unit(degrees);
-  const std::size_t j = bracket(diamond(unit.c, unit.s));
-  TwoTransitionColour low = samples_[j];
-  TwoTransitionColour high = samples_[j + 1];
-  extended f_low = off_ray(ray, low.colour);
-  const extended f_high = off_ray(ray, high.colour);
-  if (f_low == 0) return low;
-  if (f_high == 0) return high;
-  // Newton's method on the edge, kept inside the bracket by bisection.
-  extended from = low.from - f_low * (high.from - low.from) / (f_high - f_low);
-  for (int step = 0; step < 200; ++step) {
-    if (!(from > low.from && from < high.from)) from = low.from + (high.from - low.from) / 2;
-    const TwoTransitionColour here = two_transition_colour(solid_, Y_, from);
-    const extended f = off_ray(ray, here.colour);
-    if (f == 0) return here;
-    if ((f < 0) == (f_low < 0)) {
-      low = here;
-      f_low = f;
-    } else {
-      high = here;
-    }
-    ExtendedTristimulus motion;
-    extended next = low.from + (high.from - low.from) / 2;
-    if (motion_of(solid_, here, motion)) {
-      const extended slope = motion.X * ray.direction.Z - motion.Z * ray.direction.X;
-      next = from - f / slope;
-    }
-    const extended last_bits = 4 * std::numeric_limits<extended>::epsilon() * from;
-    if (std::abs(next - from) <= last_bits || high.from - low.from <= last_bits) return here;
-    from = next;
-  }
-  return two_transition_colour(solid_, Y_, from);
+  return diamond(unit.c, unit.s);
 }
 
 }  // namespace optcolour::colour

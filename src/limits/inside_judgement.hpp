@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "colour/hue_ray.hpp"
-#include "colour/object_colour_solid.hpp"
+#include "colour/limit_finder.hpp"
 #include "limits/colour_line.hpp"
 
 namespace optcolour::limits {
@@ -20,6 +20,6 @@ struct InsideJudgement {
   std::optional<double> ratio;
   std::optional<colour::ExtendedChromaticity> limit;
 };
-InsideJudgement judge(const colour::ObjectColourSolid& solid, const TypedColour& colour);
+InsideJudgement judge(colour::LimitFinder& limits, const TypedColour& colour);
 
 }  // namespace optcolour::limits

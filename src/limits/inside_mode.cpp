@@ -37,8 +37,8 @@ int input_problem(std::string_view where, std::string_view problem) {
 
 std::string inside_header() { return output::header_line(output::RowFormat::csv, column_names); }
 
-void append_inside_row(const colour::ObjectColourSolid& solid, const TypedColour& colour, std::string& line) {
-  const InsideJudgement judgement = judge(solid, colour);
+void append_inside_row(colour::LimitFinder& limits, const TypedColour& colour, std::string& line) {
+  const InsideJudgement judgement = judge(limits, colour);
   output::RowWriter row(output::RowFormat::csv, column_names, line);
   row.number(colour.x);
   row.number(colour.y);
@@ -63,6 +63,7 @@ int filter_colours(int input, std::string_view name, const colour::ObjectColourS
   // Whatever is written goes out before the program waits for more input.
   LineReader reader(input, [&out] { out.flush(); });
   out.append(inside_header());
+  colour::LimitFinder limits(solid);
   std::string line;
   bool before_first = true;
   long number = 0;
@@ -92,7 +93,7 @@ int filter_colours(int input, std::string_view name, const colour::ObjectColourS
                                     "to 99.999999: " + output::quoted(text));
     }
     line.clear();
-    append_inside_row(solid, read.colour, line);
+    append_inside_row(limits, read.colour, line);
     out.append(line);
   }
   return output::standard_output_status("inside", "the rows", out.flush());

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "colour/basis.hpp"
+#include "colour/limit_finder.hpp"
 #include "colour/object_colour_solid.hpp"
 #include "limits/colour_line.hpp"
 #include "output/writer.hpp"
@@ -29,6 +30,6 @@ int filter_colours(int input, std::string_view name, const colour::ObjectColourS
 // The header line and the row of one colour, with their line ends.
 //   0.3,0.3,50,true,0.0…,0.6…,0.3…
 std::string inside_header();
-void append_inside_row(const colour::ObjectColourSolid& solid, const TypedColour& colour, std::string& line);
+void append_inside_row(colour::LimitFinder& limits, const TypedColour& colour, std::string& line);
 
 }  // namespace optcolour::limits

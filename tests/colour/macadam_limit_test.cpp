@@ -13,6 +13,7 @@
 #include "cie/built_in_basis.hpp"
 #include "cie/illuminant_choice.hpp"
 #include "colour/hue_ray.hpp"
+#include "colour/limit_finder.hpp"
 #include "colour/limit_locus.hpp"
 #include "colour/object_colour_solid.hpp"
 #include "colour/tristimulus_vectors.hpp"
@@ -301,6 +302,33 @@ TEST(LimitLoci, OnAFlatFaceTheLimitReflectsABandInsideThePiece) {
                        (std::floor(band.from) == std::floor(band.to) && band.from > std::floor(band.from));
     }
     EXPECT_TRUE(inside_a_piece);
+  }
+}
+
+// The finder brackets a hue on the section of a nearby luminance; its points are those
+// found on their own, to the tolerances they are found to: under the ladder's first rung,
+// on and between rungs, at Y = 50 and above it (the complement), on every built-in basis.
+TEST(LimitFinder, FindsThePointsFoundOnTheirOwn) {
+  const double luminances[] = {0.001, 0.3, 0.5, 0.74, 0.76, 5, 12.3456, 49.99, 50, 50.01, 87.6, 99.9};
+  std::mt19937_64 random(23);
+  std::uniform_real_distribution<double> hue(0, 360);
+  for (const BasisCase& c : every_built_in_basis()) {
+    SCOPED_TRACE(name_of(c));
+    const auto basis = cie::built_in_basis(c.observer, c.illuminant);
+    const ObjectColourSolid& solid = *basis->object_colours();
+    LimitFinder finder(solid);
+    for (const double Y : luminances) {
+      for (int trial = 0; trial < 6; ++trial) {
+        const extended degrees = hue(random);
+        SCOPED_TRACE(std::to_string(Y) + " at " + std::to_string(static_cast<double>(degrees)));
+        const LimitPoint alone = limit_at(solid, Y, degrees);
+        const LimitPoint found = finder.at(Y, degrees);
+        EXPECT_NEAR(static_cast<double>(found.colour.X), static_cast<double>(alone.colour.X), 1e-10 * Y);
+        EXPECT_NEAR(static_cast<double>(found.colour.Y), static_cast<double>(alone.colour.Y), 1e-10 * Y);
+        EXPECT_NEAR(static_cast<double>(found.colour.Z), static_cast<double>(alone.colour.Z), 1e-10 * Y);
+        EXPECT_EQ(found.transitions, alone.transitions);
+      }
+    }
   }
 }
 

@@ -55,9 +55,10 @@ TEST(InsideJudgement, AgainstTheLimitAtTheColoursOwnYAndHue) {
       {"below black", {0.3, 0.3, -5}, false, std::nullopt, false},
       {"beyond the white", {0.3, 0.3, 150}, false, std::nullopt, false},
   };
+  colour::LimitFinder limits(cie1931_e());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const InsideJudgement judgement = judge(cie1931_e(), c.colour);
+    const InsideJudgement judgement = judge(limits, c.colour);
     EXPECT_EQ(judgement.inside, c.inside);
     EXPECT_EQ(judgement.limit.has_value(), c.limit);
     if (c.ratio) {
@@ -73,12 +74,13 @@ TEST(InsideJudgement, AgainstTheLimitAtTheColoursOwnYAndHue) {
 
 // A row: the input's numbers, the judgement, and empty cells where there is no value.
 TEST(InsideRows, CellsInOrderWithEmptyForNoValue) {
+  colour::LimitFinder limits(cie1931_e());
   std::string line;
-  append_inside_row(cie1931_e(), {0.3, 0.3, 0}, line);
+  append_inside_row(limits, {0.3, 0.3, 0}, line);
   EXPECT_EQ(line, "0.3,0.3,0,false,,,\n");
   const colour::ExtendedChromaticity white = colour::chromaticity_of(cie1931_e().white());
   line.clear();
-  append_inside_row(cie1931_e(), {stored_double(white.x), stored_double(white.y), 20}, line);
+  append_inside_row(limits, {stored_double(white.x), stored_double(white.y), 20}, line);
   EXPECT_TRUE(line.ends_with(",20,true,0,,\n")) << line;
   EXPECT_EQ(inside_header(), "x,y,Y,inside,ratio,limit_x,limit_y\n");
 }
