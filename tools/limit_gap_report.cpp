@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
       const extended degrees = colour::LimitLocus::hue_of(j, count);
       const colour::LimitPoint limit = locus.point_at(degrees);
       // The two-transition colour of Y at this hue, the complement above 50 as the limit is.
-      colour::ExtendedTristimulus two = classic.at_hue(Y > 50 ? std::fmod(degrees + 180, extended{360}) : degrees).colour;
+      const extended hue = Y > 50 ? colour::opposite_hue(degrees) : degrees;
+      colour::ExtendedTristimulus two = classic.at_hue(colour::hue_ray(solid.white(), Y > 50 ? 100 - Y : Y, hue)).colour;
       if (Y > 50) two = {solid.white().X - two.X, solid.white().Y - two.Y, solid.white().Z - two.Z};
       const colour::ExtendedChromaticity p = colour::chromaticity_of(limit.colour);
       const colour::ExtendedChromaticity q = colour::chromaticity_of(two);

@@ -24,13 +24,15 @@ HueUnit hue_unit(extended degrees) {
 }
 
 HueRay hue_ray(const ExtendedTristimulus& white, extended Y, extended degrees) {
-  const auto [c, s] = hue_unit(degrees);
+  const HueUnit unit = hue_unit(degrees);
+  const auto [c, s] = unit;
   const ExtendedChromaticity w = chromaticity_of(white);
   // A colour of luminance Y at x, y is Y·(x/y, 1, (1 − x − y)/y); its derivative as x, y
   // leave the white point at the angle, up to the positive factor Y/y².
   const extended scale = Y / 100;
   return {{scale * white.X, scale * white.Y, scale * white.Z},
-          {c * w.y - s * w.x, 0, -c * w.y - s * (1 - w.x)}};
+          {c * w.y - s * w.x, 0, -c * w.y - s * (1 - w.x)},
+          unit};
 }
 
 ExtendedChromaticity chromaticity_of(const ExtendedTristimulus& colour) {

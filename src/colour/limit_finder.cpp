@@ -31,9 +31,10 @@ const TwoTransitionSection& LimitFinder::rung_near(extended Y) {
 LimitPoint LimitFinder::at(extended Y, extended degrees) {
   if (Y > 50) return complement_of(solid_, at(100 - Y, opposite_hue(degrees)));
   if (Y < rung_step) return limit_at(solid_, Y, degrees);
-  const std::optional<TwoTransitionColour> start = rung_near(Y).at_hue_of(Y, degrees);
+  const HueRay ray = hue_ray(solid_.white(), Y, degrees);
+  const std::optional<TwoTransitionColour> start = rung_near(Y).at_hue_of(Y, ray);
   if (!start) return limit_at(solid_, Y, degrees);
-  return limit_point(solid_, hue_ray(solid_.white(), Y, degrees), *start);
+  return limit_point(solid_, ray, *start);
 }
 
 }  // namespace optcolour::colour

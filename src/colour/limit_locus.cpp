@@ -29,7 +29,8 @@ LimitLocus::LimitLocus(const ObjectColourSolid& solid, extended Y)
 
 LimitPoint LimitLocus::point_at(extended degrees) {
   const extended hue = complement_ ? opposite_hue(degrees) : degrees;
-  LimitPoint point = limit_point(solid_, hue_ray(solid_.white(), Y_, hue), section_.at_hue(hue),
+  const HueRay ray = hue_ray(solid_.white(), Y_, hue);
+  LimitPoint point = limit_point(solid_, ray, section_.at_hue(ray),
                                  last_refined_ ? &last_normal_ : nullptr);
   last_normal_ = point.normal;
   last_refined_ = point.refined;
@@ -47,7 +48,8 @@ std::vector<LimitPoint> limit_locus(const ObjectColourSolid& solid, extended Y, 
 LimitPoint limit_at(const ObjectColourSolid& solid, extended Y, extended degrees) {
   if (Y > 50) return complement_of(solid, limit_at(solid, 100 - Y, opposite_hue(degrees)));
   const TwoTransitionSection section(solid, Y, single_point_starts);
-  return limit_point(solid, hue_ray(solid.white(), Y, degrees), section.at_hue(degrees));
+  const HueRay ray = hue_ray(solid.white(), Y, degrees);
+  return limit_point(solid, ray, section.at_hue(ray));
 }
 
 }  // namespace optcolour::colour

@@ -45,6 +45,22 @@ ObjectColourSolid::ObjectColourSolid(std::span<const ExtendedTristimulus> weight
     z_.push_back(stored_double(samples_[i].Z));
     double_sizes_.push_back(stored_double(sizes_.back()));
   }
+  for (std::size_t first = 0; first < samples_.size(); first += block_size) {
+    const std::size_t end = std::min(first + block_size, samples_.size());
+    ExtendedTristimulus sum{0, 0, 0};
+    for (std::size_t j = first; j < end; ++j) sum = sum + samples_[j];
+    const extended share = extended{1} / static_cast<extended>(end - first);
+    const ExtendedTristimulus centre{stored_double(share * sum.X), stored_double(share * sum.Y),
+                                     stored_double(share * sum.Z)};
+    extended radius = 0;
+    for (std::size_t j = first; j < end; ++j) {
+      const ExtendedTristimulus away = samples_[j] - centre;
+      radius = std::max(radius, std::sqrt(dot(away, away)));
+    }
+    // Widened so that its rounding to double and the product with |n| stay above.
+    blocks_.push_back({stored_double(centre.X), stored_double(centre.Y), stored_double(centre.Z),
+                       stored_double(std::sqrt(dot(centre, centre))), stored_double(radius * (1 + 1e-9L))});
+  }
 }
 
 ObjectColourSolid::Piece ObjectColourSolid::piece_of(extended nm) const {
@@ -132,8 +148,16 @@ int ObjectColourSolid::transitions_of(std::span<const Band> bands) const {
 }
 
 ObjectColourSolid::Screen ObjectColourSolid::screen_of(const ExtendedTristimulus& normal) const {
-  return {stored_double(normal.X), stored_double(normal.Y), stored_double(normal.Z),
-          screen_ulps * stored_double(std::sqrt(dot(normal, normal)))};
+  const double length = stored_double(std::sqrt(dot(normal, normal)));
+  // |n| widened past its rounding, for the blocks' radii.
+  return {stored_double(normal.X), stored_double(normal.Y), stored_double(normal.Z), screen_ulps * length,
+          length * (1 + 1e-9)};
+}
+
+int ObjectColourSolid::block_sign(const Block& block, const Screen& screen) {
+  const double value = screen.x * block.x + screen.y * block.y + screen.z * block.z;
+  const double slack = screen.margin * block.size + screen.length * block.radius;
+  return (value > slack) - (value < -slack);
 }
 
 void ObjectColourSolid::support(const ExtendedTristimulus& normal, Support& found) const {
@@ -173,6 +197,13 @@ void ObjectColourSolid::support(const ExtendedTristimulus& normal, Support& foun
                    (up_to_sample_[piece] - up_to_sample_[open_piece + 1]) + (at / 2) * (samples_[piece] + w);
   };
   for (std::size_t i = 0; i + 1 < count; ++i) {
+    if ((i + 1) % block_size == 0) {
+      const std::size_t block = (i + 1) / block_size;
+      if (block_sign(blocks_[block], screen) == (before ? 1 : -1)) {
+        i = std::min((block + 1) * block_size, count) - 2;
+        continue;
+      }
+    }
     const bool after = positive(i + 1);
     if (after == before) continue;
     before = after;
@@ -214,6 +245,12 @@ bool ObjectColourSolid::positive_on(const ExtendedTristimulus& normal, std::span
   // Samples first to end − 1 have the sign; one on an edge inside the spectrum is 0.
   const auto signed_right = [&](std::size_t first, std::size_t end, double sign) {
     for (std::size_t j = first; j < end; ++j) {
+      // A whole block of the sign passes at once.
+      if (j % block_size == 0 && j + block_size <= end &&
+          block_sign(blocks_[j / block_size], screen) == sign) {
+        j += block_size - 1;
+        continue;
+      }
       const double value = screen.x * xs[j] + screen.y * ys[j] + screen.z * zs[j];
       if (sign * value > screen.margin * sizes[j]) continue;
       const extended nm = first_nm_ + static_cast<extended>(j);

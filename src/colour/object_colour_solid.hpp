@@ -99,8 +99,24 @@ class ObjectColourSolid {
     double y;
     double z;
     double margin;
+    double length;  // at least |n|
   };
   Screen screen_of(const ExtendedTristimulus& normal) const;
+
+  // Runs of block_size samples, each seen as a ball: its centre (in double precision)
+  // and a radius that holds every sample of the run. Where n·centre lies farther from 0
+  // than |n|·radius and the screen's rounding, n·w has that sign on the whole run, and
+  // the support passes it at once.
+  static constexpr std::size_t block_size = 8;
+  struct Block {
+    double x;
+    double y;
+    double z;
+    double size;    // |centre|, for the rounding of n·centre
+    double radius;  // at least |w − centre| for each sample of the run
+  };
+  // 1 where n·w is surely positive on the whole block, −1 where surely not, 0 otherwise.
+  static int block_sign(const Block& block, const Screen& screen);
 
   extended first_nm_;
   std::vector<ExtendedTristimulus> samples_;
@@ -111,6 +127,7 @@ class ObjectColourSolid {
   std::vector<double> y_;
   std::vector<double> z_;
   std::vector<double> double_sizes_;
+  std::vector<Block> blocks_;
 };
 
 }  // namespace optcolour::colour

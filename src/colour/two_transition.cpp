@@ -27,7 +27,8 @@ bool motion_of(const ObjectColourSolid& solid, const TwoTransitionColour& colour
                ExtendedTristimulus& motion) {
   const ExtendedTristimulus at_to = solid.at(colour.to);
   if (!(at_to.Y > 0)) return false;
-  motion = (solid.at(colour.from).Y / at_to.Y) * at_to - solid.at(colour.from);
+  const ExtendedTristimulus at_from = solid.at(colour.from);
+  motion = (at_from.Y / at_to.Y) * at_to - at_from;
   return true;
 }
 

@@ -140,14 +140,14 @@ std::size_t TwoTransitionSection::bracket(extended hue) const {
   return 0;
 }
 
-TwoTransitionColour TwoTransitionSection::at_hue(extended degrees) const {
-  const std::size_t j = bracket(hue_measure(degrees));
-  return solved_between(solid_, Y_, hue_ray(solid_.white(), Y_, degrees), samples_[j], samples_[j + 1]);
+TwoTransitionColour TwoTransitionSection::at_hue(const HueRay& ray) const {
+  const std::size_t j = bracket(hue_measure(ray));
+  return solved_between(solid_, Y_, ray, samples_[j], samples_[j + 1]);
 }
 
-std::optional<TwoTransitionColour> TwoTransitionSection::at_hue_of(extended Y, extended degrees) const {
+std::optional<TwoTransitionColour> TwoTransitionSection::at_hue_of(extended Y, const HueRay& ray) const {
   if (!monotone_) return std::nullopt;
-  const extended target = hue_measure(degrees);
+  const extended target = hue_measure(ray);
   const std::size_t j = bracket(target);
   const TwoTransitionColour low = two_transition_colour(solid_, Y, samples_[j].from);
   const TwoTransitionColour high = two_transition_colour(solid_, Y, samples_[j + 1].from);
@@ -159,12 +159,9 @@ std::optional<TwoTransitionColour> TwoTransitionSection::at_hue_of(extended Y, e
   const bool holds = std::abs(turn) <= largest_turn && (increasing ? turn > 0 && to_target >= 0 && to_target <= turn
                                                                    : turn < 0 && to_target <= 0 && to_target >= turn);
   if (!holds) return std::nullopt;
-  return solved_between(solid_, Y, hue_ray(solid_.white(), Y, degrees), low, high);
+  return solved_between(solid_, Y, ray, low, high);
 }
 
-extended TwoTransitionSection::hue_measure(extended degrees) {
-  const HueUnit unit = hue_unit(degrees);
-  return diamond(unit.c, unit.s);
-}
+extended TwoTransitionSection::hue_measure(const HueRay& ray) { return diamond(ray.unit.c, ray.unit.s); }
 
 }  // namespace optcolour::colour

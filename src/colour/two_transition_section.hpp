@@ -19,20 +19,20 @@ class TwoTransitionSection {
 
   // The two-transition colour at the hue angle (degrees), solved to the last bit: where
   // the hue is reached more than once (the curve is not quite convex), the first of them.
-  TwoTransitionColour at_hue(extended degrees) const;
+  TwoTransitionColour at_hue(const HueRay& ray) const;
 
   // The two-transition colour of another luminance factor Y at the hue angle, its edge
   // bracketed by this section's two samples around the hue: on a section of a nearby
   // luminance the hue turns little between the same edges. Nothing where that bracket
   // does not hold at Y, or where this section is not monotone in the hue.
-  std::optional<TwoTransitionColour> at_hue_of(extended Y, extended degrees) const;
+  std::optional<TwoTransitionColour> at_hue_of(extended Y, const HueRay& ray) const;
 
  private:
   // A measure of a colour's hue angle, growing with it from 0 to 4 around the circle.
   extended hue_of(const ExtendedTristimulus& colour) const;
 
-  // The measure of a hue angle in degrees.
-  static extended hue_measure(extended degrees);
+  // The measure of a ray's hue angle.
+  static extended hue_measure(const HueRay& ray);
 
   // The index j with the hue (as hue_of measures it) between those of samples j and j + 1.
   std::size_t bracket(extended hue) const;

@@ -216,7 +216,7 @@ TEST_P(LimitLoci, EveryPointIsOnTheBorderAtItsLuminanceAndHue) {
       ASSERT_LE(static_cast<double>(dot(point.normal, integral_of(*basis, bands)) - reach),
                 1e-12 * static_cast<double>(std::abs(reach)));
     }
-    const TwoTransitionColour two = classic.at_hue(degrees);
+    const TwoTransitionColour two = classic.at_hue(hue_ray(white, c.Y, degrees));
     EXPECT_LE(static_cast<double>(from_white(two.colour, white) - from_white(point.colour, white)), 1e-12);
   }
   // Convex: every corner of the closed locus turns the same way.
@@ -342,7 +342,7 @@ TEST(LimitLoci, FourTransitionsBoundTheYellowishRedsOf1931UnderCAtFivePercent) {
   EXPECT_EQ(limit.bands.size(), 2u);
   EXPECT_LT(static_cast<double>(worst_sign(*basis, limit.normal, limit.bands)), 1e-12);
   const TwoTransitionSection classic(solid, 5, 470);
-  const extended beyond = from_white(limit.colour, solid.white()) - from_white(classic.at_hue(50).colour, solid.white());
+  const extended beyond = from_white(limit.colour, solid.white()) - from_white(classic.at_hue(hue_ray(solid.white(), 5, 50)).colour, solid.white());
   EXPECT_GT(static_cast<double>(beyond), 1e-6);
 }
 
