@@ -11,6 +11,7 @@
 #include "cli/command_line.hpp"
 #include "cli/usage.hpp"
 #include "console/console.hpp"
+#include "console/ending_signals.hpp"
 #include "dialogue/calculator.hpp"
 #include "limits/inside_mode.hpp"
 #include "limits/limits_mode.hpp"
@@ -93,5 +94,9 @@ int main(int argc, char** argv) {
     output::write_all(STDERR_FILENO, "optcolour: " + *problem + "\n");
     return output::refusal_status;
   }
-  return run(request, *std::get<0>(basis));
+  const int status = run(request, *std::get<0>(basis));
+  // Asked to end by a signal, a mode has put back what it must (the terminal, a table's
+  // last row); the process then ends by that signal, as the shell expects of it.
+  console::end_by_received_signal();
+  return status;
 }
