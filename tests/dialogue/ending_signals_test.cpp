@@ -1,7 +1,8 @@
 // The calculator in a pseudo-terminal of the test's own, ended from outside by each
 // signal whose default action ends a process: the terminal gets its modes and its
 // main screen back, and then the process ends by that very signal (WIFSIGNALED), so a
-// shell sees 128 + N as for any other program.
+// shell sees 128 + N as for any other program. Also stopped and continued from outside
+// (the stop asked for with SIGTSTP is in terminal_session_test.cpp, under a shell).
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -61,11 +62,13 @@ class CalculatorInTerminal {
   }
 
   // Reads the terminal until the text has come since the last look, within a deadline.
-  bool shows(const std::string& text) {
+  bool shows(std::string_view text) {
     const auto deadline = Clock::now() + 20s;
     while (Clock::now() < deadline) {
-      if (read_some(100ms) && seen_.find(text) != std::string::npos) {
-        seen_.clear();
+      read_some(100ms);
+      const auto found = seen_.find(text);
+      if (found != std::string::npos) {
+        seen_.erase(0, found + text.size());
         return true;
       }
     }
@@ -103,6 +106,10 @@ class CalculatorInTerminal {
            std::equal(std::begin(now.c_cc), std::end(now.c_cc), std::begin(before_.c_cc));
   }
 
+  // The modes the terminal had before the program, as a shell sets them while the
+  // program is stopped.
+  void set_modes_as_before() { tcsetattr(slave_, TCSANOW, &before_); }
+
   // What came since the last text that shows() found.
   const std::string& seen() const { return seen_; }
 
@@ -127,6 +134,7 @@ class CalculatorInTerminal {
 };
 
 constexpr std::string_view main_screen_again = "\x1b[?1049l";
+constexpr std::string_view alternate_screen = "\x1b[?1049h";
 
 TEST(EndingSignals, TheTerminalIsPutBackAndTheProcessEndsByTheSignal) {
   struct Case {
@@ -178,6 +186,28 @@ TEST(EndingSignals, ASignalIgnoredFromTheStartStaysIgnored) {
   const auto ending = terminal.end_within(10s);
   ASSERT_TRUE(ending.has_value()) << "still running";
   EXPECT_EQ(*ending, ended_by_signal(SIGTERM));
+}
+
+// Stopped by SIGSTOP, which cannot be caught, the program learns of the stop only by
+// SIGCONT; meanwhile a shell may have set its own modes. Going on, it takes raw mode
+// again, so Enter (CR) computes, and draws the screen anew.
+TEST(StopAndContinue, SigcontTakesRawModeAgainAfterAStopItCouldNotSee) {
+  CalculatorInTerminal terminal;
+  ASSERT_TRUE(terminal.shows("Grenzwellenl"));
+  terminal.signal(SIGSTOP);
+  terminal.set_modes_as_before();
+  terminal.signal(SIGCONT);
+  // Raw mode is back before the alternate screen is asked for again; keys typed
+  // earlier would have met the shell's modes.
+  ASSERT_TRUE(terminal.shows(alternate_screen));
+  ASSERT_TRUE(terminal.shows("Grenzwellenl"));
+  terminal.type("600\r");
+  ASSERT_TRUE(terminal.shows("-558.706"));
+  terminal.signal(SIGTERM);
+  const auto ending = terminal.end_within(10s);
+  ASSERT_TRUE(ending.has_value()) << "still running";
+  EXPECT_EQ(*ending, ended_by_signal(SIGTERM));
+  EXPECT_TRUE(terminal.modes_as_before());
 }
 
 }  // namespace
