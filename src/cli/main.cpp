@@ -70,6 +70,9 @@ int main(int argc, char** argv) {
   // A file-size limit (ulimit -f) is a write that fails with EFBIG, which the program
   // reports like a full disk, not a signal that kills it with the terminal in raw mode.
   std::signal(SIGXFSZ, SIG_IGN);
+  // So is a reader that went away (a results file that is a FIFO): EPIPE, reported,
+  // in every mode, as the writers of standard output already have it.
+  std::signal(SIGPIPE, SIG_IGN);
   const auto parsed = cli::parse_command_line(std::span<const char* const>(argv, argc));
   if (const auto* refusal = std::get_if<cli::Refusal>(&parsed)) {
     output::write_all(STDERR_FILENO, refusal->line);

@@ -175,11 +175,12 @@ TEST(EndingSignals, CtrlCEndsAsSigint) {
 }
 
 // A signal the program was started with ignored (nohup, a job started in the
-// background) stays ignored: the program goes on.
-TEST(EndingSignals, ASignalIgnoredFromTheStartStaysIgnored) {
+// background) stays ignored, and SIGPIPE is ignored for the writes: the program goes on.
+TEST(EndingSignals, IgnoredSignalsLeaveItRunning) {
   CalculatorInTerminal terminal([] { std::signal(SIGHUP, SIG_IGN); });
   ASSERT_TRUE(terminal.shows("Grenzwellenl"));
   terminal.signal(SIGHUP);
+  terminal.signal(SIGPIPE);
   terminal.type("600\r");
   ASSERT_TRUE(terminal.shows("-558.706"));
   terminal.signal(SIGTERM);
