@@ -11,6 +11,7 @@
 #include "cli/command_line.hpp"
 #include "cli/usage.hpp"
 #include "console/console.hpp"
+#include "console/ending_signals.hpp"
 #include "dialogue/calculator.hpp"
 #include "limits/inside_mode.hpp"
 #include "limits/limits_mode.hpp"
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
   // A file-size limit (ulimit -f) is a write that fails with EFBIG, which the program
   // reports like a full disk, not a signal that kills it with the terminal in raw mode.
   std::signal(SIGXFSZ, SIG_IGN);
+  // So is a reader that went away (a results file that is a FIFO): EPIPE, reported,
+  // in every mode, as the writers of standard output already have it.
+  std::signal(SIGPIPE, SIG_IGN);
   const auto parsed = cli::parse_command_line(std::span<const char* const>(argv, argc));
   if (const auto* refusal = std::get_if<cli::Refusal>(&parsed)) {
     output::write_all(STDERR_FILENO, refusal->line);
@@ -93,5 +97,9 @@ int main(int argc, char** argv) {
     output::write_all(STDERR_FILENO, "optcolour: " + *problem + "\n");
     return output::refusal_status;
   }
-  return run(request, *std::get<0>(basis));
+  const int status = run(request, *std::get<0>(basis));
+  // Asked to end by a signal, a mode has put back what it must (the terminal, a table's
+  // last row); the process then ends by that signal, as the shell expects of it.
+  console::end_by_received_signal();
+  return status;
 }

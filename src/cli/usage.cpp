@@ -89,7 +89,7 @@ constexpr std::string_view dialogue_usage =
     "  1, then k    next calculation from l + k\n"
     "  2, then k    next calculation from lc + k\n"
     "  other key    the amount k is still asked for, then the program ends\n"
-    "  Ctrl-C       ends the program at once\n"
+    "  Ctrl-C       ends the program at once, as SIGINT\n"
     "\n"
     "Every calculation is written as a record to dedazovo.dat in the working\n"
     "directory, or to the FILE of --results (emptied at every start; code page\n"
@@ -123,10 +123,11 @@ constexpr std::string_view dialogue_usage =
     "  COLORTERM    truecolor or 24bit: the screen's colours in 24-bit colour;\n"
     "               otherwise the terminal's 16 standard colours\n"
     "\n"
-    "Exit status: 0 when the program ends (also when it is closed or an error box\n"
-    "is answered No), 1 when a record could not be written to the results file or\n"
-    "the output cannot be written (a reader that has gone is an end), 2 for an\n"
-    "argument it does not know.\n";
+    "Exit status: 0 when the program ends (also when an error box is answered No\n"
+    "or the input ends), 1 when a record could not be written to the results file\n"
+    "or the output cannot be written (a reader that has gone is an end), 2 for an\n"
+    "argument it does not know. Ended by a signal, the program puts the terminal\n"
+    "back and ends by it: 128 + its number in the shell (Ctrl-C: 130).\n";
 
 constexpr std::string_view table_usage =
     "Usage: " TABLE_SYNOPSIS "\n"
@@ -138,7 +139,8 @@ constexpr std::string_view table_usage =
     BASIS_OPTIONS
     "\n"
     "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"
-    "written, 2 for arguments it cannot take.\n";
+    "written, 2 for arguments it cannot take. Ended by a signal, the table ends\n"
+    "after a whole row and then by the signal.\n";
 
 constexpr std::string_view plot_usage =
     "Usage: " PLOT_SYNOPSIS "\n"

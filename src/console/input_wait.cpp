@@ -15,7 +15,7 @@ InputWait wait_for_input(int fd, std::optional<std::chrono::milliseconds> time_o
   sigset_t unblocked;
   sigprocmask(SIG_BLOCK, &handled, &unblocked);
   InputWait result = InputWait::interrupted;
-  if (!close_signalled() && !resize_pending()) {
+  if (!terminal_event_pending()) {
     fd_set readable;
     FD_ZERO(&readable);
     FD_SET(fd, &readable);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 
 #include "console/cp437.hpp"
 #include "console/front_end.hpp"
@@ -12,6 +13,9 @@
 
 namespace optcolour::console {
 namespace {
+
+// The Delete key after its ESC.
+constexpr std::string_view delete_key_rest = "[3~";
 
 // Standard input and output as streams, for scripts and pipes: keys are the input's
 // bytes, taken one read(2) at a time only when a key is awaited, so whatever a later
@@ -33,9 +37,7 @@ class StreamFrontEnd final : public FrontEnd {
   std::optional<Key> wait_key(const Screen& screen) override {
     if (!input_is_waiting()) send_cursor_row_so_far(screen);
     hand_over();
-    const auto byte = next_line_byte();
-    if (!byte) return std::nullopt;
-    return Key{*byte};
+    return next_key();
   }
 
   // Nothing is queued here: typed-ahead bytes wait in the pipe for the read that
@@ -57,9 +59,9 @@ class StreamFrontEnd final : public FrontEnd {
     hand_over();
     if (out_.error() != 0) return false;
     for (;;) {
-      const auto byte = next_line_byte();
-      if (!byte) return false;
-      switch (*byte) {
+      const auto key = next_key();
+      if (!key) return false;
+      switch (key->code) {
         case 'y': case 'Y': case 'j': case 'J': case key_code::enter: return true;
         case 'n': case 'N': return false;
         default: break;
@@ -75,27 +77,46 @@ class StreamFrontEnd final : public FrontEnd {
   int output_error() const override { return out_.error(); }
 
  private:
-  // The next byte of input with LF, CR and CR LF each made one Enter (that is how
-  // scripts end lines) and DEL made Backspace; nothing at the end of input. The LF
-  // after a CR is dropped when it is read, never waited for, so a CR at the end of
-  // what was typed so far does not block.
-  std::optional<std::uint8_t> next_line_byte() {
+  // The next key of input: a byte, with LF, CR and CR LF each made one Enter (that is
+  // how scripts end lines) and DEL made Backspace, or the Delete key that a terminal
+  // sends as ESC [ 3 ~ and the line input ignores, as it does in terminal mode;
+  // nothing at the end of input. The LF after a CR is dropped when it is read, never
+  // waited for, so a CR at the end of what was typed so far does not block.
+  std::optional<Key> next_key() {
     for (;;) {
       const auto byte = read_byte();
       if (!byte) return std::nullopt;
       const bool after_cr = after_cr_;
       after_cr_ = *byte == '\r';
       if (*byte == '\n' && after_cr) continue;
-      if (*byte == '\n' || *byte == '\r') return key_code::enter;
-      if (*byte == key_code::del) return key_code::backspace;
-      return byte;
+      if (*byte == '\n' || *byte == '\r') return Key{key_code::enter};
+      if (*byte == key_code::del) return Key{key_code::backspace};
+      if (*byte == key_code::escape && follows(delete_key_rest)) return Key{0, scan::del};
+      return Key{*byte};
     }
+  }
+
+  // Whether the next bytes are these; if not, the bytes read to find out are put back
+  // to be read as they are. Only bytes already sent are looked at, so that an ESC that
+  // a program driving this one sends alone is answered, not waited beyond; a script's
+  // keys wait in the pipe, and a terminal in line mode sends a sequence whole.
+  bool follows(std::string_view expected) {
+    std::string seen;
+    while (seen.size() < expected.size() && input_is_waiting()) {
+      const auto byte = read_byte();
+      if (!byte) break;
+      seen += static_cast<char>(*byte);
+      if (seen.back() != expected[seen.size() - 1]) break;
+    }
+    if (seen == expected) return true;
+    put_back_.insert(0, seen);
+    return false;
   }
 
   // A script's keys are all waiting: the count of waiting bytes, taken once, spares
   // asking again before each of them.
   bool input_is_waiting() {
-    if (bytes_waiting_ > 0) return true;
+    if (!put_back_.empty() || bytes_waiting_ > 0) return true;
     int count = 0;
     if (ioctl(in_fd_, FIONREAD, &count) == 0 && count > 0) {
       bytes_waiting_ = static_cast<std::size_t>(count);
@@ -107,6 +128,11 @@ class StreamFrontEnd final : public FrontEnd {
   // Only a read of no bytes is the end: an input inherited non-blocking has merely
   // nothing yet, and is waited for.
   std::optional<std::uint8_t> read_byte() {
+    if (!put_back_.empty()) {
+      const auto byte = static_cast<std::uint8_t>(put_back_.front());
+      put_back_.erase(0, 1);
+      return byte;
+    }
     if (input_ended_) return std::nullopt;
     unsigned char byte = 0;
     for (;;) {
@@ -168,6 +194,7 @@ class StreamFrontEnd final : public FrontEnd {
 
   int in_fd_;
   output::Writer out_;  // the transcript; what is not yet handed over is gathered there
+  std::string put_back_;  // bytes read to tell the Delete key, to be read again
   bool input_ended_ = false;
   bool after_cr_ = false;
   std::size_t bytes_waiting_ = 0;

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -9,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "console/ending_signals.hpp"
 #include "console/front_end.hpp"
 #include "console/input_wait.hpp"
 #include "console/key_decoder.hpp"
@@ -124,11 +126,21 @@ class TerminalFrontEnd final : public FrontEnd {
 
  private:
   // Draws the picture, or the size notice while the terminal is too small. After a
-  // resize the terminal is cleared and everything drawn anew.
+  // resize or a stop the terminal is cleared and everything drawn anew.
   void present(const Picture& picture, TextCursor cursor) {
     const auto fits = [this] {
       return size_.columns >= Screen::columns && size_.rows >= fewest_terminal_rows;
     };
+    if (take_stop_request()) {
+      stop_with_terminal_put_back();
+      // The going on is the one just come back from.
+      take_continued();
+      size_known_ = false;
+    }
+    if (take_continued()) {
+      take_terminal_again();
+      size_known_ = false;
+    }
     if (take_resize() || !size_known_) {
       size_ = terminal_size();
       size_known_ = true;
@@ -163,7 +175,7 @@ class TerminalFrontEnd final : public FrontEnd {
         break;
       }
       DecodedInput decoded = decoder_.decode(std::string_view(bytes, static_cast<std::size_t>(count)));
-      if (decoded.close_requested) signal_close();
+      if (decoded.close_requested) note_ending_signal(SIGINT);
       keys.insert(keys.end(), decoded.keys.begin(), decoded.keys.end());
     }
     return keys;

@@ -9,7 +9,8 @@
 //   ESC [ ? 1049 l          back to the main screen, cursor as it was
 //   ESC [ ? 7 l / 7 h       automatic wrap off while drawing / back on at the end
 //   ESC [ ? 25 l / 25 h     hide / show the text cursor
-//   ESC [ 2 J               clear the whole terminal (start, resize, size notice)
+//   ESC [ 2 J               clear the whole terminal (start, resize, size notice,
+//                           going on after a stop)
 //   ESC [ row ; col H       move the cursor, 1-based (start of a redrawn row, the
 //                           screen's cursor, shown or not, a line of the size notice)
 //   ESC [ 0 ; f ; b m       reset attributes, then foreground and background among the
@@ -37,6 +38,9 @@ namespace optcolour::console::terminal_sequence {
 // not move the cursor on), cursor hidden, default attributes, terminal cleared.
 inline constexpr std::string_view enter_program =
     "\x1b[22;0t\x1b]0;Untitled\x07\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
+// After a stop the program did not leave for (SIGSTOP): the alternate screen, no wrap
+// and no cursor once more, whatever the shell did meanwhile; the title is still pushed.
+inline constexpr std::string_view take_screen_again = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
 // Default attributes, cursor shown, wrap back on, main screen, title popped.
 inline constexpr std::string_view leave_program = "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l\x1b[23;0t";
 

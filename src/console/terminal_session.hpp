@@ -16,6 +16,15 @@ class TerminalSession {
 
 void restore_terminal();
 
+// A stop asked for (SIGTSTP): the terminal as it was found, the process stopped, and
+// when it goes on, the program's terminal again. The caller draws the whole screen anew.
+void stop_with_terminal_put_back();
+
+// Going on after a stop that was not asked for first (SIGSTOP), during which a shell
+// may have set its own modes: raw mode and the program's screen again, to be drawn
+// anew by the caller.
+void take_terminal_again();
+
 struct TerminalSize {
   int columns;
   int rows;

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "console/ending_signals.hpp"
 #include "console/number_grammar.hpp"
 #include "output/refusal.hpp"
 #include "output/standard_output.hpp"
@@ -28,8 +29,10 @@ int write_table(const WavelengthGrid& wavelengths, TableFormat format, const col
                 output::Writer& out) {
   out.append(table_header(format));
   std::string line;
-  // Once a write has failed nothing more goes out, so the rest is not computed.
-  for (std::uint64_t k = 0; k < wavelengths.size() && out.error() == 0; ++k) {
+  // Once a write has failed nothing more goes out, so the rest is not computed. Asked
+  // to end by a signal, the table ends after the row it is at.
+  for (std::uint64_t k = 0;
+       k < wavelengths.size() && out.error() == 0 && console::received_ending_signal() == 0; ++k) {
     const std::string text = wavelengths.text(k);
     const auto typed = console::edit_text_value(text, console::Precision::single);
     const auto calculation = typed ? basis.calculate(static_cast<float>(*typed)) : std::nullopt;
@@ -51,6 +54,9 @@ int run_table(const TableRequest& request, const colour::Basis& basis) {
                                          bound_or(request.step, "1"), facts.shortest_typed_nm);
   if (const auto* problem = std::get_if<std::string>(&grid)) return refuse(*problem);
 
+  // A reader that takes nothing more would hold the last row back for ever: the same
+  // signal again ends the table at once.
+  console::catch_ending_signals(console::RepeatedSignal::ends_at_once);
   output::Writer out(STDOUT_FILENO);
   return write_table(std::get<WavelengthGrid>(grid), request.format, basis, out);
 }

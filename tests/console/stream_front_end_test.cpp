@@ -66,6 +66,34 @@ TEST(StreamFrontEnd, DelAndBackspaceBothRemoveTheLastCharacter) {
   EXPECT_EQ(stream.transcript(), "? 48\n\n");
 }
 
+// The Delete key a terminal sends as ESC [ 3 ~ does nothing in the line input, as in
+// terminal mode; every other byte is read as before, an ESC among them, and so are the
+// bytes of a sequence that only begins like it.
+TEST(StreamFrontEnd, TheDeleteKeyIsIgnoredAndEveryOtherByteReadAsBefore) {
+  const std::pair<std::string, double> cases[] = {
+      {"6001\x1b[3~\r", 6001.0},
+      {"60\x1b[3~01\r", 6001.0},
+      {"6\x1b\x1b[3~0\r", 60.0},
+      {"60\x1b[2~\r", 602.0},
+      {"6\x1b[3\r", 63.0},
+      {"6\x1b[31~\r", 631.0},
+  };
+  for (const auto& [input, value] : cases) {
+    SCOPED_TRACE(input);
+    StreamConsole stream(input);
+    EXPECT_EQ(stream.console().read_number_line(Precision::single), value);
+  }
+}
+
+// As a single key the Delete key is a key without a character, as in terminal mode; an
+// ESC alone stays the key 27.
+TEST(StreamFrontEnd, TheDeleteKeyIsAKeyWithoutACharacter) {
+  StreamConsole stream("\x1b[3~\x1bx");
+  EXPECT_EQ(stream.console().read_key(), '\0');
+  EXPECT_EQ(stream.console().read_key(), '\x1b');
+  EXPECT_EQ(stream.console().read_key(), 'x');
+}
+
 TEST(StreamFrontEnd, ReadsNoByteBeyondTheKeyItNeeds) {
   StreamConsole stream("7\nrest");
   EXPECT_EQ(stream.console().read_number_line(Precision::double_precision), 7.0);

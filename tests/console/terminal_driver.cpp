@@ -1,11 +1,13 @@
 // A small program on the console, for the pseudo-terminal tests: a heading, a number
 // read and printed back, the program end. With the argument "box" the error box asks
-// first whether to go on. Like the calculator, it is in terminal mode when standard
-// input and output are terminals, in stream mode otherwise.
+// first whether to go on. Ended by a signal, it ends by that signal once the terminal
+// is put back, as the calculator does. Like the calculator, it is in terminal mode
+// when standard input and output are terminals, in stream mode otherwise.
 #include <string_view>
 
 #include "console/console.hpp"
 #include "console/cp437.hpp"
+#include "console/ending_signals.hpp"
 #include "console/number_text.hpp"
 
 using namespace optcolour::console;
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "box") {
     if (!console.report_error(ErrorCode::out_of_data, 30)) {
       console.finish();
+      end_by_received_signal();
       return 0;
     }
     console.print_text("Weiter", true);
@@ -31,4 +34,5 @@ int main(int argc, char** argv) {
     console.press_any_key();
   }
   console.finish();
+  end_by_received_signal();
 }

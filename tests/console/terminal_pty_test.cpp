@@ -27,10 +27,10 @@ class TerminalMode : public ::testing::Test {
                 rows);
   }
 
-  // After the driver: exit status 0, the terminal settings as before, the main screen
-  // back with the cursor visible.
-  void expect_clean_exit() {
-    EXPECT_EQ(pane_.file("status"), "0");
+  // After the driver: the exit status (the shell's 128 + N after a signal), the
+  // terminal settings as before, the main screen back with the cursor visible.
+  void expect_clean_exit(const std::string& status = "0") {
+    EXPECT_EQ(pane_.file("status"), status);
     EXPECT_FALSE(pane_.file("before").empty());
     EXPECT_EQ(pane_.file("after"), pane_.file("before"));
     EXPECT_EQ(pane_.pane_format("#{alternate_on}"), "0");
@@ -38,12 +38,18 @@ class TerminalMode : public ::testing::Test {
     EXPECT_EQ(pane_.screen_text().find("Wellenl"), std::string::npos);
   }
 
-  // Closing the window: a signal of either kind, or Ctrl-C.
-  std::vector<std::pair<std::string, std::function<void()>>> ways_to_close() {
+  // Closing the window: a signal of either kind, or Ctrl-C, which ends the program as
+  // SIGINT; each with the status the shell then sees.
+  struct WayToClose {
+    std::string name;
+    std::function<void()> close;
+    std::string status;
+  };
+  std::vector<WayToClose> ways_to_close() {
     return {
-        {"SIGTERM", [this] { pane_.signal_program(SIGTERM); }},
-        {"SIGHUP", [this] { pane_.signal_program(SIGHUP); }},
-        {"Ctrl-C", [this] { pane_.send_keys("C-c"); }},
+        {"SIGTERM", [this] { pane_.signal_program(SIGTERM); }, "143"},
+        {"SIGHUP", [this] { pane_.signal_program(SIGHUP); }, "129"},
+        {"Ctrl-C", [this] { pane_.send_keys("C-c"); }, "130"},
     };
   }
 
@@ -150,11 +156,11 @@ TEST_F(TerminalMode, NoColorLeavesColoursOut) {
   EXPECT_EQ(screen.find("48;2"), std::string::npos);
   pane_.signal_program(SIGTERM);
   ASSERT_TRUE(pane_.ended());
-  expect_clean_exit();
+  expect_clean_exit("143");
 }
 
 TEST_F(TerminalMode, ClosingEndsTheProgramAtOnce) {
-  for (const auto& [name, close] : ways_to_close()) {
+  for (const auto& [name, close, status] : ways_to_close()) {
     SCOPED_TRACE(name);
     start();
     ASSERT_TRUE(pane_.shows("Zahl?"));
@@ -162,7 +168,7 @@ TEST_F(TerminalMode, ClosingEndsTheProgramAtOnce) {
     ASSERT_TRUE(pane_.shows("Zahl? 42"));
     close();
     ASSERT_TRUE(pane_.ended());
-    expect_clean_exit();
+    expect_clean_exit(status);
   }
 }
 
@@ -187,7 +193,7 @@ TEST_F(TerminalMode, ErrorBoxOverTheScreen) {
 
   pane_.signal_program(SIGTERM);
   ASSERT_TRUE(pane_.ended());
-  expect_clean_exit();
+  expect_clean_exit("143");
 }
 
 TEST_F(TerminalMode, ErrorBoxAnsweredNoEndsTheProgram) {
@@ -199,13 +205,13 @@ TEST_F(TerminalMode, ErrorBoxAnsweredNoEndsTheProgram) {
 }
 
 TEST_F(TerminalMode, ClosingWhileTheBoxIsOpenEndsAtOnce) {
-  for (const auto& [name, close] : ways_to_close()) {
+  for (const auto& [name, close, status] : ways_to_close()) {
     SCOPED_TRACE(name);
     start("box");
     ASSERT_TRUE(pane_.shows("Unhandled Error #4"));
     close();
     ASSERT_TRUE(pane_.ended());
-    expect_clean_exit();
+    expect_clean_exit(status);
   }
 }
 

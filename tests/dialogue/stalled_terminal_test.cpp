@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "launch.hpp"
 
@@ -119,12 +120,13 @@ class StalledTerminal {
 };
 
 TEST(StalledTerminal, ClosingEndsTheProgramWithinASecondAndPutsTheModesBack) {
-  const std::pair<const char*, std::function<void(StalledTerminal&)>> ways_to_close[] = {
-      {"SIGTERM", [](StalledTerminal& terminal) { terminal.signal(SIGTERM); }},
-      {"SIGHUP", [](StalledTerminal& terminal) { terminal.signal(SIGHUP); }},
-      {"Ctrl-C", [](StalledTerminal& terminal) { terminal.type("\x03"); }},
+  // Each ends the process by its signal (Ctrl-C by SIGINT): 128 + N.
+  const std::tuple<const char*, std::function<void(StalledTerminal&)>, int> ways_to_close[] = {
+      {"SIGTERM", [](StalledTerminal& terminal) { terminal.signal(SIGTERM); }, 128 + SIGTERM},
+      {"SIGHUP", [](StalledTerminal& terminal) { terminal.signal(SIGHUP); }, 128 + SIGHUP},
+      {"Ctrl-C", [](StalledTerminal& terminal) { terminal.type("\x03"); }, 128 + SIGINT},
   };
-  for (const auto& [name, close] : ways_to_close) {
+  for (const auto& [name, close, expected_status] : ways_to_close) {
     SCOPED_TRACE(name);
     StalledTerminal terminal;
     ASSERT_TRUE(terminal.shows("Grenzwellenl"));
@@ -132,7 +134,7 @@ TEST(StalledTerminal, ClosingEndsTheProgramWithinASecondAndPutsTheModesBack) {
     close(terminal);
     const auto status = terminal.end_within(1s);
     ASSERT_TRUE(status.has_value()) << "still running a second after the close";
-    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(*status, expected_status);
     EXPECT_TRUE(terminal.modes_as_before());
   }
 }

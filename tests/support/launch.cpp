@@ -108,6 +108,11 @@ int exit_status(int wait_status) {
   return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
 }
 
+Ending ending_of(int wait_status) {
+  if (WIFSIGNALED(wait_status)) return ended_by_signal(WTERMSIG(wait_status));
+  return exited_with(WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1);
+}
+
 int wait_for_end(pid_t pid) {
   // waitpid(-1) would reap any child: a launch that failed has nothing to wait for.
   if (pid <= 0) return -1;

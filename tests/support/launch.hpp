@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,5 +59,20 @@ int exit_status(int wait_status);
 
 // Waits for the child's end and returns its exit status; -1 for no child.
 int wait_for_end(pid_t pid);
+
+// How a child ended: its exit status, or the signal that ended it, which a shell's
+// 128 + N does not tell from an exit status of that number.
+struct Ending {
+  bool by_signal = false;
+  int number = -1;
+
+  friend bool operator==(const Ending&, const Ending&) = default;
+  friend void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << (ending.by_signal ? "signal " : "exit status ") << ending.number;
+  }
+};
+Ending ending_of(int wait_status);
+inline Ending ended_by_signal(int signal) { return {true, signal}; }
+inline Ending exited_with(int status) { return {false, status}; }
 
 }  // namespace optcolour::testing

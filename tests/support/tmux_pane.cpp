@@ -63,6 +63,30 @@ void TmuxPane::start(const std::string& command, int rows) {
        "/run.sh'");
 }
 
+void TmuxPane::start_as_job(const std::string& command, int rows) {
+  stop();
+  for (const char* mark : {"finished", "stopped", "go"}) std::filesystem::remove(directory_ + "/" + mark);
+  socket_ = directory_ + "/tmux-" + std::to_string(++servers_);
+  std::ofstream script(directory_ + "/run.sh");
+  script << "cd " << directory_ << "\n"
+         << "stty -g > before\n"
+         << "set -m\n"
+         << "sh -c 'echo $$ > pid; exec " << command << "'\n"
+         << "stty -g > while_stopped\n"
+         << "touch stopped\n"
+         << "while [ ! -e go ]; do sleep 0.05; done\n"
+         << "fg > /dev/null\n"
+         << "echo $? > status\n"
+         << "stty -g > after\n"
+         << "touch finished\n"
+         << "exec sleep 600\n";
+  script.close();
+  tmux("-f /dev/null new-session -d -x 80 -y " + std::to_string(rows) + " -s pane 'bash " + directory_ +
+       "/run.sh'");
+}
+
+void TmuxPane::resume_job() { std::ofstream(directory_ + "/go").close(); }
+
 void TmuxPane::stop() {
   if (!socket_.empty()) tmux("kill-server");
   socket_.clear();
@@ -105,6 +129,10 @@ bool TmuxPane::shows(const std::string& text) {
 
 bool TmuxPane::ended() {
   return eventually([&] { return std::filesystem::exists(directory_ + "/finished"); });
+}
+
+bool TmuxPane::job_stopped() {
+  return eventually([&] { return std::filesystem::exists(directory_ + "/stopped"); });
 }
 
 std::string TmuxPane::file(const std::string& name) {

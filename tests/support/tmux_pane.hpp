@@ -26,6 +26,12 @@ class TmuxPane {
   // Starts the shell command in a fresh pane of 80 columns and the given rows, the
   // working directory being directory(); a pane started before is stopped first.
   void start(const std::string& command, int rows = 25);
+  // The same under a shell with job control, as a job of its own in the foreground:
+  // when the program stops, the shell records the terminal settings ("while_stopped")
+  // and marks it ("stopped"); after resume_job() it brings the job back with fg, and
+  // goes on as above once the program ends.
+  void start_as_job(const std::string& command, int rows = 25);
+  void resume_job();
   void stop();
 
   void send_keys(const std::string& keys);
@@ -40,6 +46,8 @@ class TmuxPane {
   bool eventually(const std::function<bool()>& condition);
   bool shows(const std::string& text);
   bool ended();
+  // Whether the job started by start_as_job has stopped (or ended).
+  bool job_stopped();
 
   // A file the shell wrote into directory(), without trailing blanks and line end.
   std::string file(const std::string& name);
