@@ -1,5 +1,7 @@
 #include "python/limit_arrays.hpp"
 
+#include <pybind11/stl.h>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,6 +12,7 @@
 #include "colour/inside_judgement.hpp"
 #include "colour/limit_locus.hpp"
 #include "colour/limit_values.hpp"
+#include "output/refusal.hpp"
 #include "python/basis_argument.hpp"
 #include "python/numpy_columns.hpp"
 
@@ -38,13 +41,13 @@ using Bands = std::vector<std::pair<double, double>>;
 py::dict macadam_limits(const Numbers& luminance_factors, long points, const py::object& observer,
                         const py::object& illuminant) {
   if (points < fewest_points || points > most_points) {
-    throw py::value_error("points needs a whole number from 3 to 1000000, not " + std::to_string(points));
+    throw py::value_error("points needs a whole number from 3 to 1000000, not " + output::quoted(std::to_string(points)));
   }
   const std::size_t count = luminance_factors.size();
   const double* Ys = luminance_factors.data();
   for (std::size_t i = 0; i < count; ++i) {
     if (!std::isnan(Ys[i]) && !colour::limit_is_found(Ys[i])) {
-      throw py::value_error("Y must be a number from 0.000001 to 99.999999, not " + number_text(Ys[i]));
+      throw py::value_error("Y must be a number from 0.000001 to 99.999999, not " + output::quoted(number_text(Ys[i])));
     }
   }
   const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant);
@@ -110,7 +113,8 @@ py::dict inside(const Numbers& colours, const py::object& observer, const py::ob
     const double Y = xyY[3 * i + 2];
     if (!std::isnan(Y) && !colour::judgeable(Y)) {
       throw py::value_error("colour " + std::to_string(i) + ": " + std::string(colour::unjudgeable_words) + ": " +
-                            number_text(xyY[3 * i]) + " " + number_text(xyY[3 * i + 1]) + " " + number_text(Y));
+                            output::quoted(number_text(xyY[3 * i]) + " " + number_text(xyY[3 * i + 1]) + " " +
+                                           number_text(Y)));
     }
   }
   const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant);

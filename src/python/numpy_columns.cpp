@@ -29,7 +29,9 @@ void WordColumn::set(std::size_t element, std::string_view word) {
 
 py::object same_text_column(std::string_view utf8, const Shape& shape) {
   const py::module_ numpy = py::module_::import("numpy");
-  return numpy.attr("broadcast_to")(numpy.attr("str_")(py::str(utf8.data(), utf8.size())), py::tuple(py::cast(shape)));
+  py::tuple lengths(shape.size());
+  for (std::size_t axis = 0; axis < shape.size(); ++axis) lengths[axis] = shape[axis];
+  return numpy.attr("broadcast_to")(numpy.attr("str_")(py::str(utf8.data(), utf8.size())), lengths);
 }
 
 }  // namespace optcolour::python
