@@ -65,7 +65,7 @@ std::shared_ptr<const colour::Basis> given(cie::StandardObserver observer, const
   const py::tuple parts = py::tuple(pair);
   if (parts.size() != 2) {
     throw py::value_error("an illuminant is a name, a file, or two arrays (wavelengths, values), not " +
-                          std::to_string(parts.size()) + " things");
+                          std::to_string(parts.size()) + (parts.size() == 1 ? " array" : " arrays"));
   }
   using Numbers = py::array_t<double, py::array::c_style | py::array::forcecast>;
   const Numbers wavelengths = Numbers::ensure(parts[0]);

@@ -1,6 +1,5 @@
 #include "python/full_colour_arrays.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -8,6 +7,7 @@
 
 #include "colour/basis.hpp"
 #include "python/basis_argument.hpp"
+#include "python/number_text.hpp"
 #include "python/numpy_columns.hpp"
 
 namespace optcolour::python {
@@ -64,11 +64,6 @@ class PigmentColumns {
   } cells_;
 };
 
-std::string number_text(double number) {
-  char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, number).ptr);
-}
-
 // Why the basis computes no row for the wavelength, in the words of `optcolour table`.
 std::string refusal(double wavelength, const colour::Basis& basis) {
   const float shortest = basis.facts().shortest_typed_nm;
@@ -81,7 +76,7 @@ std::string refusal(double wavelength, const colour::Basis& basis) {
 
 }  // namespace
 
-py::dict full_colours(const Wavelengths& wavelengths, const py::object& observer, const py::object& illuminant,
+py::dict full_colours(const Numbers& wavelengths, const py::object& observer, const py::object& illuminant,
                       bool classic) {
   const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant, classic);
   const Shape shape = shape_of(wavelengths);

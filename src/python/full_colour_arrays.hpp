@@ -2,9 +2,9 @@
 
 #include <pybind11/numpy.h>
 
-namespace optcolour::python {
+#include "python/numpy_columns.hpp"
 
-using Wavelengths = pybind11::array_t<double, pybind11::array::c_style | pybind11::array::forcecast>;
+namespace optcolour::python {
 
 // optcolour.full_colours: the calculation of every wavelength, as `optcolour table`
 // computes its rows: a dict of arrays of the wavelengths' shape keyed by the table's
@@ -13,7 +13,7 @@ using Wavelengths = pybind11::array_t<double, pybind11::array::c_style | pybind1
 // wavelength gives a row of NaN and empty words; one the basis cannot compute raises
 // ValueError. The GIL is let go while the rows are computed.
 //   full_colours(600.0)["pigment1_X"] -> array(45.02, dtype=float32)   (CIE 1931 2°, E)
-pybind11::dict full_colours(const Wavelengths& wavelengths, const pybind11::object& observer,
+pybind11::dict full_colours(const Numbers& wavelengths, const pybind11::object& observer,
                             const pybind11::object& illuminant, bool classic);
 
 }  // namespace optcolour::python

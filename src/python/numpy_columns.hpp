@@ -10,6 +10,10 @@ namespace optcolour::python {
 
 using Shape = std::vector<pybind11::ssize_t>;
 
+// Numbers as the module takes them: any array, sequence or scalar numpy can read as
+// doubles, laid out in C order.
+using Numbers = pybind11::array_t<double, pybind11::array::c_style | pybind11::array::forcecast>;
+
 // The shape of an array as a list of its lengths, for new arrays of the same shape.
 Shape shape_of(const pybind11::array& array);
 

@@ -13,6 +13,7 @@
 #include "colour/basis.hpp"
 #include "python/basis_argument.hpp"
 #include "python/full_colour_arrays.hpp"
+#include "python/inside_arrays.hpp"
 #include "python/limit_arrays.hpp"
 
 namespace py = pybind11;

@@ -93,7 +93,7 @@ def test_bad_arguments_raise_value_error_in_the_command_lines_words(call, argume
     (([400, 780], [1, 1]), "the wavelengths must cover at least 380-780 nm"),
     (([380, 780], [0, 0]), "every value from 360 to 830 nm is zero"),
     (([380, 780], [1, 1, 1]), "the wavelengths and the values differ in number: 2 and 3"),
-    (([380, 780],), "an illuminant is a name, a file, or two arrays (wavelengths, values), not 1 things"),
+    (([380, 780],), "an illuminant is a name, a file, or two arrays (wavelengths, values), not 1 array"),
 ])
 def test_an_illuminant_of_arrays_is_refused_as_a_file_would_be(illuminant, words):
     with pytest.raises(ValueError) as raised:
