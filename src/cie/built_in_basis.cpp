@@ -4,15 +4,13 @@
 #include <string>
 #include <variant>
 
-#include "cie/illuminant_choice.hpp"
+#include "cie/named_basis.hpp"
 
 namespace optcolour::cie {
 
 std::unique_ptr<const CieBasis> built_in_basis(StandardObserver observer, std::string_view illuminant) {
-  auto chosen = chosen_illuminant(illuminant);
-  const auto* found = std::get_if<Illuminant>(&chosen);
-  if (found == nullptr) throw std::invalid_argument("not a built-in illuminant: " + std::string(illuminant));
-  auto basis = CieBasis::make(observer, *found);
+  auto basis = named_basis(observer, illuminant);
+  if (const auto* problem = std::get_if<std::string>(&basis)) throw std::invalid_argument(*problem);
   return std::move(std::get<std::unique_ptr<const CieBasis>>(basis));
 }
 

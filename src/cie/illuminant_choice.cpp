@@ -10,6 +10,7 @@
 #include "cie/illuminant_file.hpp"
 #include "cie/illuminant_tables.hpp"
 #include "cie/shown_text.hpp"
+#include "cie/spectrum_points.hpp"
 
 namespace optcolour::cie {
 namespace {
@@ -22,6 +23,12 @@ std::optional<double> daylight_kelvin(std::string_view name) {
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), kelvin);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return kelvin;
+}
+
+// The shortest text that reads back to the number: 500, 0.1, nan.
+std::string shortest_text(double number) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, number).ptr);
 }
 
 // A name or a path is shown this long at most.
@@ -64,6 +71,26 @@ std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or
            "(4000-25000 K), or a file";
   }
   return from_file(path);
+}
+
+std::variant<Illuminant, std::string> given_illuminant(std::span<const double> wavelengths,
+                                                       std::span<const double> values) {
+  if (wavelengths.size() != values.size()) {
+    return "the wavelengths and the values differ in number: " + std::to_string(wavelengths.size()) + " and " +
+           std::to_string(values.size());
+  }
+  std::vector<SpectrumPoint> points;
+  for (std::size_t i = 0; i < wavelengths.size(); ++i) {
+    const SpectrumPoint point{wavelengths[i], values[i]};
+    if (const auto problem = point_problem(point, points.empty() ? nullptr : &points.back())) {
+      return "point " + std::to_string(i) + " (" + shortest_text(point.nm) + " nm, " + shortest_text(point.value) +
+             "): " + std::string(*problem);
+    }
+    points.push_back(point);
+  }
+  auto spectrum = sampled_spectrum(points);
+  if (auto* problem = std::get_if<std::string>(&spectrum)) return std::move(*problem);
+  return Illuminant{"spectrum", std::get<0>(spectrum)};
 }
 
 std::vector<BuiltInIlluminant> built_in_illuminants() {

@@ -4,15 +4,14 @@
 
 #include "cie/cie_basis.hpp"
 #include "cie/illuminant_choice.hpp"
+#include "cie/named_basis.hpp"
 #include "classic/classic_basis.hpp"
 
 namespace optcolour::cli {
 
 std::variant<std::unique_ptr<const colour::Basis>, std::string> chosen_basis(const Request& request) {
   if (!request.cie) return std::make_unique<const classic::ClassicBasis>();
-  const auto illuminant = cie::chosen_illuminant(request.illuminant.value_or("E"));
-  if (const auto* problem = std::get_if<std::string>(&illuminant)) return *problem;
-  auto basis = cie::CieBasis::make(request.observer, std::get<cie::Illuminant>(illuminant));
+  auto basis = cie::named_basis(request.observer, request.illuminant.value_or("E"));
   if (auto* problem = std::get_if<std::string>(&basis)) return std::move(*problem);
   return std::unique_ptr<const colour::Basis>(std::move(std::get<0>(basis)));
 }

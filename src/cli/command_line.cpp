@@ -195,13 +195,9 @@ class Parser {
   }
 
   bool take_observer(std::string_view value) {
-    if (value == "1931" || value == "2") {
-      request_.observer = cie::StandardObserver::cie1931_2deg;
-    } else if (value == "1964" || value == "10") {
-      request_.observer = cie::StandardObserver::cie1964_10deg;
-    } else {
-      return refuse("unknown observer " + output::quoted(value) + ": 1931 (or 2) or 1964 (or 10)");
-    }
+    const auto observer = cie::observer_named(value);
+    if (!observer) return refuse("unknown observer " + output::quoted(value) + ": " + std::string(cie::observer_names));
+    request_.observer = *observer;
     request_.cie = true;
     return true;
   }
@@ -233,8 +229,7 @@ class Parser {
   static std::optional<double> luminance_factor(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() ||
-        !(value >= colour::lowest_luminance_factor && value <= colour::highest_luminance_factor)) {
+    if (error != std::errc() || end != text.data() + text.size() || !colour::limit_is_found(value)) {
       return std::nullopt;
     }
     return value;

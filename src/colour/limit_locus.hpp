@@ -14,6 +14,7 @@ namespace optcolour::colour {
 // are found to 1e-9 of themselves from Y = 0.001, to some 1e-7 at Y = 0.000001.
 inline constexpr double lowest_luminance_factor = 1e-6;
 inline constexpr double highest_luminance_factor = 99.999999;
+inline bool limit_is_found(double Y) { return Y >= lowest_luminance_factor && Y <= highest_luminance_factor; }
 
 // The MacAdam limit of one luminance factor Y (from the lowest to the highest above),
 // point after point around the white point. Where a point needs Newton's method and the last one did too, it

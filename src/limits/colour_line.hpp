@@ -2,14 +2,12 @@
 
 #include <string_view>
 
+#include "colour/inside_judgement.hpp"
+
 namespace optcolour::limits {
 
 // A colour as `inside` reads it: chromaticity x, y and luminance factor Y.
-struct TypedColour {
-  double x;
-  double y;
-  double Y;
-};
+using TypedColour = colour::ColourXyY;
 
 // What a line of `inside`'s input holds: three numbers separated by a comma, tabs or
 // blanks; nothing (blank, or a comment from '#'); or anything else.

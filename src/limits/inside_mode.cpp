@@ -7,8 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "colour/limit_locus.hpp"
-#include "limits/inside_judgement.hpp"
+#include "colour/inside_judgement.hpp"
 #include "limits/line_reader.hpp"
 #include "output/refusal.hpp"
 #include "output/row_writer.hpp"
@@ -19,13 +18,6 @@ namespace optcolour::limits {
 namespace {
 
 constexpr std::string_view column_names[] = {"x", "y", "Y", "inside", "ratio", "limit_x", "limit_y"};
-
-// Y at or beyond 0 or 100 is no object colour; between them, from the lowest to the
-// highest luminance factor whose limit is found.
-bool judged(const TypedColour& colour) {
-  return !(colour.Y > 0 && colour.Y < 100) ||
-         (colour.Y >= colour::lowest_luminance_factor && colour.Y <= colour::highest_luminance_factor);
-}
 
 // A problem with the input, on standard error: "optcolour inside: colours.txt:3: …".
 int input_problem(std::string_view where, std::string_view problem) {
@@ -38,7 +30,7 @@ int input_problem(std::string_view where, std::string_view problem) {
 std::string inside_header() { return output::header_line(output::RowFormat::csv, column_names); }
 
 void append_inside_row(colour::LimitFinder& limits, const TypedColour& colour, std::string& line) {
-  const InsideJudgement judgement = judge(limits, colour);
+  const colour::InsideJudgement judgement = colour::judge(limits, colour);
   output::RowWriter row(output::RowFormat::csv, column_names, line);
   row.number(colour.x);
   row.number(colour.y);
@@ -87,10 +79,9 @@ int filter_colours(int input, std::string_view name, const colour::ObjectColourS
       out.flush();  // the rows before it stand
       return input_problem(where(), "not three numbers x y Y: " + output::quoted(text));
     }
-    if (!judged(read.colour)) {
+    if (!colour::judgeable(read.colour.Y)) {
       out.flush();
-      return input_problem(where(), "Y is too close to 0 or 100 for its limit, which is found from 0.000001 "
-                                    "to 99.999999: " + output::quoted(text));
+      return input_problem(where(), std::string(colour::unjudgeable_words) + ": " + output::quoted(text));
     }
     line.clear();
     append_inside_row(limits, read.colour, line);

@@ -3,8 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "colour/cielab.hpp"
-#include "colour/hue_ray.hpp"
+#include "colour/limit_values.hpp"
 
 namespace optcolour::limits {
 namespace {
@@ -35,19 +34,13 @@ std::string bands_text(std::span<const colour::Band> bands) {
 
 void append_limit_row(const colour::ObjectColourSolid& solid, double luminance_factor, double hue_angle_deg,
                       const colour::LimitPoint& point, output::RowFormat format, std::string& line) {
-  const colour::ExtendedChromaticity xy = colour::chromaticity_of(point.colour);
-  const colour::Cielab lab = colour::cielab(point.colour, solid.white());
+  const colour::LimitValues values = colour::limit_values(solid, point);
   output::RowWriter row(format, column_names, line);
   row.number(luminance_factor);
   row.number(hue_angle_deg);
-  row.number(stored_double(xy.x));
-  row.number(stored_double(xy.y));
-  row.number(stored_double(point.colour.X));
-  row.number(stored_double(point.colour.Y));
-  row.number(stored_double(point.colour.Z));
-  row.number(stored_double(lab.L));
-  row.number(stored_double(lab.a));
-  row.number(stored_double(lab.b));
+  for (const double value : {values.x, values.y, values.X, values.Y, values.Z, values.L, values.a, values.b}) {
+    row.number(value);
+  }
   row.number(point.transitions);
   row.text(bands_text(point.bands));
   row.end();

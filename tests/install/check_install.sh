@@ -1,8 +1,9 @@
 #!/bin/sh
 # `cmake --install --strip` puts exactly the program, its manual page, its bash
 # completion, copyright and changelog (and, for the static program, its lintian
-# override) under the prefix, DESTDIR moves the whole tree, and the installed program
-# is the project's version.
+# override; where it is built, the Python module with its own copyright and changelog)
+# under the prefix, DESTDIR moves the whole tree, and the installed program and module
+# are the project's version.
 set -eu
 . "$(dirname "$0")/shared_checks.sh"
 cmake=$1
@@ -10,6 +11,8 @@ build=$2
 source=$3
 version=$4
 static=$5
+module=$6  # its path under the prefix, or - where it is not built
+python=${7:-}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -21,6 +24,10 @@ share/doc/optcolour/copyright
 share/doc/optcolour/changelog"
 [ "$static" = 0 ] || installed="$installed
 share/lintian/overrides/optcolour"
+[ "$module" = - ] || installed="$installed
+$module
+share/doc/python3-optcolour/copyright
+share/doc/python3-optcolour/changelog"
 
 "$cmake" --install "$build" --strip --prefix "$work/prefix" >/dev/null
 expect_files "$work/prefix" "$installed"
@@ -29,6 +36,7 @@ cmp "$source/completion/optcolour.bash" "$work/prefix/share/bash-completion/comp
 cmp "$source/doc/copyright" "$work/prefix/share/doc/optcolour/copyright"
 cmp "$source/doc/changelog" "$work/prefix/share/doc/optcolour/changelog"
 expect_version "$work/prefix/bin/optcolour" "$version"
+[ "$module" = - ] || expect_module "$python" "$work/prefix/${module%/*}" "$version"
 
 DESTDIR="$work/staging" "$cmake" --install "$build" --prefix /opt/optcolour >/dev/null
 expect_files "$work/staging" "$(printf '%s\n' "$installed" | sed 's|^|opt/optcolour/|')"

@@ -26,12 +26,22 @@ expected:
 $expected"
 }
 
-# `cpack -G DEB` of the build into a directory of its own; prints the package's path.
-make_package() {  # cpack, build directory, output directory
-  "$1" -G DEB --config "$2/CPackConfig.cmake" -B "$3" >/dev/null
-  set -- "$3"/*.deb
-  [ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single .deb in ${1%/*}"
+# `cpack -G DEB` of the build into a directory of its own; prints the path of the
+# package of the name (the program's, optcolour, or the module's, python3-optcolour).
+make_package() {  # cpack, build directory, output directory, package name
+  [ -d "$3" ] || "$1" -G DEB --config "$2/CPackConfig.cmake" -B "$3" >/dev/null
+  set -- "$3"/"$4"_*.deb
+  [ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single package $(basename "$1") in ${1%/*}"
   echo "$1"
+}
+
+# The installed module imports from the tree and is the project's version.
+expect_module() {  # python, directory of the module, version
+  answer=$(PYTHONPATH="$2" PYTHONDONTWRITEBYTECODE=1 "$1" -c 'import optcolour; print(optcolour.__file__, optcolour.__version__)')
+  case $answer in
+    "$2/optcolour."*" $3") ;;
+    *) fail "the module in $2 says \"$answer\", the project is $3" ;;
+  esac
 }
 
 expect_version() {  # program, version

@@ -1,6 +1,7 @@
 // The program is built from rooms, one folder and one library each. What a room may
 // include is what keeps them apart: no mode reaches into another or into a basis, the
-// colour core knows no basis and no mode, and the two bases know only the core.
+// colour core knows no basis and no mode, the two bases know only the core, and the
+// Python module knows the core and its bases but no mode.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,6 +29,8 @@ const std::map<std::string, std::set<std::string>> allowed_rooms = {
     {"plot", {"plot", "colour", "console", "output"}},
     {"limits", {"limits", "colour", "output"}},
     {"cli", {"cli", "classic", "cie", "colour", "console", "dialogue", "limits", "output", "plot", "table"}},
+    // The Python module is a front end of the core alone: no mode, no console.
+    {"python", {"python", "classic", "cie", "colour", "output"}},
 };
 
 // Every project include of the room's sources that reaches a room it may not include.

@@ -1,4 +1,4 @@
-// `inside`: the judgement of single colours against the limit, the lines it reads, and
+// `inside`: the rows of single colours, the lines it reads, and
 // the program as a filter (it answers each line before it waits for the next, stops at
 // a line that is not a colour, and ends as its output allows).
 #include "limits/inside_mode.hpp"
@@ -12,9 +12,7 @@
 
 #include "cie/built_in_basis.hpp"
 #include "colour/hue_ray.hpp"
-#include "colour/limit_locus.hpp"
 #include "limits/colour_line.hpp"
-#include "limits/inside_judgement.hpp"
 #include "program_run.hpp"
 #include "running_program.hpp"
 
@@ -24,52 +22,6 @@ namespace {
 const colour::ObjectColourSolid& cie1931_e() {
   static const auto basis = cie::built_in_basis();
   return *basis->object_colours();
-}
-
-// A colour on the line from the white point through the limit at Y and the hue angle, at
-// `share` of the limit's distance.
-TypedColour towards_limit(double Y, double degrees, extended share) {
-  const colour::ObjectColourSolid& solid = cie1931_e();
-  const colour::ExtendedChromaticity white = colour::chromaticity_of(solid.white());
-  const colour::ExtendedChromaticity limit = colour::chromaticity_of(colour::limit_at(solid, Y, degrees).colour);
-  return {stored_double(white.x + share * (limit.x - white.x)), stored_double(white.y + share * (limit.y - white.y)), Y};
-}
-
-TEST(InsideJudgement, AgainstTheLimitAtTheColoursOwnYAndHue) {
-  const colour::ExtendedChromaticity white = colour::chromaticity_of(cie1931_e().white());
-  const struct {
-    const char* name;
-    TypedColour colour;
-    bool inside;
-    std::optional<double> ratio;  // within 1e-9, where there is one
-    bool limit;
-  } cases[] = {
-      {"the white point", {stored_double(white.x), stored_double(white.y), 50}, true, 0, false},
-      {"on the limit", towards_limit(30, 123.4, 1), true, 1, true},
-      {"on a red limit of four transitions", towards_limit(5, 45, 1), true, 1, true},
-      {"just inside", towards_limit(70, 250, 1 - 1e-6L), true, 1 - 1e-6, true},
-      {"just outside", towards_limit(70, 250, 1 + 1e-6L), false, 1 + 1e-6, true},
-      {"far out", {0.7, 0.29, 50}, false, std::nullopt, true},
-      {"black", {0.3, 0.3, 0}, false, std::nullopt, false},
-      {"the white", {0.3, 0.3, 100}, false, std::nullopt, false},
-      {"below black", {0.3, 0.3, -5}, false, std::nullopt, false},
-      {"beyond the white", {0.3, 0.3, 150}, false, std::nullopt, false},
-  };
-  colour::LimitFinder limits(cie1931_e());
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const InsideJudgement judgement = judge(limits, c.colour);
-    EXPECT_EQ(judgement.inside, c.inside);
-    EXPECT_EQ(judgement.limit.has_value(), c.limit);
-    if (c.ratio) {
-      ASSERT_TRUE(judgement.ratio.has_value());
-      EXPECT_NEAR(*judgement.ratio, *c.ratio, 1e-9);
-    } else if (c.colour.Y <= 0 || c.colour.Y >= 100) {
-      EXPECT_FALSE(judgement.ratio.has_value());
-    } else {
-      EXPECT_GT(*judgement.ratio, 1);
-    }
-  }
 }
 
 // A row: the input's numbers, the judgement, and empty cells where there is no value.

@@ -1,23 +1,24 @@
-#include "limits/inside_judgement.hpp"
+#include "colour/inside_judgement.hpp"
 
 #include <cmath>
 #include <numbers>
 
+namespace optcolour::colour {
 
-namespace optcolour::limits {
-
-InsideJudgement judge(colour::LimitFinder& limits, const TypedColour& colour) {
+InsideJudgement judge(LimitFinder& limits, const ColourXyY& colour) {
   if (!(colour.Y > 0 && colour.Y < 100)) return {false, std::nullopt, std::nullopt};
-  const colour::ExtendedChromaticity white = colour::chromaticity_of(limits.solid().white());
+  const ExtendedChromaticity white = chromaticity_of(limits.solid().white());
   if (colour.x == stored_double(white.x) && colour.y == stored_double(white.y)) return {true, 0, std::nullopt};
   const extended dx = extended{colour.x} - white.x;
   const extended dy = extended{colour.y} - white.y;
   extended degrees = std::atan2(dy, dx) * (180 / std::numbers::pi_v<extended>);
   if (degrees < 0) degrees += 360;
-  const colour::LimitPoint limit = limits.at(colour.Y, degrees);
-  const colour::ExtendedChromaticity at = colour::chromaticity_of(limit.colour);
+  const LimitPoint limit = limits.at(colour.Y, degrees);
+  const ExtendedChromaticity at = chromaticity_of(limit.colour);
   const extended ratio = std::hypot(dx, dy) / std::hypot(at.x - white.x, at.y - white.y);
   return {ratio <= 1, stored_double(ratio), at};
 }
 
-}  // namespace optcolour::limits
+bool judgeable(double Y) { return !(Y > 0 && Y < 100) || limit_is_found(Y); }
+
+}  // namespace optcolour::colour

@@ -1,0 +1,14 @@
+#include "cie/named_basis.hpp"
+
+#include "cie/illuminant_choice.hpp"
+
+namespace optcolour::cie {
+
+std::variant<std::unique_ptr<const CieBasis>, std::string> named_basis(StandardObserver observer,
+                                                                       std::string_view illuminant) {
+  auto chosen = chosen_illuminant(illuminant);
+  if (auto* problem = std::get_if<std::string>(&chosen)) return std::move(*problem);
+  return CieBasis::make(observer, std::get<Illuminant>(chosen));
+}
+
+}  // namespace optcolour::cie

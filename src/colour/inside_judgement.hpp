@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "colour/hue_ray.hpp"
+#include "colour/limit_finder.hpp"
+
+namespace optcolour::colour {
+
+// A colour as a chromaticity x, y and a luminance factor Y.
+struct ColourXyY {
+  double x;
+  double y;
+  double Y;
+};
+
+// Whether a colour can be an object colour: its distance from the white point divided
+// by the MacAdam limit's at the same luminance factor and hue angle (the section of the
+// solid is convex around the white point, so a ratio up to 1 is inside), and that limit's
+// chromaticity. The white point itself (the basis's rounded to double) is inside with
+// ratio 0 and has no hue angle, so no limit; Y at or beyond 0 or 100 has neither and is
+// outside. Only for a colour that is judgeable() and has no NaN.
+//   1931 2° under E: 0.3 0.3 50 -> inside, ratio 0.0…, limit …
+struct InsideJudgement {
+  bool inside;
+  std::optional<double> ratio;
+  std::optional<ExtendedChromaticity> limit;
+};
+InsideJudgement judge(LimitFinder& limits, const ColourXyY& colour);
+
+// Y at or beyond 0 or 100 is no object colour; between them, a colour is judged from
+// the lowest to the highest luminance factor whose limit is found.
+bool judgeable(double Y);
+
+// Why a Y between 0 and 100 is not judgeable, as every front end says it.
+inline constexpr std::string_view unjudgeable_words =
+    "Y is too close to 0 or 100 for its limit, which is found from 0.000001 to 99.999999";
+
+}  // namespace optcolour::colour

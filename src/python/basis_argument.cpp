@@ -1,0 +1,108 @@
+#include "python/basis_argument.hpp"
+
+#include <pybind11/numpy.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "cie/cie_basis.hpp"
+#include "cie/illuminant_choice.hpp"
+#include "cie/named_basis.hpp"
+#include "cie/standard_observer.hpp"
+#include "classic/classic_basis.hpp"
+#include "output/refusal.hpp"
+
+namespace optcolour::python {
+namespace py = pybind11;
+namespace {
+
+using Built = std::variant<std::unique_ptr<const cie::CieBasis>, std::string>;
+
+// An observer named as the command line names it; 1931 and 2 may be given as numbers.
+cie::StandardObserver observer_of(const py::object& observer) {
+  const std::string name = py::str(observer);
+  const auto found = cie::observer_named(name);
+  if (!found) {
+    throw py::value_error("unknown observer " + output::quoted(name) + ": " + std::string(cie::observer_names));
+  }
+  return *found;
+}
+
+bool is_built_in(const std::string& name) {
+  for (const cie::BuiltInIlluminant& built_in : cie::built_in_illuminants()) {
+    if (built_in.name == name) return true;
+  }
+  return false;
+}
+
+std::shared_ptr<const colour::Basis> basis_of(Built built) {
+  if (auto* problem = std::get_if<std::string>(&built)) throw py::value_error(*problem);
+  return std::move(std::get<0>(built));
+}
+
+// Building a basis integrates the spectrum; Python waits for it with the GIL let go.
+std::shared_ptr<const colour::Basis> named(cie::StandardObserver observer, const std::string& name) {
+  using Key = std::pair<cie::StandardObserver, std::string>;
+  static std::map<Key, std::shared_ptr<const colour::Basis>> built_in;
+  const bool keep = is_built_in(name);
+  if (keep) {
+    if (const auto found = built_in.find({observer, name}); found != built_in.end()) return found->second;
+  }
+  Built built;
+  {
+    py::gil_scoped_release computing;
+    built = cie::named_basis(observer, name);
+  }
+  std::shared_ptr<const colour::Basis> basis = basis_of(std::move(built));
+  // Another thread may have built it meanwhile; the first one stays.
+  if (keep) return built_in.try_emplace({observer, name}, basis).first->second;
+  return basis;
+}
+
+std::shared_ptr<const colour::Basis> given(cie::StandardObserver observer, const py::object& pair) {
+  const py::tuple parts = py::tuple(pair);
+  if (parts.size() != 2) {
+    throw py::value_error("an illuminant is a name, a file, or two arrays (wavelengths, values), not " +
+                          std::to_string(parts.size()) + (parts.size() == 1 ? " array" : " arrays"));
+  }
+  using Numbers = py::array_t<double, py::array::c_style | py::array::forcecast>;
+  const Numbers wavelengths = Numbers::ensure(parts[0]);
+  const Numbers values = Numbers::ensure(parts[1]);
+  if (!wavelengths || !values || wavelengths.ndim() != 1 || values.ndim() != 1) {
+    throw py::value_error("an illuminant's wavelengths and values are two one-dimensional arrays of numbers");
+  }
+  auto illuminant = cie::given_illuminant({wavelengths.data(), static_cast<std::size_t>(wavelengths.size())},
+                                          {values.data(), static_cast<std::size_t>(values.size())});
+  if (auto* problem = std::get_if<std::string>(&illuminant)) throw py::value_error(*problem);
+  Built built;
+  {
+    py::gil_scoped_release computing;
+    built = cie::CieBasis::make(observer, std::get<cie::Illuminant>(illuminant));
+  }
+  return basis_of(std::move(built));
+}
+
+}  // namespace
+
+std::shared_ptr<const colour::Basis> basis_argument(const py::object& observer, const py::object& illuminant,
+                                                    bool classic) {
+  const cie::StandardObserver chosen = observer_of(observer);
+  // A path object names a file as its text does.
+  const bool named_illuminant = py::isinstance<py::str>(illuminant) || py::hasattr(illuminant, "__fspath__");
+  const std::string name = named_illuminant ? std::string(py::str(py::module_::import("os").attr("fspath")(illuminant)))
+                                            : std::string();
+  if (classic) {
+    if (chosen != cie::StandardObserver::cie1931_2deg || name != "E") {
+      throw py::value_error("the classic tables are of the 1931 observer under E alone; "
+                            "leave classic out for another observer or illuminant");
+    }
+    static const auto classic_basis = std::make_shared<const classic::ClassicBasis>();
+    return classic_basis;
+  }
+  if (named_illuminant) return named(chosen, name);
+  return given(chosen, illuminant);
+}
+
+}  // namespace optcolour::python

@@ -1,0 +1,71 @@
+#include "python/inside_arrays.hpp"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "colour/inside_judgement.hpp"
+#include "output/refusal.hpp"
+#include "python/basis_argument.hpp"
+#include "python/number_text.hpp"
+#include "python/numpy_columns.hpp"
+
+namespace optcolour::python {
+namespace py = pybind11;
+namespace {
+
+constexpr double no_value = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+py::dict inside(const Numbers& colours, const py::object& observer, const py::object& illuminant) {
+  if (colours.ndim() == 0 || colours.shape(colours.ndim() - 1) != 3) {
+    throw py::value_error("not three numbers x y Y: the last axis of the colours must have length 3");
+  }
+  const Shape full = shape_of(colours);
+  const Shape shape(full.begin(), full.end() - 1);
+  const std::size_t count = element_count(shape);
+  const double* xyY = colours.data();
+  for (std::size_t i = 0; i < count; ++i) {
+    const double Y = xyY[3 * i + 2];
+    if (!std::isnan(Y) && !colour::judgeable(Y)) {
+      throw py::value_error("colour " + std::to_string(i) + ": " + std::string(colour::unjudgeable_words) + ": " +
+                            output::quoted(number_text(xyY[3 * i]) + " " + number_text(xyY[3 * i + 1]) + " " +
+                                           number_text(Y)));
+    }
+  }
+  const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant);
+  const colour::ObjectColourSolid& solid = *basis->object_colours();
+
+  py::array_t<bool> judged(shape);
+  py::array_t<double> ratio(shape), limit_x(shape), limit_y(shape);
+  bool* inside_cells = judged.mutable_data();
+  double* ratio_cells = ratio.mutable_data();
+  double* x_cells = limit_x.mutable_data();
+  double* y_cells = limit_y.mutable_data();
+  {
+    py::gil_scoped_release computing;
+    colour::LimitFinder limits(solid);
+    for (std::size_t i = 0; i < count; ++i) {
+      const colour::ColourXyY colour{xyY[3 * i], xyY[3 * i + 1], xyY[3 * i + 2]};
+      if (std::isnan(colour.x) || std::isnan(colour.y) || std::isnan(colour.Y)) {
+        inside_cells[i] = false;
+        ratio_cells[i] = x_cells[i] = y_cells[i] = no_value;
+        continue;
+      }
+      const colour::InsideJudgement judgement = colour::judge(limits, colour);
+      inside_cells[i] = judgement.inside;
+      ratio_cells[i] = judgement.ratio.value_or(no_value);
+      x_cells[i] = judgement.limit ? stored_double(judgement.limit->x) : no_value;
+      y_cells[i] = judgement.limit ? stored_double(judgement.limit->y) : no_value;
+    }
+  }
+  py::dict columns;
+  columns["inside"] = judged;
+  columns["ratio"] = ratio;
+  columns["limit_x"] = limit_x;
+  columns["limit_y"] = limit_y;
+  return columns;
+}
+
+}  // namespace optcolour::python

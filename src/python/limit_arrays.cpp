@@ -1,0 +1,98 @@
+#include "python/limit_arrays.hpp"
+
+#include <pybind11/stl.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "colour/limit_locus.hpp"
+#include "colour/limit_values.hpp"
+#include "output/refusal.hpp"
+#include "python/basis_argument.hpp"
+#include "python/number_text.hpp"
+#include "python/numpy_columns.hpp"
+
+namespace optcolour::python {
+namespace py = pybind11;
+namespace {
+
+constexpr double no_value = std::numeric_limits<double>::quiet_NaN();
+constexpr long fewest_points = 3;
+constexpr long most_points = 1'000'000;
+
+const colour::ObjectColourSolid& solid_of(const colour::Basis& basis) {
+  // Every basis the arguments name is one of the CIE functions, which have a spectrum.
+  return *basis.object_colours();
+}
+
+using Bands = std::vector<std::pair<double, double>>;
+
+}  // namespace
+
+py::dict macadam_limits(const Numbers& luminance_factors, long points, const py::object& observer,
+                        const py::object& illuminant) {
+  if (points < fewest_points || points > most_points) {
+    throw py::value_error("points needs a whole number from 3 to 1000000, not " + output::quoted(std::to_string(points)));
+  }
+  const std::size_t count = luminance_factors.size();
+  const double* Ys = luminance_factors.data();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!std::isnan(Ys[i]) && !colour::limit_is_found(Ys[i])) {
+      throw py::value_error("Y must be a number from 0.000001 to 99.999999, not " + output::quoted(number_text(Ys[i])));
+    }
+  }
+  const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant);
+  const colour::ObjectColourSolid& solid = solid_of(*basis);
+
+  Shape shape = shape_of(luminance_factors);
+  shape.push_back(points);
+  constexpr std::size_t value_count = 11;  // the numbers from luminance_factor to transitions
+  std::vector<py::array_t<double>> numbers;
+  std::vector<double*> cells;
+  for (std::size_t column = 0; column < value_count; ++column) {
+    numbers.emplace_back(shape);
+    cells.push_back(numbers.back().mutable_data());
+  }
+  const std::size_t rows = count * static_cast<std::size_t>(points);
+  std::vector<Bands> bands(rows);
+  {
+    py::gil_scoped_release computing;
+    for (std::size_t i = 0; i < count; ++i) {
+      const double Y = Ys[i];
+      std::optional<colour::LimitLocus> locus;
+      if (!std::isnan(Y)) locus.emplace(solid, Y);
+      for (long j = 0; j < points; ++j) {
+        const std::size_t row = i * static_cast<std::size_t>(points) + static_cast<std::size_t>(j);
+        const extended degrees = colour::LimitLocus::hue_of(j, points);
+        cells[0][row] = Y;
+        cells[1][row] = stored_double(degrees);
+        if (!locus) {
+          for (std::size_t column = 2; column < value_count; ++column) cells[column][row] = no_value;
+          continue;
+        }
+        const colour::LimitPoint point = locus->point_at(degrees);
+        const colour::LimitValues values = colour::limit_values(solid, point);
+        const double found[] = {values.x, values.y, values.X, values.Y, values.Z, values.L, values.a, values.b};
+        for (std::size_t k = 0; k < std::size(found); ++k) cells[2 + k][row] = found[k];
+        cells[10][row] = point.transitions;
+        for (const colour::Band& band : point.bands) bands[row].emplace_back(stored_double(band.from), stored_double(band.to));
+      }
+    }
+  }
+
+  py::array band_column(py::dtype("O"), shape);
+  py::object* band_cells = static_cast<py::object*>(band_column.mutable_data());
+  for (std::size_t row = 0; row < rows; ++row) band_cells[row] = py::cast(bands[row]);
+
+  static constexpr const char* names[] = {"luminance_factor", "hue_angle_deg", "x", "y", "X", "Y",
+                                          "Z", "L", "a", "b", "transitions"};
+  py::dict columns;
+  for (std::size_t column = 0; column < value_count; ++column) columns[names[column]] = numbers[column];
+  columns["bands_nm"] = band_column;
+  return columns;
+}
+
+}  // namespace optcolour::python

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <pybind11/numpy.h>
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace optcolour::python {
+
+using Shape = std::vector<pybind11::ssize_t>;
+
+// Numbers as the module takes them: any array, sequence or scalar numpy can read as
+// doubles, laid out in C order.
+using Numbers = pybind11::array_t<double, pybind11::array::c_style | pybind11::array::forcecast>;
+
+// The shape of an array as a list of its lengths, for new arrays of the same shape.
+Shape shape_of(const pybind11::array& array);
+
+// The number of elements of arrays of the shape.
+std::size_t element_count(const Shape& shape);
+
+// A new array of numbers of the shape, its elements to be written through data().
+template <typename Number>
+pybind11::array_t<Number> number_column(const Shape& shape) {
+  return pybind11::array_t<Number>(shape);
+}
+
+// A new column of ASCII words, numpy's unicode strings of at most `width` characters
+// (dtype '<U<width>'), every element empty until set.
+class WordColumn {
+ public:
+  WordColumn(const Shape& shape, std::size_t width);
+
+  // Called without the GIL: writes only the column's own memory.
+  void set(std::size_t element, std::string_view word);
+
+  const pybind11::array& array() const { return array_; }
+
+ private:
+  pybind11::array array_;
+  char32_t* data_;
+  std::size_t width_;
+};
+
+// A column of the shape whose every element is the text, as numpy's unicode string: a
+// read-only view of one string, so that a million rows do not hold a million copies.
+pybind11::object same_text_column(std::string_view utf8, const Shape& shape);
+
+}  // namespace optcolour::python

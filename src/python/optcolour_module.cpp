@@ -1,0 +1,69 @@
+// `import optcolour`: the calculator's computations for Python, on numpy arrays. Each
+// function is the one a mode of the program runs, with the program's words for what is
+// wrong (as ValueError); nothing here computes a colour itself.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cie/illuminant_choice.hpp"
+#include "colour/basis.hpp"
+#include "python/basis_argument.hpp"
+#include "python/full_colour_arrays.hpp"
+#include "python/inside_arrays.hpp"
+#include "python/limit_arrays.hpp"
+
+namespace py = pybind11;
+using namespace py::literals;
+
+namespace {
+
+std::vector<std::string> illuminants() {
+  std::vector<std::string> names;
+  for (const optcolour::cie::BuiltInIlluminant& built_in : optcolour::cie::built_in_illuminants()) {
+    names.emplace_back(built_in.name);
+  }
+  return names;
+}
+
+std::pair<double, double> white_point(const py::object& observer, const py::object& illuminant) {
+  const optcolour::colour::Chromaticity white = optcolour::python::basis_argument(observer, illuminant)->white_point();
+  return {white.x, white.y};
+}
+
+}  // namespace
+
+PYBIND11_MODULE(optcolour, module) {
+  module.doc() =
+      "Optimal colours and MacAdam limits, computed exactly on the CIE colour-matching functions\n"
+      "of the 1931 2-degree or 1964 10-degree observer under any illuminant: the calculations of\n"
+      "the optcolour program (its table, limits and inside modes) as numpy arrays.";
+  module.attr("__version__") = OPTCOLOUR_VERSION;
+  const auto observer = "observer"_a = "1931";
+  const auto illuminant = "illuminant"_a = "E";
+
+  module.def("full_colours", &optcolour::python::full_colours, "wavelengths"_a, observer, illuminant,
+             "classic"_a = false,
+             "The full colours of each wavelength (nm), as `optcolour table` computes them: a dict of\n"
+             "arrays of the wavelengths' shape keyed by the table's columns (input_nm, branch, l_nm,\n"
+             "lc_nm, pigment1, pigment1_X, ..., pigment2_l2_nm, basis). Pair, pigment values and M\n"
+             "are float32 as the calculator stores them, l1 and l2 float64; NaN where the table has\n"
+             "an empty cell. classic=True computes on the classic tables (1931 observer under E).\n"
+             "illuminant is a name ('D65', 'D5000K'), a file, or a pair (wavelengths, values).");
+  module.def("macadam_limits", &optcolour::python::macadam_limits, "Y"_a, "points"_a = 360, observer, illuminant,
+             "The MacAdam limit of each luminance factor Y (0.000001 to 99.999999) at `points` hue\n"
+             "angles 0, 360/points, ... degrees around the white point, as `optcolour limits` computes\n"
+             "it: a dict of arrays of shape Y.shape + (points,) keyed by its columns\n"
+             "(luminance_factor, hue_angle_deg, x, y, X, Y, Z, L, a, b, transitions, bands_nm);\n"
+             "bands_nm holds for each point a list of the (from, to) bands in nm it reflects.");
+  module.def("inside", &optcolour::python::inside, "xyY"_a, observer, illuminant,
+             "Whether colours x, y, Y (an array whose last axis has length 3) can be object colours,\n"
+             "as `optcolour inside` judges them: a dict of arrays inside, ratio, limit_x, limit_y.\n"
+             "ratio is the colour's distance from the white point over the limit's at its Y and hue.");
+  module.def("illuminants", &illuminants, "The names of the built-in illuminants.");
+  module.def("white_point", &white_point, observer, illuminant,
+             "The white point (x, y) of the observer under the illuminant.");
+}

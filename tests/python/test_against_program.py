@@ -1,0 +1,107 @@
+"""The module's numbers are the program's: the rows of `optcolour table`, `limits` and
+`inside` for the same inputs, bit for bit, on several bases."""
+import numpy as np
+import pytest
+
+import optcolour
+from program_output import SINGLE_COLUMNS, assert_same_number, header, output_lines, run
+
+# A basis as the command line and the module name it.
+BASES = [
+    pytest.param([], {"classic": True}, id="classic"),
+    pytest.param(["--cie"], {}, id="1931/E"),
+    pytest.param(["--observer", "1964", "--illuminant", "D65"], {"observer": "1964", "illuminant": "D65"},
+                 id="1964/D65"),
+    pytest.param(["--illuminant", "A"], {"illuminant": "A"}, id="1931/A"),
+    pytest.param(["--observer", "10", "--illuminant", "D5000K"], {"observer": 10, "illuminant": "D5000K"},
+                 id="1964/D5000K"),
+]
+
+
+def assert_same_table(rows, columns, skip=()):
+    for i, row in enumerate(rows):
+        for name, cell in row.items():
+            if name in skip:
+                continue
+            value = columns[name][i]
+            if columns[name].dtype.kind == "U":
+                assert value == cell, f"row {i} {name}"
+            else:
+                assert_same_number(value, cell, f"row {i} {name}")
+
+
+@pytest.mark.parametrize("arguments, basis", BASES)
+def test_full_colours_are_the_tables_rows(arguments, basis):
+    # Every 0.25 nm across the data, both branches and the edges between them; the module
+    # is given each wavelength as Python reads the table's decimal.
+    rows = run("table", "360", "830", "0.25", *arguments) if arguments else run("table", "380", "760", "0.25")
+    columns = optcolour.full_colours(np.array([float(row["input_nm"]) for row in rows]), **basis)
+    assert list(columns) == header("table", "600", *arguments)
+    for name, column in columns.items():
+        expected = np.float32 if name in SINGLE_COLUMNS else np.float64
+        if column.dtype.kind != "U":
+            assert column.dtype == expected, name
+    assert_same_table(rows, columns)
+
+
+def test_an_illuminant_given_as_arrays_is_the_same_file(tmp_path):
+    nm = np.arange(375.0, 786.0, 5.0)
+    values = 50 + 40 * np.sin(nm / 37.0)
+    lamp = tmp_path / "lamp.csv"
+    lamp.write_text("".join(f"{w!r},{v!r}\n" for w, v in zip(nm, values)))
+    rows = run("table", "360", "830", "1", "--illuminant", str(lamp))
+    columns = optcolour.full_colours(np.arange(360.0, 831.0), illuminant=(nm, values))
+    assert_same_table(rows, columns, skip={"basis"})
+    assert set(columns["basis"]) == {"CIE 1931 2°/spectrum"}
+    assert rows[0]["basis"] == "CIE 1931 2°/file lamp.csv"
+    # A path names the same file as its text.
+    assert_same_table(rows, optcolour.full_colours(np.arange(360.0, 831.0), illuminant=lamp))
+
+
+@pytest.mark.parametrize("arguments, basis", BASES[1:4])
+def test_macadam_limits_are_the_limits_rows(arguments, basis):
+    Ys = ["0.001", "10", "50", "93.5"]
+    rows = run("limits", *Ys, "--points", "90", *arguments)
+    columns = optcolour.macadam_limits([float(Y) for Y in Ys], points=90, **basis)
+    assert list(columns) == header("limits", "50", *arguments)
+    assert columns["x"].shape == (4, 90)
+    flat = {name: column.reshape(-1) for name, column in columns.items()}
+    for i, row in enumerate(rows):
+        for name, cell in row.items():
+            if name == "bands_nm":
+                bands = [tuple(float(edge) for edge in band.split("-")) for band in cell.split(" ")]
+                assert flat[name][i] == bands, f"row {i}"
+            elif name == "transitions":
+                assert flat[name][i] == int(cell), f"row {i}"
+            else:
+                assert_same_number(flat[name][i], cell, f"row {i} {name}")
+
+
+@pytest.mark.parametrize("arguments, basis", BASES[1:3])
+def test_inside_is_the_inside_rows(arguments, basis):
+    white = optcolour.white_point(basis.get("observer", "1931"), basis.get("illuminant", "E"))
+    rng = np.random.default_rng(20)
+    colours = np.column_stack([rng.uniform(0, 0.8, 200), rng.uniform(0, 0.8, 200), rng.uniform(1, 99, 200)])
+    colours[:3] = [[white[0], white[1], 40], [0.3, 0.3, 0], [0.3, 0.3, 100]]
+    text = "".join(f"{x!r} {y!r} {Y!r}\n" for x, y, Y in colours)
+    rows = run("inside", *arguments, stdin=text)
+    columns = optcolour.inside(colours, **basis)
+    for i, row in enumerate(rows):
+        assert columns["inside"][i] == (row["inside"] == "true"), f"row {i}"
+        for name in ("ratio", "limit_x", "limit_y"):
+            assert_same_number(columns[name][i], row[name], f"row {i} {name}")
+    assert columns["inside"][:3].tolist() == [True, False, False]
+    assert 0 < columns["inside"].sum() < len(colours)
+
+
+def test_white_points_and_illuminants_are_the_list_the_program_prints():
+    # "D65   300-830 nm  0.31382  0.33100": the name, the data's range, x and y to 5 places.
+    listed = {}
+    for line in output_lines("--list-illuminants", "--observer", "1964"):
+        fields = line.split()
+        if len(fields) == 5 and fields[2] == "nm":
+            listed[fields[0]] = (float(fields[3]), float(fields[4]))
+    assert optcolour.illuminants() == list(listed)
+    for name, (x, y) in listed.items():
+        white = optcolour.white_point("1964", name)
+        assert (round(white[0], 5), round(white[1], 5)) == (x, y), name

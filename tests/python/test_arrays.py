@@ -1,0 +1,132 @@
+"""The module's arrays and arguments: shapes and dtypes for scalars and arrays, NaN
+inputs as NaN rows, the command line's words for what is wrong, and the GIL let go."""
+import threading
+
+import numpy as np
+import pytest
+
+import optcolour
+from program_output import refusal
+
+
+def test_a_scalar_gives_scalars_and_an_array_its_shape():
+    one = optcolour.full_colours(600.0)
+    assert all(column.shape == () for column in one.values())
+    assert one["branch"] == "pair" and one["pigment2"] == "middle_gap"
+    grid = optcolour.full_colours(np.array([[600.0, 520.0, 700.0], [450.0, 600.0, 830.0]]))
+    assert all(column.shape == (2, 3) for column in grid.values())
+    assert grid["branch"].tolist() == [["pair", "end", "pair"], ["pair", "pair", "pair"]]
+    assert grid["pigment1"][0, 1] == "short_end" and grid["pigment2"][0, 1] == "long_end"
+    # The end-pigment branch has no pair: NaN where the table's cells are empty.
+    assert np.isnan(grid["l_nm"][0, 1]) and np.isnan(grid["lc_nm"][0, 1])
+    assert grid["pigment1_X"][1, 1] == one["pigment1_X"]
+    # Lists, integers and float32 are wavelengths too.
+    assert optcolour.full_colours([600])["pigment1_X"][0] == one["pigment1_X"]
+    assert optcolour.full_colours(np.float32(600))["pigment1_X"] == one["pigment1_X"]
+
+    limits = optcolour.macadam_limits(50, points=12)
+    assert all(column.shape == (12,) for column in limits.values())
+    assert limits["bands_nm"].dtype == object and limits["transitions"].dtype == np.float64
+    assert optcolour.macadam_limits([[20, 30]], points=5)["x"].shape == (1, 2, 5)
+
+    judged = optcolour.inside([0.3, 0.3, 50])
+    assert judged["inside"].shape == () and judged["inside"].dtype == bool
+    assert optcolour.inside(np.full((4, 2, 3), 0.3) * [1, 1, 100])["ratio"].shape == (4, 2)
+
+
+def test_nan_inputs_give_nan_rows_among_the_others():
+    colours = optcolour.full_colours([600.0, np.nan, 520.0])
+    assert colours["branch"].tolist() == ["pair", "", "end"]
+    for name, column in colours.items():
+        if column.dtype.kind == "f":
+            assert np.isnan(column[1]), name
+            assert not np.isnan(column[0]), name
+    limits = optcolour.macadam_limits([np.nan, 50], points=4)
+    assert np.isnan(limits["x"][0]).all() and np.isnan(limits["transitions"][0]).all()
+    assert limits["bands_nm"][0].tolist() == [[], [], [], []]
+    assert limits["hue_angle_deg"][0].tolist() == [0, 90, 180, 270]
+    assert not np.isnan(limits["x"][1]).any()
+    judged = optcolour.inside([[np.nan, 0.3, 50], [0.3, np.nan, 50], [0.3, 0.3, np.nan], [0.3, 0.3, 50]])
+    assert judged["inside"].tolist() == [False, False, False, True]
+    assert np.isnan(judged["ratio"][:3]).all() and not np.isnan(judged["ratio"][3])
+
+
+def program_words(line):
+    """The problem of a refusal line, without the program's name and the help hint."""
+    line = line.strip().removesuffix(")")
+    problem = line.split(": ", 1)[1]
+    return problem.split(" (see optcolour")[0]
+
+
+@pytest.mark.parametrize("call, arguments, tail", [
+    (lambda: optcolour.full_colours(600, observer="1965"), ["table", "--observer", "1965"], None),
+    (lambda: optcolour.full_colours(600, illuminant="D66"), ["table", "--illuminant", "D66"], None),
+    (lambda: optcolour.full_colours(600, illuminant="D3000K"), ["table", "--illuminant", "D3000K"], None),
+    (lambda: optcolour.full_colours(600, illuminant="/nonexistent/lamp.csv"),
+     ["table", "--illuminant", "/nonexistent/lamp.csv"], None),
+    (lambda: optcolour.full_colours([600, 300]), ["table", "300", "--cie"],
+     "lies below 360 nm, where the calculator's data begin"),
+    (lambda: optcolour.full_colours(379.5, classic=True), ["table", "379.5"],
+     "lies below 380 nm, where the calculator's data begin"),
+    (lambda: optcolour.macadam_limits([50, 150]), ["limits", "50", "150"], None),
+    (lambda: optcolour.macadam_limits(0), ["limits", "0"], None),
+    (lambda: optcolour.macadam_limits(50, points=2), ["limits", "50", "--points", "2"],
+     "needs a whole number from 3 to 1000000, not '2'"),
+    (lambda: optcolour.inside([[0.3, 0.3, 50], [0.3, 0.3, 1e-7]]), ["inside"],
+     "Y is too close to 0 or 100 for its limit, which is found from 0.000001 to 99.999999: '0.3 0.3 1e-07'"),
+])
+def test_bad_arguments_raise_value_error_in_the_command_lines_words(call, arguments, tail):
+    with pytest.raises(ValueError) as raised:
+        call()
+    # The program says the same, where it names the place of the problem its own way.
+    words = program_words(refusal(*arguments, stdin="0.3 0.3 1e-07\n"))
+    if tail is None:
+        assert str(raised.value) == words
+    else:
+        assert str(raised.value).endswith(tail) and words.endswith(tail)
+
+
+@pytest.mark.parametrize("illuminant, words", [
+    (([380, 500, 780], [1, -1, 1]), "point 1 (500 nm, -1): a negative value"),
+    (([380, 780, 700], [1, 1, 1]), "point 2 (700 nm, 1): the wavelengths must increase"),
+    (([380, np.inf], [1, 1]), "point 1 (inf nm, 1): not a finite number"),
+    (([400, 780], [1, 1]), "the wavelengths must cover at least 380-780 nm"),
+    (([380, 780], [0, 0]), "every value from 360 to 830 nm is zero"),
+    (([380, 780], [1, 1, 1]), "the wavelengths and the values differ in number: 2 and 3"),
+    (([380, 780],), "an illuminant is a name, a file, or two arrays (wavelengths, values), not 1 array"),
+])
+def test_an_illuminant_of_arrays_is_refused_as_a_file_would_be(illuminant, words):
+    with pytest.raises(ValueError) as raised:
+        optcolour.full_colours(600, illuminant=illuminant)
+    assert str(raised.value) == words
+
+
+def test_the_classic_tables_only_with_1931_under_e():
+    assert optcolour.full_colours(600, observer=2, classic=True)["basis"] == "classic"
+    for arguments in ({"observer": "1964"}, {"illuminant": "D65"}):
+        with pytest.raises(ValueError, match="classic tables are of the 1931 observer under E alone"):
+            optcolour.full_colours(600, classic=True, **arguments)
+
+
+def test_the_gil_is_let_go_while_computing():
+    # Another thread counts while the module computes; holding the GIL would stop it.
+    counted = 0
+    stop = threading.Event()
+
+    def count():
+        nonlocal counted
+        while not stop.is_set():
+            counted += 1
+
+    counter = threading.Thread(target=count)
+    counter.start()
+    try:
+        for call in (lambda: optcolour.full_colours(np.linspace(360, 830, 200_000)),
+                     lambda: optcolour.macadam_limits([5, 20, 40, 60, 80, 95], points=360),
+                     lambda: optcolour.inside(np.tile([0.4, 0.4, 30], (3000, 1)))):
+            before = counted
+            call()
+            assert counted - before > 1000
+    finally:
+        stop.set()
+        counter.join()
