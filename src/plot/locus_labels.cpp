@@ -69,17 +69,20 @@ void draw_locus_labels(SvgDocument& svg, LabelPlacement& placement,
                                                        : std::to_string(group.first) + "\u2013" +
                                                              std::to_string(group.last);
     const Pixel at = to_pixel(geometry.locus_point((group.first + group.last) / 2.0));
-    std::vector<PlacedText> candidates{outward_text(at, white, 9, text, font_size),
-                                       outward_text(at, white, 22, text, font_size)};
-    for (const PlacedText& beside : texts_around(at, 9, text, font_size)) {
-      candidates.push_back(beside);
-    }
-    for (const PlacedText& candidate : candidates) {
-      if (placement.is_free(candidate.box)) {
-        placement.occupy(candidate.box);
-        draw_text(svg, candidate, text, "");
-        break;
-      }
+    // Nearest first; a label set farther out, where the locus bunches up or the
+    // calculation's labels took the room, gets a leader from its tick.
+    for (const double distance : {9.0, 16.0, 24.0, 36.0, 50.0}) {
+      std::vector<PlacedText> candidates = texts_round(at, white, distance, text, font_size);
+      candidates.push_back(outward_text(at, white, distance + 13, text, font_size));
+      const auto free = std::find_if(candidates.begin(), candidates.end(), [&](const PlacedText& candidate) {
+        const auto leader = leader_to(candidate.box, at, 0);
+        return placement.is_free(candidate.box) && (!leader || placement.is_clear(*leader));
+      });
+      if (free == candidates.end()) continue;
+      placement.occupy(free->box);
+      if (const auto leader = leader_to(free->box, at, 0)) draw_leader(svg, *leader);
+      draw_text(svg, *free, text, "");
+      break;
     }
   }
   svg.close_group();
