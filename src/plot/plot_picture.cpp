@@ -352,10 +352,12 @@ void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plo
 
 std::string plot_picture(const FullColourCurves& curves,
                          const std::optional<PlottedCalculation>& plotted,
-                         const colour::Basis& basis, const std::vector<LimitCurve>& limits) {
+                         const colour::Basis& basis, const std::vector<LimitCurve>& limits,
+                         std::optional<ShownSize> shown_size) {
   SvgDocument svg(canvas_width, canvas_height,
                   plotted ? "Optimal colours of " + plotted->typed_input + " nm"
-                          : std::string("Optimal colours"));
+                          : std::string("Optimal colours"),
+                  shown_size);
   svg.open_group(std::string(font_family) + R"( font-size="13")");
   svg.rect({0, 0, canvas_width, canvas_height}, R"(fill="#fff")");
   draw_caption(svg, plotted, basis, limits);
