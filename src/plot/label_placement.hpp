@@ -49,6 +49,9 @@ class LabelPlacement {
   // Whether a leader may run there: through no occupied box and across no forbidden line.
   bool is_clear(const Segment& leader) const;
 
+  // The weight of the lines a box would cover.
+  int covered_weight(const Box& box) const;
+
   // The candidate that is free and covers the least weight of lines (the first of
   // equals), or, when none is free, the one that overlaps least; it is occupied from
   // then on. A candidate with a leader (the leaders, where given, go with the candidates
@@ -63,7 +66,6 @@ class LabelPlacement {
     int weight;
     double clearance;
   };
-  int covered_weight(const Box& box) const;
   double overlap(const Box& box) const;
   bool meets_forbidden(const Box& box) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,21 +70,29 @@ void draw_locus_labels(SvgDocument& svg, LabelPlacement& placement,
                                                        : std::to_string(group.first) + "\u2013" +
                                                              std::to_string(group.last);
     const Pixel at = to_pixel(geometry.locus_point((group.first + group.last) / 2.0));
-    // Nearest first; a label set farther out, where the locus bunches up or the
+    // Nearest first, over no line if the room round the tick allows, else over the
+    // lightest; a label set farther out, where the locus bunches up or the
     // calculation's labels took the room, gets a leader from its tick.
+    std::optional<PlacedText> chosen;
+    int chosen_weight = 0;
     for (const double distance : {9.0, 16.0, 24.0, 36.0, 50.0}) {
       std::vector<PlacedText> candidates = texts_round(at, white, distance, text, font_size);
       candidates.push_back(outward_text(at, white, distance + 13, text, font_size));
-      const auto free = std::find_if(candidates.begin(), candidates.end(), [&](const PlacedText& candidate) {
+      for (const PlacedText& candidate : candidates) {
         const auto leader = leader_to(candidate.box, at, 0);
-        return placement.is_free(candidate.box) && (!leader || placement.is_clear(*leader));
-      });
-      if (free == candidates.end()) continue;
-      placement.occupy(free->box);
-      if (const auto leader = leader_to(free->box, at, 0)) draw_leader(svg, *leader);
-      draw_text(svg, *free, text, "");
-      break;
+        if (!placement.is_free(candidate.box) || (leader && !placement.is_clear(*leader))) continue;
+        const int weight = placement.covered_weight(candidate.box);
+        if (!chosen || weight < chosen_weight) {
+          chosen = candidate;
+          chosen_weight = weight;
+        }
+      }
+      if (chosen && chosen_weight == 0) break;
     }
+    if (!chosen) continue;
+    placement.occupy(chosen->box);
+    if (const auto leader = leader_to(chosen->box, at, 0)) draw_leader(svg, *leader);
+    draw_text(svg, *chosen, text, "");
   }
   svg.close_group();
 }

@@ -61,14 +61,34 @@ std::vector<ShownPigment> shown_pigments(const colour::Calculation& calculation)
 }
 
 // From l1 through the white point to l2, or to the purple line where the opposite side
-// has no spectral colour (l2 = -l1).
-std::vector<Chromaticity> hue_equal_line(const LocusGeometry& geometry,
-                                         const colour::HueEqual& hue_equal) {
+// has no spectral colour (l2 = -l1), or from the purple line where a purple's dominant
+// side has none (l1 = -l2): one straight line, the shorter wavelength where the
+// basis has it and the longer straight across, as the calculation finds l2 by that
+// direction. The end pigments' lines, one's l1 the other's l2, are then one line, drawn
+// alike, from the shorter wavelength on, so their dashes fall together.
+struct HueEqualLine {
+  std::vector<Chromaticity> points;
+  Chromaticity l1;
+  Chromaticity l2;
+};
+HueEqualLine hue_equal_line(const LocusGeometry& geometry, const colour::HueEqual& hue_equal) {
+  if (hue_equal.l1 < 0) {
+    const Chromaticity l2 = geometry.locus_point(hue_equal.l2);
+    const Chromaticity l1 = geometry.purple_line_crossing(geometry.opposite(l2));
+    return {{l1, geometry.white(), l2}, l1, l2};
+  }
   const Chromaticity l1 = geometry.locus_point(hue_equal.l1);
-  const Chromaticity l2 = hue_equal.l2 < 0
-                              ? geometry.purple_line_crossing(geometry.opposite(l1))
-                              : geometry.locus_point(hue_equal.l2);
-  return {l1, geometry.white(), l2};
+  if (hue_equal.l2 < 0) {
+    const Chromaticity l2 = geometry.purple_line_crossing(geometry.opposite(l1));
+    return {{l1, geometry.white(), l2}, l1, l2};
+  }
+  if (hue_equal.l1 <= hue_equal.l2) {
+    const Chromaticity l2 = geometry.point_across(l1, hue_equal.l2);
+    return {{l1, geometry.white(), l2}, l1, l2};
+  }
+  const Chromaticity l2 = geometry.locus_point(hue_equal.l2);
+  const Chromaticity across = geometry.point_across(l2, hue_equal.l1);
+  return {{l2, geometry.white(), across}, across, l2};
 }
 
 // Where the calculation's wavelengths lie: the typed one where the basis has its
@@ -123,16 +143,19 @@ void draw_pigment(SvgDocument& svg, LabelPlacement& placement, const ShownPigmen
   const double height = static_cast<double>(lines.size()) * line_height + 6;
   std::vector<Box> candidates;
   std::vector<std::optional<Segment>> leaders;
+  // Beside the dot, then above or below it, the box slid along its side so that one
+  // of the places keeps clear of the lines near the dot.
   for (double gap : {14.0, 40.0, 70.0, 110.0, 160.0}) {
-    const double right = dot.x + gap;
-    const double left = dot.x - gap - width;
-    const double centred = dot.x - width / 2;
-    const double above = dot.y - gap - height;
-    const double below = dot.y + gap;
-    const double level = dot.y - height / 2;
-    for (const auto& [x, y] : {std::pair{right, level}, {left, level}, {right, above},
-                               {right, below}, {left, above}, {left, below}, {centred, above},
-                               {centred, below}}) {
+    std::vector<std::pair<double, double>> corners;
+    for (const double share : {0.5, 0.2, 0.8}) {
+      const double top = dot.y - share * height;
+      corners.insert(corners.end(), {{dot.x + gap, top}, {dot.x - gap - width, top}});
+    }
+    for (const double share : {0.5, 0.25, 0.75, 0.0, 1.0}) {
+      const double left = dot.x - share * width;
+      corners.insert(corners.end(), {{left, dot.y - gap - height}, {left, dot.y + gap}});
+    }
+    for (const auto& [x, y] : corners) {
       candidates.push_back({x, y, x + width, y + height});
       leaders.push_back(leader_to(candidates.back(), dot, dot_radius));
     }
@@ -182,6 +205,9 @@ void draw_label(SvgDocument& svg, LabelPlacement& placement, const std::vector<P
 }
 
 constexpr double point_label_font = 13;
+// The labels of points are bold, whose glyphs run about a tenth wider than the measure
+// of plain text allows: their boxes are measured as if a tenth larger.
+constexpr double point_label_measure = point_label_font * 1.1;
 constexpr double mark_radius = 3.5;
 
 // The label of a marked point: beyond it, away from the white point, if there is room;
@@ -190,7 +216,7 @@ void draw_point_label(SvgDocument& svg, LabelPlacement& placement, const MarkedP
                       Pixel white) {
   std::vector<PlacedText> candidates;
   for (double distance : {9.0, 16.0, 24.0, 40.0, 60.0, 90.0}) {
-    for (const PlacedText& round : texts_round(point.at, white, distance, point.text, point_label_font)) {
+    for (const PlacedText& round : texts_round(point.at, white, distance, point.text, point_label_measure)) {
       candidates.push_back(round);
     }
   }
@@ -201,7 +227,7 @@ void draw_point_label(SvgDocument& svg, LabelPlacement& placement, const MarkedP
 void draw_white_label(SvgDocument& svg, LabelPlacement& placement, Pixel white, std::string_view label) {
   std::vector<PlacedText> candidates;
   for (double distance : {9.0, 16.0, 24.0, 40.0}) {
-    for (const PlacedText& beside : texts_beside(white, distance, label, point_label_font)) {
+    for (const PlacedText& beside : texts_beside(white, distance, label, point_label_measure)) {
       candidates.push_back(beside);
     }
   }
@@ -259,13 +285,13 @@ std::vector<MarkedPoint> draw_calculation_lines(SvgDocument& svg, LabelPlacement
   // marked once.
   for (const ShownPigment& shown : pigments) {
     if (!shown.hue_equal_shown) continue;
-    const std::vector<Pixel> hue_line =
-        to_pixels(hue_equal_line(geometry, shown.pigment.hue_equal));
+    const HueEqualLine line = hue_equal_line(geometry, shown.pigment.hue_equal);
+    const std::vector<Pixel> hue_line = to_pixels(line.points);
     svg.polyline(hue_line,
                  "id=\"hue-equal-" + std::string(shown.id) + "\" " + std::string(hue_equal_style));
     placement.avoid_line(hue_line, line_weight);
-    for (const auto& [at, value] : {std::pair{hue_line.front(), shown.pigment.hue_equal.l1},
-                                    {hue_line.back(), shown.pigment.hue_equal.l2}}) {
+    for (const auto& [at, value] : {std::pair{to_pixel(line.l1), shown.pigment.hue_equal.l1},
+                                    {to_pixel(line.l2), shown.pigment.hue_equal.l2}}) {
       const std::string text = shown_number(value);
       const bool known = std::any_of(marked.begin(), marked.end(),
                                      [&](const MarkedPoint& point) { return point.text == text; });

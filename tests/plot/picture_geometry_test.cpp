@@ -160,13 +160,22 @@ const colour::Basis& cie_basis() {
   return *basis;
 }
 
+// Another observer under a white of another colour.
+const colour::Basis& cie_1964_d65_basis() {
+  static const auto basis = cie::built_in_basis(cie::StandardObserver::cie1964_10deg, "D65");
+  return *basis;
+}
+
 const FullColourCurves& curves_of(const colour::Basis& basis) {
   static const FullColourCurves classic = full_colour_curves(classic_basis());
   static const FullColourCurves cie = full_colour_curves(cie_basis());
-  return &basis == &classic_basis() ? classic : cie;
+  static const FullColourCurves cie_1964_d65 = full_colour_curves(cie_1964_d65_basis());
+  if (&basis == &classic_basis()) return classic;
+  return &basis == &cie_basis() ? cie : cie_1964_d65;
 }
 
-// The pictures of the table: each wavelength in both bases, and two with MacAdam limits.
+// The pictures of the table: each wavelength in both bases, a few on the 1964 observer
+// under D65, and two with MacAdam limits.
 const std::vector<Drawn>& drawn_pictures() {
   static const std::vector<Drawn> pictures = [] {
     std::vector<Drawn> drawn;
@@ -182,6 +191,9 @@ const std::vector<Drawn>& drawn_pictures() {
     for (const char* typed : {"380", "450", "460", "493.9", "520", "569.7", "578.75", "600", "700"}) {
       draw(classic_basis(), "classic", typed, {});
       draw(cie_basis(), "--cie", typed, {});
+    }
+    for (const char* typed : {"450", "520", "569.7", "600"}) {
+      draw(cie_1964_d65_basis(), "--observer 1964 --illuminant D65", typed, {});
     }
     draw(cie_basis(), "--cie", "450", {10, 50, 90});
     draw(cie_basis(), "--cie", "569.7", {10, 50, 90});
