@@ -1,6 +1,7 @@
 #include "plot/label_placement.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -69,6 +70,10 @@ bool segments_meet(Pixel a, Pixel b, Pixel c, Pixel d) {
 // two labels does not part them.
 constexpr double label_margin = 1;
 
+// What covering a line of weight 1 costs, as pixels of distance from the label's point:
+// a box goes up to that much farther out, with a leader, rather than lie over it.
+constexpr double line_cost = 40;
+
 // Overlapping or out of the frame counts as more than any two labels can overlap.
 constexpr double blocked = 1e9;
 
@@ -90,7 +95,10 @@ bool LabelPlacement::is_free(const Box& box) const {
 
 bool LabelPlacement::is_clear(const Segment& leader) const {
   for (const Box& taken : occupied_) {
-    if (segment_meets_box(leader.from, leader.to, taken)) return false;
+    // The box kept free round the leader's own point holds its start.
+    const bool own = leader.from.x >= taken.left && leader.from.x <= taken.right &&
+                     leader.from.y >= taken.top && leader.from.y <= taken.bottom;
+    if (!own && segment_meets_box(leader.from, leader.to, taken)) return false;
   }
   for (const std::vector<Pixel>& line : forbidden_) {
     for (std::size_t i = 1; i < line.size(); ++i) {
@@ -101,20 +109,26 @@ bool LabelPlacement::is_clear(const Segment& leader) const {
 }
 
 std::size_t LabelPlacement::place(std::span<const Box> candidates,
-                                  std::span<const std::optional<Segment>> leaders) {
+                                  std::span<const std::optional<Segment>> leaders,
+                                  std::optional<Pixel> owner) {
   std::size_t best = 0;
   double best_overlap = std::numeric_limits<double>::infinity();
-  int best_weight = std::numeric_limits<int>::max();
+  double best_cost = std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const bool leader_blocked = i < leaders.size() && leaders[i] && !is_clear(*leaders[i]);
     const double overlapping = (inside(candidates[i], frame_) ? 0.0 : blocked) +
                                (meets_forbidden(candidates[i]) ? blocked : 0.0) +
                                (leader_blocked ? blocked : 0.0) + overlap(candidates[i]);
-    const int weight = covered_weight(candidates[i]);
-    if (overlapping < best_overlap || (overlapping == best_overlap && weight < best_weight)) {
+    double cost = covered_weight(candidates[i]) * line_cost;
+    if (owner) {
+      const Box& box = candidates[i];
+      cost += std::hypot(std::max({box.left - owner->x, 0.0, owner->x - box.right}),
+                         std::max({box.top - owner->y, 0.0, owner->y - box.bottom}));
+    }
+    if (overlapping < best_overlap || (overlapping == best_overlap && cost < best_cost)) {
       best = i;
       best_overlap = overlapping;
-      best_weight = weight;
+      best_cost = cost;
     }
   }
   occupy(candidates[best]);

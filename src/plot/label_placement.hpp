@@ -46,7 +46,8 @@ class LabelPlacement {
   // Whether a box lies in the frame, over no occupied box and no forbidden line.
   bool is_free(const Box& box) const;
 
-  // Whether a leader may run there: through no occupied box and across no forbidden line.
+  // Whether a leader may run there: through no occupied box (but the one round its own
+  // point, which it starts in) and across no forbidden line.
   bool is_clear(const Segment& leader) const;
 
   // The weight of the lines a box would cover.
@@ -54,11 +55,13 @@ class LabelPlacement {
 
   // The candidate that is free and covers the least weight of lines (the first of
   // equals), or, when none is free, the one that overlaps least; it is occupied from
-  // then on. A candidate with a leader (the leaders, where given, go with the candidates
-  // one to one) is free only where its leader is clear. Returns its index; the
-  // candidates must not be empty.
+  // then on. With the point the label belongs to, a candidate's distance from it counts
+  // too: each weight of line covered as 40 px farther out. A candidate with a leader
+  // (the leaders, where given, go with the candidates one to one) is free only where its
+  // leader is clear. Returns its index; the candidates must not be empty.
   std::size_t place(std::span<const Box> candidates,
-                    std::span<const std::optional<Segment>> leaders = {});
+                    std::span<const std::optional<Segment>> leaders = {},
+                    std::optional<Pixel> owner = std::nullopt);
 
  private:
   struct Line {

@@ -81,6 +81,14 @@ std::vector<PlacedText> texts_beside(Pixel at, double distance, std::string_view
     texts.push_back(text_at(anchor, text_anchor, width, at.y - corner - font_size * 0.3, font_size));
     texts.push_back(text_at(anchor, text_anchor, width, at.y + corner + font_size * 0.85, font_size));
   }
+  // Beside it, resting on its level or hanging from it: where the frame's edge or a line
+  // through the point leaves no room centred on it.
+  for (const double side : {1.0, -1.0}) {
+    const std::string_view text_anchor = side > 0 ? "start" : "end";
+    const Pixel anchor{at.x + side * distance, at.y};
+    texts.push_back(text_at(anchor, text_anchor, width, at.y - 2 - font_size * 0.3, font_size));
+    texts.push_back(text_at(anchor, text_anchor, width, at.y + 2 + font_size * 0.85, font_size));
+  }
   return texts;
 }
 

@@ -41,8 +41,8 @@ PlacedText outward_text(Pixel at, Pixel white, double distance, std::string_view
 std::vector<PlacedText> texts_around(Pixel at, double distance, std::string_view text,
                                      double font_size);
 
-// Text set round a point at a distance: to its right, left, above and below it, then on
-// the four diagonals.
+// Text set round a point at a distance: to its right, left, above and below it, on the
+// four diagonals, then to its right and left resting on its level or hanging from it.
 std::vector<PlacedText> texts_beside(Pixel at, double distance, std::string_view text, double font_size);
 
 // The same, beyond the point away from the white point first.

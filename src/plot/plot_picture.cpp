@@ -160,7 +160,7 @@ void draw_pigment(SvgDocument& svg, LabelPlacement& placement, const ShownPigmen
       leaders.push_back(leader_to(candidates.back(), dot, dot_radius));
     }
   }
-  const std::size_t chosen = placement.place(candidates, leaders);
+  const std::size_t chosen = placement.place(candidates, leaders, dot);
   const Box& box = candidates[chosen];
 
   svg.open_group("id=\"pigment-" + std::string(shown.id) + "\"");
@@ -196,7 +196,7 @@ void draw_label(SvgDocument& svg, LabelPlacement& placement, const std::vector<P
     boxes.push_back(candidate.box);
     leaders.push_back(leader_to(candidate.box, point, mark_radius));
   }
-  const std::size_t chosen = placement.place(boxes, leaders);
+  const std::size_t chosen = placement.place(boxes, leaders, point);
   if (leaders[chosen]) {
     draw_leader(svg, *leaders[chosen]);
     placement.avoid_line({leaders[chosen]->from, leaders[chosen]->to}, line_weight);
