@@ -46,10 +46,19 @@ std::vector<TickGroup> tick_groups(const LocusGeometry& geometry) {
   return groups;
 }
 
-bool is_marked(const TickGroup& group, const std::vector<double>& marked_wavelengths) {
+bool is_marked(int wavelength, const std::vector<double>& marked_wavelengths) {
   return std::any_of(marked_wavelengths.begin(), marked_wavelengths.end(), [&](double marked) {
-    return marked > group.first - 2.5 && marked < group.last + 2.5;
+    return marked > wavelength - 2.5 && marked < wavelength + 2.5;
   });
+}
+
+// The ticks of a group that no mark already says, from either end: "l = 380" says 380,
+// and the group 380–440 is labelled 400–440; nothing where the marks say them all.
+std::optional<TickGroup> unmarked_part(TickGroup group, const std::vector<double>& marked_wavelengths) {
+  while (group.first <= group.last && is_marked(group.first, marked_wavelengths)) group.first += tick_step;
+  while (group.first <= group.last && is_marked(group.last, marked_wavelengths)) group.last -= tick_step;
+  if (group.first > group.last) return std::nullopt;
+  return group;
 }
 
 }  // namespace
@@ -64,8 +73,10 @@ void draw_locus_labels(SvgDocument& svg, LabelPlacement& placement,
     const Pixel out = away_from_white(at, white);
     svg.line(at, {at.x + 6 * out.x, at.y + 6 * out.y}, R"(stroke="#000")");
   }
-  for (const TickGroup& group : tick_groups(geometry)) {
-    if (is_marked(group, marked_wavelengths)) continue;
+  for (const TickGroup& ticks : tick_groups(geometry)) {
+    const std::optional<TickGroup> unmarked = unmarked_part(ticks, marked_wavelengths);
+    if (!unmarked) continue;
+    const TickGroup& group = *unmarked;
     const std::string text = group.first == group.last ? std::to_string(group.first)
                                                        : std::to_string(group.first) + "\u2013" +
                                                              std::to_string(group.last);

@@ -279,6 +279,25 @@ TEST(PictureGeometry, LabelsKeepClearOfEachOtherAndOfTheLine) {
   }
 }
 
+// The ticks where the locus bunches up keep their shared label, less what a mark says.
+TEST(PictureGeometry, TheBunchedTicksKeepTheirLabel) {
+  const struct {
+    const char* picture;
+    const char* label;
+  } cases[] = {
+      {"classic 450", "380\u2013440"}, {"classic 380", "400\u2013440"}, {"--cie 450", "360\u2013440"},
+      {"--cie 380", "360\u2013440"},   {"classic 520", "380\u2013440"},
+  };
+  for (const auto& c : cases) {
+    const auto drawn = std::find_if(drawn_pictures().begin(), drawn_pictures().end(),
+                                    [&](const Drawn& picture) { return picture.name == c.picture; });
+    ASSERT_NE(drawn, drawn_pictures().end()) << c.picture;
+    const auto texts = drawn->root->find_id("locus-labels")->all("text");
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const XmlElement* text) { return text->text == c.label; }))
+        << c.picture << ": " << drawn->root->find_id("locus-labels")->all_text();
+  }
+}
+
 // A pigment's box is within 20 px of its dot, or a leader runs from the dot's edge to
 // the box.
 TEST(PictureGeometry, EveryBoxIsBesideItsDotOrLedToIt) {
