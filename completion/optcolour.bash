@@ -58,6 +58,10 @@ _optcolour() {
       [[ $mode == plot ]] && COMPREPLY=($(compgen -W '10,30,50,70,90' -- "$cur"))
       return
       ;;
+    --size)
+      [[ $mode == plot ]] && COMPREPLY=($(compgen -W '800x920 1600x1840' -- "$cur"))
+      return
+      ;;
     --results)
       if [[ $mode == dialogue ]]; then
         compopt -o filenames 2>/dev/null
@@ -84,7 +88,7 @@ _optcolour() {
   case $mode in
     dialogue) options+=' -V --version --list-illuminants --results' ;;
     table) options+=' --format' ;;
-    plot) options+=' -o --limits' ;;
+    plot) options+=' -o --limits --size' ;;
     limits) options+=' --format --points' ;;
   esac
   if [[ $cur == -* ]]; then

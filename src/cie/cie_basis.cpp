@@ -106,6 +106,15 @@ CieBasis::CieBasis(StandardObserver observer, const Illuminant& illuminant)
   facts_.note_name = name_;
 }
 
+// On the chain's straight pieces, but not at an even pace along them: the functions,
+// not their chromaticities, are linear between the samples.
+std::optional<colour::Chromaticity> CieBasis::spectral_chromaticity(double wavelength) const {
+  if (!(wavelength >= observer_first_nm)) return std::nullopt;
+  const colour::ExtendedTristimulus c = locus_.spectral_colour(wavelength);
+  const extended S = c.X + c.Y + c.Z;
+  return colour::Chromaticity{static_cast<double>(c.X / S), static_cast<double>(c.Y / S)};
+}
+
 std::optional<float> CieBasis::compensative(float typed_nm) const {
   const auto found = locus_.compensative(typed_nm);
   if (!found) return std::nullopt;

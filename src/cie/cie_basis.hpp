@@ -30,6 +30,7 @@ class CieBasis final : public colour::Basis {
   const colour::BasisFacts& facts() const override { return facts_; }
   colour::ExtendedTristimulus white() const override { return white_; }
   const std::vector<colour::LocusSample>& spectral_locus() const override { return locus_samples_; }
+  std::optional<colour::Chromaticity> spectral_chromaticity(double wavelength) const override;
   const colour::ObjectColourSolid* object_colours() const override { return &object_colours_; }
 
   const WeightedIntegrals& integrals() const { return integrals_; }

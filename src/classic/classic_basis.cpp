@@ -4,6 +4,7 @@
 
 #include "classic/compensative_wavelength.hpp"
 #include "classic/hue_equal.hpp"
+#include "classic/locus.hpp"
 #include "classic/optimal_pigments.hpp"
 #include "classic/published_locus.hpp"
 
@@ -42,6 +43,16 @@ std::vector<colour::LocusSample> published_samples() {
 ClassicBasis::ClassicBasis() : locus_(published_samples()) {}
 
 const colour::BasisFacts& ClassicBasis::facts() const { return classic_facts; }
+
+// The locus-x and locus-z pieces the compensative wavelength is found from, and from
+// 700 nm on the point the calculation takes for all of them.
+std::optional<colour::Chromaticity> ClassicBasis::spectral_chromaticity(double wavelength) const {
+  const auto typed = static_cast<float>(wavelength);
+  if (typed >= locus_end_nm) return colour::Chromaticity{locus_end_x, stored_double(1 - extended{locus_end_x})};
+  const auto point = locus_chromaticity(stream_, typed);
+  if (!point) return std::nullopt;
+  return colour::Chromaticity{point->x, stored_double(1 - extended{point->x} - point->z)};
+}
 
 std::optional<float> ClassicBasis::compensative(float typed_nm) const {
   return compensative_wavelength(stream_, typed_nm);

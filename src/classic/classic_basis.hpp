@@ -19,6 +19,7 @@ class ClassicBasis final : public colour::Basis {
   const colour::BasisFacts& facts() const override;
   colour::ExtendedTristimulus white() const override { return {1, 1, 1}; }
   const std::vector<colour::LocusSample>& spectral_locus() const override { return locus_; }
+  std::optional<colour::Chromaticity> spectral_chromaticity(double wavelength) const override;
 
  protected:
   std::optional<float> compensative(float typed_nm) const override;

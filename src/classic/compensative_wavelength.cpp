@@ -6,17 +6,10 @@
 
 namespace optcolour::classic {
 
-namespace {
-
-constexpr float locus_end = 700.0f;
-constexpr double locus_end_x = 0.7347;
-
-}  // namespace
-
 std::optional<float> compensative_wavelength(const DataStream& stream, float input_wavelength) {
   double x = locus_end_x;
   double z = 0.0;
-  if (input_wavelength < locus_end) {
+  if (input_wavelength < locus_end_nm) {
     if (input_wavelength >= band_first_typed && input_wavelength <= band_last_typed) return std::nullopt;
     const auto locus = locus_chromaticity(stream, input_wavelength);
     if (!locus) return std::nullopt;

@@ -6,6 +6,11 @@
 
 namespace optcolour::classic {
 
+// From 700 nm on the calculation takes every wavelength's colour to be the locus's
+// end point, x = 0.7347, z = 0.
+inline constexpr float locus_end_nm = 700.0f;
+inline constexpr double locus_end_x = 0.7347;
+
 // A chromaticity x, y, z (x + y + z = 1) in double precision.
 struct ChromaticityPoint {
   double x;

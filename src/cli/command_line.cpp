@@ -24,6 +24,7 @@ enum LongOnly : int {
   results_option,
   points_option,
   limits_option,
+  size_option,
 };
 
 constexpr option dialogue_options[] = {
@@ -50,6 +51,7 @@ constexpr option plot_options[] = {
     {"observer", required_argument, nullptr, observer_option},
     {"illuminant", required_argument, nullptr, illuminant_option},
     {"limits", required_argument, nullptr, limits_option},
+    {"size", required_argument, nullptr, size_option},
     {nullptr, 0, nullptr, 0},
 };
 constexpr option limits_options[] = {
@@ -163,6 +165,8 @@ class Parser {
         return take_points(optarg);
       case limits_option:
         return take_limit_list(optarg);
+      case size_option:
+        return take_size(optarg);
       case 'o':
         return take_output(optarg);
       case results_option:
@@ -250,6 +254,31 @@ class Parser {
       if (comma == std::string_view::npos) return true;
       start = comma + 1;
     }
+  }
+
+  // One side of a size: digits only, within the sides a picture may have.
+  static std::optional<int> side(std::string_view text) {
+    int value = 0;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < plot::smallest_side ||
+        value > plot::largest_side) {
+      return std::nullopt;
+    }
+    return value;
+  }
+
+  // "1600x1840": the pixels the picture is shown at.
+  bool take_size(std::string_view value) {
+    const std::size_t times = value.find('x');
+    const auto width = side(value.substr(0, times));
+    const auto height = times == std::string_view::npos ? std::nullopt : side(value.substr(times + 1));
+    if (!width || !height) {
+      return refuse("--size needs WIDTHxHEIGHT in pixels, each from " + std::to_string(plot::smallest_side) +
+                    " to " + std::to_string(plot::largest_side) + ", e.g. 1600x1840, not " + output::quoted(value));
+    }
+    request_.plot.size = plot::ShownSize{*width, *height};
+    return true;
   }
 
   bool take_output(std::string_view path) {

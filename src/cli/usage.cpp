@@ -4,7 +4,7 @@ namespace optcolour::cli {
 namespace {
 
 #define TABLE_SYNOPSIS "optcolour table [FROM [TO [STEP]]] [--format csv|json] [BASIS]"
-#define PLOT_SYNOPSIS "optcolour plot [WAVELENGTH] [-o FILE] [--limits Y,Y...] [BASIS]"
+#define PLOT_SYNOPSIS "optcolour plot [WAVELENGTH] [-o FILE] [--limits Y,Y...] [--size WxH] [BASIS]"
 #define LIMITS_SYNOPSIS "optcolour limits Y [Y...] [--points N] [--format csv|json] [BASIS]"
 #define INSIDE_SYNOPSIS "optcolour inside [FILE] [BASIS]"
 
@@ -150,6 +150,9 @@ constexpr std::string_view plot_usage =
     "  --limits Y,Y...\n"
     "               the MacAdam limits of these luminance factors (0.000001 to\n"
     "               99.999999), each labelled with its Y; implies --cie\n"
+    "  --size WIDTHxHEIGHT\n"
+    "               the picture's size in pixels, each from 16 to 16000 (default\n"
+    "               800x920); it scales to any size, its aspect kept\n"
     "  -h, --help   this text\n"
     BASIS_OPTIONS
     "\n"

@@ -66,6 +66,14 @@ class Basis {
   // the straight line between its ends is the purple line.
   virtual const std::vector<LocusSample>& spectral_locus() const = 0;
 
+  // The chromaticity the calculation itself gives the spectral colour of a wavelength,
+  // which the compensative wavelength is found on; nothing where the basis's data hold
+  // none of their own (the classic tables between 495 and 565 nm), and the drawn locus
+  // stands in. A wavelength past the locus's long end is that end's colour.
+  virtual std::optional<Chromaticity> spectral_chromaticity(double /*wavelength*/) const {
+    return std::nullopt;
+  }
+
   // All object colours under the basis, which the MacAdam limits bound; nothing where
   // the basis has no spectrum to integrate (the classic tables).
   virtual const ObjectColourSolid* object_colours() const { return nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,38 +19,62 @@ struct Box {
   double bottom;
 };
 
+// A straight stretch of a drawn line, such as the leader from a dot to its label.
+struct Segment {
+  Pixel from;
+  Pixel to;
+};
+
 // Where the labels of a picture go: inside the frame, never over a label already
-// placed (or another box kept free, such as a dot), and over as few drawn lines as the
-// candidates allow, the more important lines weighing more.
+// placed (or another box kept free, such as a dot) nor over a line kept clear of all
+// labels, and over as few drawn lines as the candidates allow, the more important lines
+// weighing more.
 class LabelPlacement {
  public:
   explicit LabelPlacement(Box frame) : frame_(frame) {}
 
   // A drawn line (a polyline) that labels should rather not cover; covering it at all
-  // costs its weight.
-  void avoid_line(std::vector<Pixel> points, int weight);
+  // costs its weight. A wide line keeps the clearance, half its width, on either side.
+  void avoid_line(std::vector<Pixel> points, int weight, double clearance = 0);
+
+  // A line that no label may cover, and no leader cross.
+  void forbid_line(std::vector<Pixel> points);
 
   // Keeps the box free of later labels.
   void occupy(const Box& box);
 
-  // Whether a box lies in the frame and over no occupied box.
+  // Whether a box lies in the frame, over no occupied box and no forbidden line.
   bool is_free(const Box& box) const;
+
+  // Whether a leader may run there: through no occupied box (but the one round its own
+  // point, which it starts in) and across no forbidden line.
+  bool is_clear(const Segment& leader) const;
+
+  // The weight of the lines a box would cover.
+  int covered_weight(const Box& box) const;
 
   // The candidate that is free and covers the least weight of lines (the first of
   // equals), or, when none is free, the one that overlaps least; it is occupied from
-  // then on. Returns its index; the candidates must not be empty.
-  std::size_t place(std::span<const Box> candidates);
+  // then on. With the point the label belongs to, a candidate's distance from it counts
+  // too: each weight of line covered as 40 px farther out. A candidate with a leader
+  // (the leaders, where given, go with the candidates one to one) is free only where its
+  // leader is clear. Returns its index; the candidates must not be empty.
+  std::size_t place(std::span<const Box> candidates,
+                    std::span<const std::optional<Segment>> leaders = {},
+                    std::optional<Pixel> owner = std::nullopt);
 
  private:
   struct Line {
     std::vector<Pixel> points;
     int weight;
+    double clearance;
   };
-  int covered_weight(const Box& box) const;
   double overlap(const Box& box) const;
+  bool meets_forbidden(const Box& box) const;
 
   Box frame_;
   std::vector<Line> lines_;
+  std::vector<std::vector<Pixel>> forbidden_;
   std::vector<Box> occupied_;
 };
 

@@ -1,11 +1,16 @@
 #include "plot/locus_geometry.hpp"
 
+#include <algorithm>
+
 namespace optcolour::plot {
 
 LocusGeometry::LocusGeometry(const colour::Basis& basis)
-    : locus_(basis.spectral_locus()), white_(basis.white_point()) {}
+    : basis_(basis), locus_(basis.spectral_locus()), white_(basis.white_point()) {}
 
 Chromaticity LocusGeometry::locus_point(double wavelength) const {
+  if (wavelength >= locus_.front().wavelength) {
+    if (const auto own = basis_.spectral_chromaticity(wavelength)) return *own;
+  }
   if (wavelength <= locus_.front().wavelength) return locus_.front().point;
   for (std::size_t i = 1; i < locus_.size(); ++i) {
     if (wavelength <= locus_[i].wavelength) {
@@ -18,6 +23,34 @@ Chromaticity LocusGeometry::locus_point(double wavelength) const {
     }
   }
   return locus_.back().point;
+}
+
+Chromaticity LocusGeometry::point_across(Chromaticity from, double near_wavelength) const {
+  // Which side of the line from the point through the white point a wavelength's colour
+  // lies on; the root is the crossing.
+  const auto side = [&](double wavelength) {
+    const Chromaticity p = locus_point(wavelength);
+    return (p.x - white_.x) * (white_.y - from.y) - (p.y - white_.y) * (white_.x - from.x);
+  };
+  double low = std::max(near_wavelength - 3, locus_.front().wavelength);
+  double high = std::min(near_wavelength + 3, locus_.back().wavelength);
+  const double side_low = side(low);
+  if (!(low < high) || side_low * side(high) > 0) return locus_point(near_wavelength);
+  for (int halving = 0; halving < 60; ++halving) {
+    const double middle = (low + high) / 2;
+    if ((side(middle) > 0) == (side_low > 0)) {
+      low = middle;
+    } else {
+      high = middle;
+    }
+  }
+  // The locus point nearest the line, moved onto it: the halving stops within a few
+  // ulps of the crossing, which a line drawn through the white point must hit exactly.
+  const Chromaticity p = locus_point(low);
+  const double dx = white_.x - from.x;
+  const double dy = white_.y - from.y;
+  const double along = ((p.x - from.x) * dx + (p.y - from.y) * dy) / (dx * dx + dy * dy);
+  return {from.x + along * dx, from.y + along * dy};
 }
 
 std::vector<Chromaticity> LocusGeometry::locus_between(double from, double to) const {

@@ -10,12 +10,14 @@ namespace optcolour::plot {
 using colour::Chromaticity;
 
 // The diagram of a basis as the picture draws it: the basis's spectral locus, its
-// samples joined by straight lines so a marked wavelength sits on the line drawn; the
-// purple line between the locus's ends; and the basis's white point. A wavelength
-// beyond either end of the locus is placed at that end, as the calculation takes every
-// wavelength past the last distinct one as that one's colour.
-// On the classic basis's published 5-nm locus, 380 to 700 nm:
-//   600 -> 0.6270, 0.3725     602.5 -> 0.6376, 0.36195     800 -> 0.7347, 0.2653
+// samples joined by straight lines; the purple line between the locus's ends; and the
+// basis's white point. A wavelength is placed where the calculation itself has its
+// spectral colour, so a line through the white point joins a wavelength and its
+// compensative one straight; where the basis has no point of its own, on the line
+// drawn. A wavelength beyond either end of the locus is placed at that end, as the
+// calculation takes every wavelength past the last distinct one as that one's colour.
+// On the classic basis (its locus pieces, and its published 5-nm locus between them):
+//   600 -> 0.6270, 0.3725     520 -> 0.0743, 0.8338     800 -> 0.7347, 0.2653
 class LocusGeometry {
  public:
   explicit LocusGeometry(const colour::Basis& basis);
@@ -25,6 +27,13 @@ class LocusGeometry {
   double longest_wavelength() const { return locus_.back().wavelength; }
 
   Chromaticity locus_point(double wavelength) const;
+
+  // The point of the locus straight across the white point from a point, found near
+  // the wavelength the calculation names for it (within 3 nm, which the classic tables'
+  // hue pieces keep to): the calculation finds a compensative wavelength by that
+  // direction, so the point is where it has it. The wavelength's own point where the
+  // locus does not cross the line there.
+  Chromaticity point_across(Chromaticity from, double near_wavelength) const;
 
   // The drawn locus from one wavelength to a longer one: both ends and the samples
   // between them.
@@ -41,6 +50,7 @@ class LocusGeometry {
   Chromaticity opposite(Chromaticity c) const;
 
  private:
+  const colour::Basis& basis_;
   std::vector<colour::LocusSample> locus_;
   Chromaticity white_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,19 @@ std::vector<TickGroup> tick_groups(const LocusGeometry& geometry) {
   return groups;
 }
 
-bool is_marked(const TickGroup& group, const std::vector<double>& marked_wavelengths) {
+bool is_marked(int wavelength, const std::vector<double>& marked_wavelengths) {
   return std::any_of(marked_wavelengths.begin(), marked_wavelengths.end(), [&](double marked) {
-    return marked > group.first - 2.5 && marked < group.last + 2.5;
+    return marked > wavelength - 2.5 && marked < wavelength + 2.5;
   });
+}
+
+// The ticks of a group that no mark already says, from either end: "l = 380" says 380,
+// and the group 380–440 is labelled 400–440; nothing where the marks say them all.
+std::optional<TickGroup> unmarked_part(TickGroup group, const std::vector<double>& marked_wavelengths) {
+  while (group.first <= group.last && is_marked(group.first, marked_wavelengths)) group.first += tick_step;
+  while (group.first <= group.last && is_marked(group.last, marked_wavelengths)) group.last -= tick_step;
+  if (group.first > group.last) return std::nullopt;
+  return group;
 }
 
 }  // namespace
@@ -63,24 +73,37 @@ void draw_locus_labels(SvgDocument& svg, LabelPlacement& placement,
     const Pixel out = away_from_white(at, white);
     svg.line(at, {at.x + 6 * out.x, at.y + 6 * out.y}, R"(stroke="#000")");
   }
-  for (const TickGroup& group : tick_groups(geometry)) {
-    if (is_marked(group, marked_wavelengths)) continue;
+  for (const TickGroup& ticks : tick_groups(geometry)) {
+    const std::optional<TickGroup> unmarked = unmarked_part(ticks, marked_wavelengths);
+    if (!unmarked) continue;
+    const TickGroup& group = *unmarked;
     const std::string text = group.first == group.last ? std::to_string(group.first)
                                                        : std::to_string(group.first) + "\u2013" +
                                                              std::to_string(group.last);
     const Pixel at = to_pixel(geometry.locus_point((group.first + group.last) / 2.0));
-    std::vector<PlacedText> candidates{outward_text(at, white, 9, text, font_size),
-                                       outward_text(at, white, 22, text, font_size)};
-    for (const PlacedText& beside : texts_around(at, 9, text, font_size)) {
-      candidates.push_back(beside);
-    }
-    for (const PlacedText& candidate : candidates) {
-      if (placement.is_free(candidate.box)) {
-        placement.occupy(candidate.box);
-        draw_text(svg, candidate, text, "");
-        break;
+    // Nearest first, over no line if the room round the tick allows, else over the
+    // lightest; a label set farther out, where the locus bunches up or the
+    // calculation's labels took the room, gets a leader from its tick.
+    std::optional<PlacedText> chosen;
+    int chosen_weight = 0;
+    for (const double distance : {9.0, 16.0, 24.0, 36.0, 50.0}) {
+      std::vector<PlacedText> candidates = texts_round(at, white, distance, text, font_size);
+      candidates.push_back(outward_text(at, white, distance + 13, text, font_size));
+      for (const PlacedText& candidate : candidates) {
+        const auto leader = leader_to(candidate.box, at, 0);
+        if (!placement.is_free(candidate.box) || (leader && !placement.is_clear(*leader))) continue;
+        const int weight = placement.covered_weight(candidate.box);
+        if (!chosen || weight < chosen_weight) {
+          chosen = candidate;
+          chosen_weight = weight;
+        }
       }
+      if (chosen && chosen_weight == 0) break;
     }
+    if (!chosen) continue;
+    placement.occupy(chosen->box);
+    if (const auto leader = leader_to(chosen->box, at, 0)) draw_leader(svg, *leader);
+    draw_text(svg, *chosen, text, "");
   }
   svg.close_group();
 }

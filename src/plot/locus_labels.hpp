@@ -12,7 +12,8 @@ namespace optcolour::plot {
 // longest wavelength) and its wavelength beside it, where the labels already placed
 // leave room, except where a marked wavelength within 2.5 nm already says it (600
 // beside "lc = 600"). Where the locus bunches up, neighbouring ticks share one label:
-// on the published locus 380 to 440 nm lie within a few pixels, labelled "380–440".
+// on the published locus 380 to 440 nm lie within a few pixels, labelled "380–440", or
+// "400–440" beside "l = 380".
 void draw_locus_labels(SvgDocument& svg, LabelPlacement& placement,
                        const LocusGeometry& geometry,
                        const std::vector<double>& marked_wavelengths);

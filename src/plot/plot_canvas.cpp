@@ -1,6 +1,8 @@
 #include "plot/plot_canvas.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace optcolour::plot {
@@ -59,6 +61,51 @@ std::vector<PlacedText> texts_around(Pixel at, double distance, std::string_view
           text_at({at.x - distance, at.y}, "end", width, middle, font_size),
           text_at({at.x, at.y}, "middle", width, at.y - distance, font_size),
           text_at({at.x, at.y}, "middle", width, at.y + distance + font_size * 0.8, font_size)};
+}
+
+std::vector<PlacedText> texts_round(Pixel at, Pixel white, double distance, std::string_view text,
+                                    double font_size) {
+  std::vector<PlacedText> texts{outward_text(at, white, distance, text, font_size)};
+  for (const PlacedText& beside : texts_beside(at, distance, text, font_size)) texts.push_back(beside);
+  return texts;
+}
+
+std::vector<PlacedText> texts_beside(Pixel at, double distance, std::string_view text, double font_size) {
+  std::vector<PlacedText> texts = texts_around(at, distance, text, font_size);
+  // The box's corner nearest the point lies the distance away along the diagonal.
+  const double corner = distance * std::numbers::sqrt2 / 2;
+  const double width = text_width(text, font_size);
+  for (const double side : {1.0, -1.0}) {
+    const std::string_view text_anchor = side > 0 ? "start" : "end";
+    const Pixel anchor{at.x + side * corner, at.y};
+    texts.push_back(text_at(anchor, text_anchor, width, at.y - corner - font_size * 0.3, font_size));
+    texts.push_back(text_at(anchor, text_anchor, width, at.y + corner + font_size * 0.85, font_size));
+  }
+  // Beside it, resting on its level or hanging from it: where the frame's edge or a line
+  // through the point leaves no room centred on it.
+  for (const double side : {1.0, -1.0}) {
+    const std::string_view text_anchor = side > 0 ? "start" : "end";
+    const Pixel anchor{at.x + side * distance, at.y};
+    texts.push_back(text_at(anchor, text_anchor, width, at.y - 2 - font_size * 0.3, font_size));
+    texts.push_back(text_at(anchor, text_anchor, width, at.y + 2 + font_size * 0.85, font_size));
+  }
+  return texts;
+}
+
+Pixel nearest_point(const Box& box, Pixel from) {
+  return {std::clamp(from.x, box.left, box.right), std::clamp(from.y, box.top, box.bottom)};
+}
+
+std::optional<Segment> leader_to(const Box& box, Pixel from, double mark_radius) {
+  const Pixel to = nearest_point(box, from);
+  const double length = std::hypot(to.x - from.x, to.y - from.y);
+  if (length < leader_distance) return std::nullopt;
+  const double share = mark_radius / length;
+  return Segment{{from.x + share * (to.x - from.x), from.y + share * (to.y - from.y)}, to};
+}
+
+void draw_leader(SvgDocument& svg, const Segment& leader) {
+  svg.line(leader.from, leader.to, R"(class="leader" stroke="#555" stroke-width="0.8")");
 }
 
 void draw_text(SvgDocument& svg, const PlacedText& placed, std::string_view content,

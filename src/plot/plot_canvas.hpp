@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,28 @@ PlacedText outward_text(Pixel at, Pixel white, double distance, std::string_view
 // Text set beside a point: to its right, left, above or below, at a distance.
 std::vector<PlacedText> texts_around(Pixel at, double distance, std::string_view text,
                                      double font_size);
+
+// Text set round a point at a distance: to its right, left, above and below it, on the
+// four diagonals, then to its right and left resting on its level or hanging from it.
+std::vector<PlacedText> texts_beside(Pixel at, double distance, std::string_view text, double font_size);
+
+// The same, beyond the point away from the white point first.
+std::vector<PlacedText> texts_round(Pixel at, Pixel white, double distance, std::string_view text,
+                                    double font_size);
+
+// A label this far or farther from its point is joined to it by a leader line, or it
+// would be read as another point's.
+inline constexpr double leader_distance = 20;
+
+// The point of a box nearest a point outside it.
+Pixel nearest_point(const Box& box, Pixel from);
+
+// The leader a box set round a point needs: from the edge of the point's mark (its
+// radius) to the box, where the box is leader_distance or farther from the point.
+std::optional<Segment> leader_to(const Box& box, Pixel from, double mark_radius);
+
+// A thin grey line, as every leader is drawn.
+void draw_leader(SvgDocument& svg, const Segment& leader);
 
 void draw_text(SvgDocument& svg, const PlacedText& placed, std::string_view content,
                std::string_view attributes);

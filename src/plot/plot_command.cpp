@@ -51,7 +51,7 @@ int run_plot(const PlotRequest& request, const colour::Basis& basis) {
     }
     limits = limit_curves(*solid, request.limits);
   }
-  const std::string picture = plot_picture(full_colour_curves(basis), plotted, basis, limits);
+  const std::string picture = plot_picture(full_colour_curves(basis), plotted, basis, limits, request.size);
 
   const std::string output = output_of(request);
   if (output == "-") {

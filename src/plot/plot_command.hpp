@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "colour/basis.hpp"
+#include "plot/svg_document.hpp"
 
 namespace optcolour::plot {
 
@@ -18,7 +19,12 @@ struct PlotRequest {
   float wavelength = 0;                         // the value the dialogue stores for it
   std::optional<std::string> output;            // a path, or "-" for standard output
   std::vector<double> limits;                   // luminance factors whose MacAdam limits it draws
+  std::optional<ShownSize> size;                // pixels to show it at, or its own 800 × 920
 };
+
+// The sizes --size takes, each side in pixels.
+inline constexpr int smallest_side = 16;
+inline constexpr int largest_side = 16000;
 
 // Draws the chromaticity diagram of the basis, with the calculation of the wavelength,
 // and writes it. Returns the exit status: 0 written, or its reader on standard output

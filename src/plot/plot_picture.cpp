@@ -24,7 +24,10 @@ constexpr int boundary_weight = 3;
 constexpr int line_weight = 1;
 
 std::string hex_colour(const colour::Tristimulus& pigment, const colour::Basis& basis) {
-  const colour::Srgb8 rgb = colour::srgb_colour(pigment, basis.white());
+  // The pigments are percent of the white: the white that srgb_colour scales by 100 is
+  // the basis's with a Y of 1 (the CIE bases give theirs a Y of 100).
+  const colour::ExtendedTristimulus w = basis.white();
+  const colour::Srgb8 rgb = colour::srgb_colour(pigment, {w.X / w.Y, 1, w.Z / w.Y});
   constexpr char digits[] = "0123456789abcdef";
   std::string text = "#";
   for (int component : {rgb.red, rgb.green, rgb.blue}) {
@@ -58,25 +61,55 @@ std::vector<ShownPigment> shown_pigments(const colour::Calculation& calculation)
 }
 
 // From l1 through the white point to l2, or to the purple line where the opposite side
-// has no spectral colour (l2 = -l1).
-std::vector<Chromaticity> hue_equal_line(const LocusGeometry& geometry,
-                                         const colour::HueEqual& hue_equal) {
+// has no spectral colour (l2 = -l1), or from the purple line where a purple's dominant
+// side has none (l1 = -l2): one straight line, the shorter wavelength where the
+// basis has it and the longer straight across, as the calculation finds l2 by that
+// direction. The end pigments' lines, one's l1 the other's l2, are then one line, drawn
+// alike, from the shorter wavelength on, so their dashes fall together.
+struct HueEqualLine {
+  std::vector<Chromaticity> points;
+  Chromaticity l1;
+  Chromaticity l2;
+};
+HueEqualLine hue_equal_line(const LocusGeometry& geometry, const colour::HueEqual& hue_equal) {
+  if (hue_equal.l1 < 0) {
+    const Chromaticity l2 = geometry.locus_point(hue_equal.l2);
+    const Chromaticity l1 = geometry.purple_line_crossing(geometry.opposite(l2));
+    return {{l1, geometry.white(), l2}, l1, l2};
+  }
   const Chromaticity l1 = geometry.locus_point(hue_equal.l1);
-  const Chromaticity l2 = hue_equal.l2 < 0
-                              ? geometry.purple_line_crossing(geometry.opposite(l1))
-                              : geometry.locus_point(hue_equal.l2);
-  return {l1, geometry.white(), l2};
+  if (hue_equal.l2 < 0) {
+    const Chromaticity l2 = geometry.purple_line_crossing(geometry.opposite(l1));
+    return {{l1, geometry.white(), l2}, l1, l2};
+  }
+  if (hue_equal.l1 <= hue_equal.l2) {
+    const Chromaticity l2 = geometry.point_across(l1, hue_equal.l2);
+    return {{l1, geometry.white(), l2}, l1, l2};
+  }
+  const Chromaticity l2 = geometry.locus_point(hue_equal.l2);
+  const Chromaticity across = geometry.point_across(l2, hue_equal.l1);
+  return {{l2, geometry.white(), across}, across, l2};
 }
 
-// From l through the white point to lc; for the end pigments from the input wavelength
-// to the purple line, which its opposite lies on.
-std::vector<Chromaticity> wavelength_line(const LocusGeometry& geometry,
-                                          const colour::Calculation& calculation) {
-  const Chromaticity l = geometry.locus_point(calculation.l);
-  const Chromaticity other = calculation.branch == colour::Branch::pair
-                                 ? geometry.locus_point(calculation.lc)
-                                 : geometry.purple_line_crossing(geometry.opposite(l));
-  return {l, geometry.white(), other};
+// Where the calculation's wavelengths lie: the typed one where the basis has its
+// spectral colour, its compensative one straight across the white point from it (found
+// as the calculation finds it, by that direction); for the end pigments the purple
+// line, which the input's opposite lies on.
+struct WavelengthEnds {
+  Chromaticity l;
+  Chromaticity lc;
+};
+WavelengthEnds wavelength_ends(const LocusGeometry& geometry, const colour::Calculation& calculation) {
+  if (calculation.branch != colour::Branch::pair) {
+    const Chromaticity input = geometry.locus_point(calculation.input);
+    return {input, geometry.purple_line_crossing(geometry.opposite(input))};
+  }
+  if (calculation.input == calculation.l) {
+    const Chromaticity l = geometry.locus_point(calculation.l);
+    return {l, geometry.point_across(l, calculation.lc)};
+  }
+  const Chromaticity lc = geometry.locus_point(calculation.lc);
+  return {geometry.point_across(lc, calculation.l), lc};
 }
 
 std::vector<std::string> pigment_lines(const ShownPigment& shown) {
@@ -85,6 +118,7 @@ std::vector<std::string> pigment_lines(const ShownPigment& shown) {
       std::string(shown.name),
       "x = " + shown_number(pigment.chromaticity.x) + ", y = " +
           shown_number(pigment.chromaticity.y),
+      "Y = " + shown_number(pigment.tristimulus.Y),
       pigment.colour_moment ? "M = " + shown_number(*pigment.colour_moment)
                             : std::string("M overflows its rounding")};
   if (shown.hue_equal_shown) {
@@ -94,11 +128,13 @@ std::vector<std::string> pigment_lines(const ShownPigment& shown) {
   return lines;
 }
 
-// A pigment's dot and its block of lines beside it, where the block hides the least.
+// A pigment's dot and its block of lines beside it, where the block hides the least;
+// the farther ones, which a neighbouring dot may claim, joined to it by a leader.
 void draw_pigment(SvgDocument& svg, LabelPlacement& placement, const ShownPigment& shown,
                   const colour::Basis& basis) {
   constexpr double font_size = 13;
   constexpr double line_height = 16;
+  constexpr double dot_radius = 8;
   const Pixel dot = to_pixel({shown.pigment.chromaticity.x, shown.pigment.chromaticity.y});
   const std::vector<std::string> lines = pigment_lines(shown);
   double width = 0;
@@ -106,24 +142,34 @@ void draw_pigment(SvgDocument& svg, LabelPlacement& placement, const ShownPigmen
   width += 8;
   const double height = static_cast<double>(lines.size()) * line_height + 6;
   std::vector<Box> candidates;
-  for (double gap : {14.0, 40.0}) {
-    const double right = dot.x + gap;
-    const double left = dot.x - gap - width;
-    const double centred = dot.x - width / 2;
-    const double above = dot.y - gap - height;
-    const double below = dot.y + gap;
-    const double level = dot.y - height / 2;
-    for (const auto& [x, y] : {std::pair{right, level}, {left, level}, {right, above},
-                               {right, below}, {left, above}, {left, below}, {centred, above},
-                               {centred, below}}) {
+  std::vector<std::optional<Segment>> leaders;
+  // Beside the dot, then above or below it, the box slid along its side so that one
+  // of the places keeps clear of the lines near the dot.
+  for (double gap : {14.0, 40.0, 70.0, 110.0, 160.0}) {
+    std::vector<std::pair<double, double>> corners;
+    for (const double share : {0.5, 0.2, 0.8}) {
+      const double top = dot.y - share * height;
+      corners.insert(corners.end(), {{dot.x + gap, top}, {dot.x - gap - width, top}});
+    }
+    for (const double share : {0.5, 0.25, 0.75, 0.0, 1.0}) {
+      const double left = dot.x - share * width;
+      corners.insert(corners.end(), {{left, dot.y - gap - height}, {left, dot.y + gap}});
+    }
+    for (const auto& [x, y] : corners) {
       candidates.push_back({x, y, x + width, y + height});
+      leaders.push_back(leader_to(candidates.back(), dot, dot_radius));
     }
   }
-  const Box box = candidates[placement.place(candidates)];
+  const std::size_t chosen = placement.place(candidates, leaders, dot);
+  const Box& box = candidates[chosen];
 
   svg.open_group("id=\"pigment-" + std::string(shown.id) + "\"");
-  svg.circle(dot, 8, "fill=\"" + hex_colour(shown.pigment.tristimulus, basis) +
-                         R"(" stroke="#000" stroke-width="1.2")");
+  if (const std::optional<Segment>& leader = leaders[chosen]) {
+    draw_leader(svg, *leader);
+    placement.avoid_line({leader->from, leader->to}, line_weight);
+  }
+  svg.circle(dot, dot_radius, "fill=\"" + hex_colour(shown.pigment.tristimulus, basis) +
+                                  R"(" stroke="#000" stroke-width="1.2")");
   svg.rect(box, R"(fill="#fff" fill-opacity="0.88" stroke="#555" stroke-width="0.6" rx="3")");
   for (std::size_t i = 0; i < lines.size(); ++i) {
     svg.text({box.left + 4, box.top + 3 + font_size + static_cast<double>(i) * line_height},
@@ -140,44 +186,79 @@ struct MarkedPoint {
   std::optional<double> wavelength;
 };
 
-// The first of the candidates that hides the least, in bold.
-void draw_label(SvgDocument& svg, LabelPlacement& placement,
-                const std::vector<PlacedText>& candidates, std::string_view text) {
+// The first of the candidates that hides the least, in bold, joined by a leader to the
+// point (a mark of the radius) where it is set far from it.
+void draw_label(SvgDocument& svg, LabelPlacement& placement, const std::vector<PlacedText>& candidates,
+                std::string_view text, Pixel point, double mark_radius) {
   std::vector<Box> boxes;
-  for (const PlacedText& candidate : candidates) boxes.push_back(candidate.box);
-  draw_text(svg, candidates[placement.place(boxes)], text, R"(font-weight="bold")");
+  std::vector<std::optional<Segment>> leaders;
+  for (const PlacedText& candidate : candidates) {
+    boxes.push_back(candidate.box);
+    leaders.push_back(leader_to(candidate.box, point, mark_radius));
+  }
+  const std::size_t chosen = placement.place(boxes, leaders, point);
+  if (leaders[chosen]) {
+    draw_leader(svg, *leaders[chosen]);
+    placement.avoid_line({leaders[chosen]->from, leaders[chosen]->to}, line_weight);
+  }
+  draw_text(svg, candidates[chosen], text, R"(font-weight="bold")");
 }
 
 constexpr double point_label_font = 13;
+// The labels of points are bold, whose glyphs run about a tenth wider than the measure
+// of plain text allows: their boxes are measured as if a tenth larger.
+constexpr double point_label_measure = point_label_font * 1.1;
+constexpr double mark_radius = 3.5;
 
-// The label of a marked point: beyond it, away from the white point, if there is room.
+// The label of a marked point: beyond it, away from the white point, if there is room;
+// else round it, nearest first.
 void draw_point_label(SvgDocument& svg, LabelPlacement& placement, const MarkedPoint& point,
                       Pixel white) {
   std::vector<PlacedText> candidates;
-  for (double distance : {9.0, 24.0, 40.0}) {
-    candidates.push_back(outward_text(point.at, white, distance, point.text, point_label_font));
+  for (double distance : {9.0, 16.0, 24.0, 40.0, 60.0, 90.0}) {
+    for (const PlacedText& round : texts_round(point.at, white, distance, point.text, point_label_measure)) {
+      candidates.push_back(round);
+    }
   }
-  for (const PlacedText& beside : texts_around(point.at, 9, point.text, point_label_font)) {
-    candidates.push_back(beside);
+  draw_label(svg, placement, candidates, point.text, point.at, mark_radius);
+}
+
+// The white point's name beside its ring.
+void draw_white_label(SvgDocument& svg, LabelPlacement& placement, Pixel white, std::string_view label) {
+  std::vector<PlacedText> candidates;
+  for (double distance : {9.0, 16.0, 24.0, 40.0}) {
+    for (const PlacedText& beside : texts_beside(white, distance, label, point_label_measure)) {
+      candidates.push_back(beside);
+    }
   }
-  draw_label(svg, placement, candidates, point.text);
+  draw_label(svg, placement, candidates, label, white, 4.5);
+}
+
+// A band is drawn 9 px wide: labels keep clear of its edges, not only of its middle.
+void draw_band(SvgDocument& svg, LabelPlacement& placement, const std::vector<Chromaticity>& band,
+               std::string_view id, const std::string& colour) {
+  std::vector<Pixel> drawn = to_pixels(band);
+  svg.polyline(drawn, "id=\"" + std::string(id) + "\" " + band_style(colour));
+  placement.avoid_line(std::move(drawn), boundary_weight, 4.5);
 }
 
 // The band of the locus each pigment reflects, in its colour; under the locus line. The
 // end pigments' bands run to the ends of the locus.
-void draw_bands(SvgDocument& svg, const LocusGeometry& geometry,
+void draw_bands(SvgDocument& svg, LabelPlacement& placement, const LocusGeometry& geometry,
                 const colour::Calculation& calculation, const colour::Basis& basis) {
   const std::string first = hex_colour(calculation.first.tristimulus, basis);
   if (calculation.branch == colour::Branch::pair) {
-    svg.polyline(to_pixels(geometry.locus_between(calculation.l, calculation.lc)),
-                 R"(id="band-middle" )" + band_style(first));
+    std::vector<Chromaticity> band = geometry.locus_between(calculation.l, calculation.lc);
+    const WavelengthEnds ends = wavelength_ends(geometry, calculation);
+    band.front() = ends.l;
+    band.back() = ends.lc;
+    draw_band(svg, placement, band, "band-middle", first);
     return;
   }
-  svg.polyline(to_pixels(geometry.locus_between(geometry.shortest_wavelength(), calculation.input)),
-               R"(id="band-short-end" )" + band_style(first));
-  svg.polyline(to_pixels(geometry.locus_between(calculation.input, geometry.longest_wavelength())),
-               R"(id="band-long-end" )" +
-                   band_style(hex_colour(calculation.second.tristimulus, basis)));
+  draw_band(svg, placement, geometry.locus_between(geometry.shortest_wavelength(), calculation.input),
+            "band-short-end", first);
+  draw_band(svg, placement, geometry.locus_between(calculation.input, geometry.longest_wavelength()),
+            "band-long-end", hex_colour(calculation.second.tristimulus, basis));
 }
 
 // The calculation's lines through the white point, to be kept clear of labels; returns
@@ -188,10 +269,12 @@ std::vector<MarkedPoint> draw_calculation_lines(SvgDocument& svg, LabelPlacement
                                                 const std::vector<ShownPigment>& pigments) {
   std::vector<MarkedPoint> marked;
   const bool pair = calculation.branch == colour::Branch::pair;
-  const std::vector<Pixel> joined = to_pixels(wavelength_line(geometry, calculation));
+  const WavelengthEnds ends = wavelength_ends(geometry, calculation);
+  const std::vector<Pixel> joined = to_pixels({ends.l, geometry.white(), ends.lc});
   svg.polyline(joined, std::string(pair ? R"(id="pair-line" )" : R"(id="input-line" )") +
                            std::string(wavelength_line_style));
-  placement.avoid_line(joined, line_weight);
+  // The picture is about this line: nothing may hide it.
+  placement.forbid_line(joined);
   if (pair) {
     marked.push_back({joined.front(), "l = " + shown_number(calculation.l), calculation.l});
     marked.push_back({joined.back(), "lc = " + shown_number(calculation.lc), calculation.lc});
@@ -202,13 +285,13 @@ std::vector<MarkedPoint> draw_calculation_lines(SvgDocument& svg, LabelPlacement
   // marked once.
   for (const ShownPigment& shown : pigments) {
     if (!shown.hue_equal_shown) continue;
-    const std::vector<Pixel> hue_line =
-        to_pixels(hue_equal_line(geometry, shown.pigment.hue_equal));
+    const HueEqualLine line = hue_equal_line(geometry, shown.pigment.hue_equal);
+    const std::vector<Pixel> hue_line = to_pixels(line.points);
     svg.polyline(hue_line,
                  "id=\"hue-equal-" + std::string(shown.id) + "\" " + std::string(hue_equal_style));
     placement.avoid_line(hue_line, line_weight);
-    for (const auto& [at, value] : {std::pair{hue_line.front(), shown.pigment.hue_equal.l1},
-                                    {hue_line.back(), shown.pigment.hue_equal.l2}}) {
+    for (const auto& [at, value] : {std::pair{to_pixel(line.l1), shown.pigment.hue_equal.l1},
+                                    {to_pixel(line.l2), shown.pigment.hue_equal.l2}}) {
       const std::string text = shown_number(value);
       const bool known = std::any_of(marked.begin(), marked.end(),
                                      [&](const MarkedPoint& point) { return point.text == text; });
@@ -224,7 +307,7 @@ std::vector<LegendEntry> legend_entries(const std::optional<PlottedCalculation>&
       {std::string(locus_style),
        "spectral locus, nm (" + std::string(basis.facts().locus_source) + ")"},
       {std::string(purple_line_style), "purple line"},
-      {std::string(full_colour_style), "full colours: middle, middle-gap pigments"},
+      {std::string(full_colour_style), "full colours: middle, middle-gap, end pigments"},
       {"", std::string(basis.facts().white_legend)}};
   if (limits) entries.push_back({std::string(limit_style), "MacAdam limits at luminance factor Y"});
   if (!plotted) return entries;
@@ -295,10 +378,12 @@ void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plo
 
 std::string plot_picture(const FullColourCurves& curves,
                          const std::optional<PlottedCalculation>& plotted,
-                         const colour::Basis& basis, const std::vector<LimitCurve>& limits) {
+                         const colour::Basis& basis, const std::vector<LimitCurve>& limits,
+                         std::optional<ShownSize> shown_size) {
   SvgDocument svg(canvas_width, canvas_height,
                   plotted ? "Optimal colours of " + plotted->typed_input + " nm"
-                          : std::string("Optimal colours"));
+                          : std::string("Optimal colours"),
+                  shown_size);
   svg.open_group(std::string(font_family) + R"( font-size="13")");
   svg.rect({0, 0, canvas_width, canvas_height}, R"(fill="#fff")");
   draw_caption(svg, plotted, basis, limits);
@@ -315,10 +400,17 @@ std::string plot_picture(const FullColourCurves& curves,
   placement.avoid_line(middle_gap, line_weight);
   svg.polyline(middle, R"(id="full-colours-middle" )" + std::string(full_colour_style));
   svg.polyline(middle_gap, R"(id="full-colours-middle-gap" )" + std::string(full_colour_style));
+  for (const auto& [arc, id] : {std::pair{&curves.short_end, "full-colours-short-end"},
+                                {&curves.long_end, "full-colours-long-end"}}) {
+    if (arc->empty()) continue;
+    const std::vector<Pixel> drawn = to_pixels(*arc);
+    placement.avoid_line(drawn, line_weight);
+    svg.polyline(drawn, "id=\"" + std::string(id) + "\" " + std::string(full_colour_style));
+  }
 
   const std::vector<ShownPigment> pigments =
       plotted ? shown_pigments(plotted->calculation) : std::vector<ShownPigment>{};
-  if (plotted) draw_bands(svg, geometry, plotted->calculation, basis);
+  if (plotted) draw_bands(svg, placement, geometry, plotted->calculation, basis);
   svg.polyline(locus, R"(id="spectral-locus" )" + std::string(locus_style));
   svg.line(locus.front(), locus.back(), R"(id="purple-line" )" + std::string(purple_line_style));
   const std::vector<MarkedPoint> marked =
@@ -331,7 +423,7 @@ std::string plot_picture(const FullColourCurves& curves,
   placement.occupy(around(white, 6));
   svg.open_group(R"(id="marked-points")");
   for (const MarkedPoint& point : marked) {
-    svg.circle(point.at, 3.5, R"(fill="#000")");
+    svg.circle(point.at, mark_radius, R"(fill="#000")");
     placement.occupy(around(point.at, 4));
   }
   svg.close_group();
@@ -344,7 +436,7 @@ std::string plot_picture(const FullColourCurves& curves,
   svg.open_group(R"(id="point-labels")");
   for (const MarkedPoint& point : marked) draw_point_label(svg, placement, point, white);
   const std::string white_label(basis.facts().white_label);
-  draw_label(svg, placement, texts_around(white, 9, white_label, point_label_font), white_label);
+  draw_white_label(svg, placement, white, white_label);
   svg.close_group();
   std::vector<double> marked_wavelengths;
   for (const MarkedPoint& point : marked) {

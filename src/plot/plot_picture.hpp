@@ -5,6 +5,7 @@
 
 #include "plot/full_colour_curve.hpp"
 #include "plot/limit_curves.hpp"
+#include "plot/svg_document.hpp"
 #include "colour/basis.hpp"
 #include "colour/calculation.hpp"
 
@@ -24,8 +25,11 @@ struct PlottedCalculation {
 // wavelengths with their line through the white point, and a caption with the input,
 // the branch and the basis. Every number shown is the calculation's, in the dialogue's digits.
 // MacAdam limits, where given, are drawn over the full colours, each labelled with its Y.
+// The drawing is 800 × 920 units in its viewBox, shown at as many pixels or at the size
+// asked for.
 std::string plot_picture(const FullColourCurves& curves,
                          const std::optional<PlottedCalculation>& plotted,
-                         const colour::Basis& basis, const std::vector<LimitCurve>& limits = {});
+                         const colour::Basis& basis, const std::vector<LimitCurve>& limits = {},
+                         std::optional<ShownSize> shown_size = std::nullopt);
 
 }  // namespace optcolour::plot

@@ -5,12 +5,15 @@
 
 namespace optcolour::plot {
 
-SvgDocument::SvgDocument(double width, double height, std::string_view title) {
+SvgDocument::SvgDocument(double width, double height, std::string_view title,
+                         std::optional<ShownSize> shown) {
   const std::string w = svg_number(width);
   const std::string h = svg_number(height);
+  const std::string shown_w = shown ? std::to_string(shown->width) : w;
+  const std::string shown_h = shown ? std::to_string(shown->height) : h;
   text_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-          "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + w +
-          "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n" +
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + shown_w +
+          "\" height=\"" + shown_h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n" +
           "<title>" + xml_escaped(title) + "</title>\n";
 }
 

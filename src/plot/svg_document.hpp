@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,9 +13,18 @@ namespace optcolour::plot {
 // (`stroke="#000" fill="none"`); coordinates and text are formatted and escaped here.
 //   SvgDocument svg(800, 600); svg.text({10, 20}, "a < b", R"(font-size="12")");
 //   -> ... <text x="10" y="20" font-size="12">a &lt; b</text> ... </svg>
+// The size a picture is shown at, in pixels: its drawing is scaled to fit, its aspect
+// kept, centred in the rest.
+struct ShownSize {
+  int width;
+  int height;
+};
+
 class SvgDocument {
  public:
-  SvgDocument(double width, double height, std::string_view title);
+  // A drawing of width × height units, shown at that many pixels or at the size given.
+  SvgDocument(double width, double height, std::string_view title,
+              std::optional<ShownSize> shown = std::nullopt);
 
   void open_group(std::string_view attributes);
   void close_group();

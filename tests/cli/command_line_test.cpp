@@ -130,6 +130,31 @@ TEST(CommandLine, PlotWavelengthAndOutput) {
   }
 }
 
+// --size WIDTHxHEIGHT: whole pixels, each side from 16 to 16000; without it the
+// picture keeps its own size. Anything else is refused with the mode's one line.
+TEST(CommandLine, PlotSize) {
+  EXPECT_EQ(request_of({"plot", "600"}).plot.size, std::nullopt);
+  const auto size = request_of({"plot", "600", "--size", "1600x1840"}).plot.size;
+  ASSERT_TRUE(size.has_value());
+  EXPECT_EQ(size->width, 1600);
+  EXPECT_EQ(size->height, 1840);
+  const auto smallest = request_of({"plot", "--size=16x16000"}).plot.size;
+  ASSERT_TRUE(smallest.has_value());
+  EXPECT_EQ(smallest->width, 16);
+  EXPECT_EQ(smallest->height, 16000);
+
+  for (const char* bad : {"800", "800x", "x920", "800x920x3", "800X920", "800 x 920", "+800x920", "-800x920",
+                          "0x920", "15x920", "800x16001", "99999999999x920", "800.5x920", "", "0x10x"}) {
+    EXPECT_EQ(refusal_of({"plot", "600", "--size", bad}),
+              std::string("optcolour plot: --size needs WIDTHxHEIGHT in pixels, each from 16 to 16000, e.g. "
+                          "1600x1840, not '") +
+                  bad + "' (see optcolour plot --help)\n")
+        << bad;
+  }
+  EXPECT_EQ(refusal_of({"table", "--size", "800x920"}),
+            "optcolour table: unknown option '--size' (see optcolour table --help)\n");
+}
+
 // The limits integrate a spectrum: both modes and plot --limits take the CIE basis,
 // whatever else is given; luminance factors as decimal numbers in any form.
 TEST(CommandLine, LimitsInsideAndPlotLimits) {

@@ -61,6 +61,7 @@ expect "--cie
 --illuminant
 --limits
 --observer
+--size
 -h
 -o" optcolour plot -
 expect "--cie
@@ -78,6 +79,9 @@ json" optcolour limits 50 --format ''
 expect "" optcolour limits ''
 expect "360" optcolour limits 50 --points ''
 expect "10,30,50,70,90" optcolour plot --limits =
+expect "800x920
+1600x1840" optcolour plot --size ''
+
 expect "--format" optcolour table 380 --cie --fo
 expect "" optcolour plot ''
 expect "" optcolour table -- -

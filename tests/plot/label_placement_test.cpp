@@ -43,5 +43,42 @@ TEST(LabelPlacement, WithoutFreeRoomTheLeastOverlapWins) {
   EXPECT_EQ(placement.place(candidates), 2u);
 }
 
+// With the label's point given, a light line near it is covered rather than a free
+// place far out sought, a heavy line not.
+TEST(LabelPlacement, WeighsTheDistanceFromItsPointAgainstTheLinesCovered) {
+  const std::vector<Box> candidates{
+      {75, 0, 85, 10},   // over the light line at x = 80, 5 px from the point
+      {88, 40, 98, 50},  // free, 50 px from the point
+  };
+  LabelPlacement light = fixture();
+  EXPECT_EQ(light.place(candidates, {}, Pixel{80, -5}), 0u);
+  LabelPlacement unowned = fixture();
+  EXPECT_EQ(unowned.place(candidates), 1u);
+  const std::vector<Box> heavy_candidates{
+      {15, 0, 25, 10},   // over the heavy line at x = 20, 5 px from the point
+      {88, 40, 98, 50},  // free, 80 px from it
+  };
+  LabelPlacement heavy = fixture();
+  EXPECT_EQ(heavy.place(heavy_candidates, {}, Pixel{20, -5}), 1u);
+}
+
+// A forbidden line is never covered while a candidate elsewhere is free, and a leader
+// may not cross it nor run through another label; it may start in the box kept round
+// its own point.
+TEST(LabelPlacement, KeepsLabelsAndLeadersOffAForbiddenLine) {
+  LabelPlacement placement = fixture();
+  placement.forbid_line({{0, 30}, {100, 30}});
+  const std::vector<Box> candidates{
+      {70, 25, 90, 35},  // over the forbidden line, on no other
+      {10, 85, 30, 95},  // over the heavy line, below the forbidden one
+  };
+  EXPECT_EQ(placement.place(candidates), 1u);
+  EXPECT_FALSE(placement.is_free({70, 25, 90, 35}));
+  EXPECT_FALSE(placement.is_clear({{50, 20}, {50, 40}}));   // across the forbidden line
+  EXPECT_FALSE(placement.is_clear({{30, 50}, {70, 50}}));   // through the label at the centre
+  EXPECT_TRUE(placement.is_clear({{45, 45}, {45, 35}}));    // out of the box round its point
+  EXPECT_TRUE(placement.is_clear({{70, 40}, {90, 40}}));
+}
+
 }  // namespace
 }  // namespace optcolour::plot

@@ -74,11 +74,30 @@ TEST(PlotRun, CieDrawsOnTheCieFunctions) {
   EXPECT_NE(below.errors.find("at least 360 nm"), std::string::npos) << below.errors;
 }
 
+// The picture scales: its drawing keeps its 800 × 920 viewBox, shown at that size or at
+// the pixels --size asks for.
+TEST(PlotRun, SizeSetsThePixelsTheDrawingScalesTo) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* root;
+  } cases[] = {
+      {{"plot", "600", "-o", "-"}, R"(width="800" height="920" viewBox="0 0 800 920")"},
+      {{"plot", "600", "-o", "-", "--size", "1600x1840"}, R"(width="1600" height="1840" viewBox="0 0 800 920")"},
+      {{"plot", "--cie", "--size=400x300", "-o", "-"}, R"(width="400" height="300" viewBox="0 0 800 920")"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = run_command(c.arguments);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_NE(run.output.find(c.root), std::string::npos) << run.output.substr(0, 200);
+  }
+}
+
 // Bad arguments: one line on standard error, exit status 2, no file.
 TEST(PlotRun, BadArgumentsWriteNothing) {
   const std::vector<std::vector<std::string>> cases = {
       {"plot", "abc"}, {"plot", "300"}, {"plot", "-5"}, {"plot", "600", "700"},
       {"plot", "-o"},  {"plot", "-x"},  {"plot", "600", "-o", "a.svg", "-o", "b.svg"},
+      {"plot", "600", "--size", "0x0"}, {"plot", "600", "--size", "800"},
   };
   for (const auto& arguments : cases) {
     const CommandRun run = run_command(arguments);
