@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "colour/limit_locus.hpp"
+
 namespace optcolour::colour {
 
 InsideJudgement judge(LimitFinder& limits, const ColourXyY& colour) {
