@@ -78,9 +78,8 @@ colour::ExtendedTristimulus ObserverLocus::sample(std::size_t i) const {
 
 colour::ExtendedTristimulus ObserverLocus::spectral_colour(extended wavelength) const {
   const extended offset = std::min<extended>(wavelength, own_colour_last_nm_) - first_nm_;
-  const extended whole_nm = std::floor(offset);
-  const extended u = offset - whole_nm;
-  const auto i = static_cast<std::size_t>(whole_nm);
+  const std::size_t i = whole_part(offset);
+  const extended u = offset - static_cast<extended>(i);
   const colour::ExtendedTristimulus a = sample(i);
   if (u == 0) return a;
   const colour::ExtendedTristimulus b = sample(i + 1);

@@ -26,9 +26,8 @@ colour::ExtendedTristimulus WeightedIntegrals::up_to(extended wavelength) const 
   if (!(wavelength > observer_first_nm)) return {0, 0, 0};
   if (wavelength >= observer_last_nm) return whole();
   const extended offset = wavelength - observer_first_nm;
-  const extended whole_nm = std::floor(offset);
-  const extended u = offset - whole_nm;
-  const auto i = static_cast<std::size_t>(whole_nm);
+  const std::size_t i = whole_part(offset);
+  const extended u = offset - static_cast<extended>(i);
   const colour::ExtendedTristimulus& a = weighted_[i];
   const colour::ExtendedTristimulus& b = weighted_[i + 1];
   // The area under the straight piece from sample i up to the fraction u of the step.

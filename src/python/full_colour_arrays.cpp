@@ -17,19 +17,23 @@ namespace {
 constexpr float no_single = std::numeric_limits<float>::quiet_NaN();
 constexpr double no_double = std::numeric_limits<double>::quiet_NaN();
 
-// The widest word of a pigment's column: "middle_gap".
-constexpr std::size_t pigment_word_width = 10;
+// The words of the table's pigment and branch columns, numbered from 1: the empty word 0
+// is a NaN row's.
+enum PigmentWord : std::size_t { middle = 1, middle_gap, short_end, long_end };
+const std::vector<std::string_view> pigment_words = {"", "middle", "middle_gap", "short_end", "long_end"};
+enum BranchWord : std::size_t { pair_branch = 1, end_branch };
+const std::vector<std::string_view> branch_words = {"", "pair", "end"};
 
 // The columns of one pigment, pigment1 or pigment2.
 class PigmentColumns {
  public:
   explicit PigmentColumns(const Shape& shape)
-      : kind_(shape, pigment_word_width),
+      : kind_(shape, pigment_words),
         X_(shape), Y_(shape), Z_(shape), x_(shape), y_(shape), M_(shape), l1_(shape), l2_(shape),
         cells_{X_.mutable_data(), Y_.mutable_data(), Z_.mutable_data(), x_.mutable_data(),
                y_.mutable_data(), M_.mutable_data(), l1_.mutable_data(), l2_.mutable_data()} {}
 
-  void set(std::size_t i, std::string_view kind, const colour::Pigment& pigment) {
+  void set(std::size_t i, PigmentWord kind, const colour::Pigment& pigment) {
     kind_.set(i, kind);
     cells_.X[i] = pigment.tristimulus.X;
     cells_.Y[i] = pigment.tristimulus.Y;
@@ -84,7 +88,7 @@ py::dict full_colours(const Numbers& wavelengths, const py::object& observer, co
   const double* typed = wavelengths.data();
 
   py::array_t<float> input(shape), l(shape), lc(shape);
-  WordColumn branch(shape, 4);
+  WordColumn branch(shape, branch_words);
   PigmentColumns first(shape), second(shape);
   float* input_cells = input.mutable_data();
   float* l_cells = l.mutable_data();
@@ -110,11 +114,11 @@ py::dict full_colours(const Numbers& wavelengths, const py::object& observer, co
       }
       const bool pair = calculation->branch == colour::Branch::pair;
       input_cells[i] = calculation->input;
-      branch.set(i, pair ? "pair" : "end");
+      branch.set(i, pair ? pair_branch : end_branch);
       l_cells[i] = pair ? calculation->l : no_single;
       lc_cells[i] = pair ? calculation->lc : no_single;
-      first.set(i, pair ? "middle" : "short_end", calculation->first);
-      second.set(i, pair ? "middle_gap" : "long_end", calculation->second);
+      first.set(i, pair ? middle : short_end, calculation->first);
+      second.set(i, pair ? middle_gap : long_end, calculation->second);
     }
   }
   if (refused) throw py::value_error(refusal(typed[*refused], *basis));

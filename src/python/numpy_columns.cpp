@@ -1,9 +1,9 @@
 #include "python/numpy_columns.hpp"
 
-#include <cstring>
 #include <functional>
 #include <numeric>
 #include <string>
+#include <utility>
 
 namespace optcolour::python {
 namespace py = pybind11;
@@ -15,16 +15,21 @@ std::size_t element_count(const Shape& shape) {
                          [](std::size_t count, py::ssize_t length) { return count * static_cast<std::size_t>(length); });
 }
 
-WordColumn::WordColumn(const Shape& shape, std::size_t width)
-    : array_(py::dtype("<U" + std::to_string(width)), shape),
-      data_(static_cast<char32_t*>(array_.mutable_data())),
-      width_(width) {
-  std::memset(data_, 0, element_count(shape) * width * sizeof(char32_t));
-}
+WordColumn::WordColumn(const Shape& shape, std::vector<std::string_view> words)
+    : shape_(shape), words_(std::move(words)), chosen_(element_count(shape), 0) {}
 
-void WordColumn::set(std::size_t element, std::string_view word) {
-  char32_t* cell = data_ + element * width_;
-  for (std::size_t i = 0; i < word.size() && i < width_; ++i) cell[i] = static_cast<unsigned char>(word[i]);
+py::array WordColumn::array() const {
+  std::vector<py::str> strings;
+  for (const std::string_view word : words_) strings.emplace_back(word.data(), word.size());
+  py::array column(py::dtype("O"), shape_);
+  auto** cells = static_cast<PyObject**>(column.mutable_data());
+  for (std::size_t i = 0; i < chosen_.size(); ++i) {
+    PyObject* word = strings[chosen_[i]].ptr();
+    Py_INCREF(word);
+    Py_XDECREF(cells[i]);  // numpy starts an object array with None, or with nothing
+    cells[i] = word;
+  }
+  return column;
 }
 
 py::object same_text_column(std::string_view utf8, const Shape& shape) {

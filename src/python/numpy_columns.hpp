@@ -26,21 +26,25 @@ pybind11::array_t<Number> number_column(const Shape& shape) {
   return pybind11::array_t<Number>(shape);
 }
 
-// A new column of ASCII words, numpy's unicode strings of at most `width` characters
-// (dtype '<U<width>'), every element empty until set.
+// A column of words from a few, as a numpy array of Python strings (dtype object) that
+// share one str per word: eight bytes a row, where numpy's own unicode strings take four
+// a character and, for a million rows, memory the allocator maps afresh at every call.
+// The words are chosen without the GIL, as their indices; the array is made with it.
 class WordColumn {
  public:
-  WordColumn(const Shape& shape, std::size_t width);
+  // Every element is words[0] until set.
+  WordColumn(const Shape& shape, std::vector<std::string_view> words);
 
   // Called without the GIL: writes only the column's own memory.
-  void set(std::size_t element, std::string_view word);
+  void set(std::size_t element, std::size_t word) { chosen_[element] = static_cast<unsigned char>(word); }
 
-  const pybind11::array& array() const { return array_; }
+  // Called with the GIL.
+  pybind11::array array() const;
 
  private:
-  pybind11::array array_;
-  char32_t* data_;
-  std::size_t width_;
+  Shape shape_;
+  std::vector<std::string_view> words_;
+  std::vector<unsigned char> chosen_;
 };
 
 // A column of the shape whose every element is the text, as numpy's unicode string: a

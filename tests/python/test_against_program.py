@@ -24,7 +24,7 @@ def assert_same_table(rows, columns, skip=()):
             if name in skip:
                 continue
             value = columns[name][i]
-            if columns[name].dtype.kind == "U":
+            if columns[name].dtype.kind in "UO":
                 assert value == cell, f"row {i} {name}"
             else:
                 assert_same_number(value, cell, f"row {i} {name}")
@@ -39,7 +39,7 @@ def test_full_colours_are_the_tables_rows(arguments, basis):
     assert list(columns) == header("table", "600", *arguments)
     for name, column in columns.items():
         expected = np.float32 if name in SINGLE_COLUMNS else np.float64
-        if column.dtype.kind != "U":
+        if column.dtype.kind not in "UO":
             assert column.dtype == expected, name
     assert_same_table(rows, columns)
 

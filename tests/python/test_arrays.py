@@ -17,6 +17,9 @@ def test_a_scalar_gives_scalars_and_an_array_its_shape():
     assert all(column.shape == (2, 3) for column in grid.values())
     assert grid["branch"].tolist() == [["pair", "end", "pair"], ["pair", "pair", "pair"]]
     assert grid["pigment1"][0, 1] == "short_end" and grid["pigment2"][0, 1] == "long_end"
+    # The words are Python strings, one shared object per word.
+    assert all(grid[name].dtype == object for name in ("branch", "pigment1", "pigment2"))
+    assert grid["branch"][0, 0] is grid["branch"][1, 2]
     # The end-pigment branch has no pair: NaN where the table's cells are empty.
     assert np.isnan(grid["l_nm"][0, 1]) and np.isnan(grid["lc_nm"][0, 1])
     assert grid["pigment1_X"][1, 1] == one["pigment1_X"]
