@@ -47,19 +47,25 @@ ObjectColourSolid::ObjectColourSolid(std::span<const ExtendedTristimulus> weight
   }
   for (std::size_t first = 0; first < samples_.size(); first += block_size) {
     const std::size_t end = std::min(first + block_size, samples_.size());
-    ExtendedTristimulus sum{0, 0, 0};
-    for (std::size_t j = first; j < end; ++j) sum = sum + samples_[j];
-    const extended share = extended{1} / static_cast<extended>(end - first);
-    const ExtendedTristimulus centre{stored_double(share * sum.X), stored_double(share * sum.Y),
-                                     stored_double(share * sum.Z)};
+    // The line through the run's ends, its centre and half-length in double precision.
+    const auto in_double = [](const ExtendedTristimulus& v) {
+      return ExtendedTristimulus{stored_double(v.X), stored_double(v.Y), stored_double(v.Z)};
+    };
+    const ExtendedTristimulus centre = in_double(extended{0.5} * (samples_[first] + samples_[end - 1]));
+    const ExtendedTristimulus along = in_double(extended{0.5} * (samples_[end - 1] - samples_[first]));
+    const extended along_squared = dot(along, along);
     extended radius = 0;
     for (std::size_t j = first; j < end; ++j) {
       const ExtendedTristimulus away = samples_[j] - centre;
-      radius = std::max(radius, std::sqrt(dot(away, away)));
+      const extended t = along_squared > 0 ? std::clamp(dot(away, along) / along_squared, extended{-1}, extended{1}) : 0;
+      const ExtendedTristimulus off = away - t * along;
+      radius = std::max(radius, std::sqrt(dot(off, off)));
     }
     // Widened so that its rounding to double and the product with |n| stay above.
     blocks_.push_back({stored_double(centre.X), stored_double(centre.Y), stored_double(centre.Z),
-                       stored_double(std::sqrt(dot(centre, centre))), stored_double(radius * (1 + 1e-9L))});
+                       stored_double(along.X), stored_double(along.Y), stored_double(along.Z),
+                       stored_double(std::sqrt(dot(centre, centre)) + std::sqrt(along_squared)),
+                       stored_double(radius * (1 + 1e-9L))});
   }
 }
 
@@ -156,7 +162,8 @@ ObjectColourSolid::Screen ObjectColourSolid::screen_of(const ExtendedTristimulus
 
 int ObjectColourSolid::block_sign(const Block& block, const Screen& screen) {
   const double value = screen.x * block.x + screen.y * block.y + screen.z * block.z;
-  const double slack = screen.margin * block.size + screen.length * block.radius;
+  const double along = screen.x * block.along_x + screen.y * block.along_y + screen.z * block.along_z;
+  const double slack = std::abs(along) + screen.margin * block.size + screen.length * block.radius;
   return (value > slack) - (value < -slack);
 }
 

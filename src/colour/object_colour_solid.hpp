@@ -103,17 +103,22 @@ class ObjectColourSolid {
   };
   Screen screen_of(const ExtendedTristimulus& normal) const;
 
-  // Runs of block_size samples, each seen as a ball: its centre (in double precision)
-  // and a radius that holds every sample of the run. Where n·centre lies farther from 0
-  // than |n|·radius and the screen's rounding, n·w has that sign on the whole run, and
-  // the support passes it at once.
+  // Runs of block_size samples, each seen as a stretch of a line and a ball about it:
+  // every sample of the run is centre + t·along + e with |t| <= 1 and |e| <= radius (all
+  // in double precision). Where n·centre lies farther from 0 than |n·along| + |n|·radius
+  // and the screen's rounding, n·w has that sign on the whole run, and the support passes
+  // it at once. The line follows the run closely, so that a normal nearly across all of
+  // it (as along the still chromaticity of 1931 beyond 700 nm) passes it too.
   static constexpr std::size_t block_size = 8;
   struct Block {
     double x;
     double y;
     double z;
-    double size;    // |centre|, for the rounding of n·centre
-    double radius;  // at least |w − centre| for each sample of the run
+    double along_x;
+    double along_y;
+    double along_z;
+    double size;    // |centre| + |along|, for the rounding of the products with n
+    double radius;  // at least |e| for each sample of the run
   };
   // 1 where n·w is surely positive on the whole block, −1 where surely not, 0 otherwise.
   static int block_sign(const Block& block, const Screen& screen);
