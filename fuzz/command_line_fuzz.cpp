@@ -73,8 +73,9 @@ bool same(const Parsed& a, const Parsed& b) {
 }
 
 cli::Mode mode_named_by(const std::vector<std::string>& words) {
-  if (words.size() > 1 && words[1] == "table") return cli::Mode::table;
-  if (words.size() > 1 && words[1] == "plot") return cli::Mode::plot;
+  for (const cli::Mode mode : {cli::Mode::table, cli::Mode::plot, cli::Mode::limits, cli::Mode::inside}) {
+    if (words.size() > 1 && words[1] == cli::mode_name(mode)) return mode;
+  }
   return cli::Mode::dialogue;
 }
 
