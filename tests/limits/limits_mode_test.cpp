@@ -18,19 +18,12 @@
 #include "colour/tristimulus_vectors.hpp"
 #include "limits/limit_rows.hpp"
 #include "program_run.hpp"
+#include "text_fields.hpp"
 
 namespace optcolour::limits {
 namespace {
 
-std::vector<std::string> split(std::string_view text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find(separator, start)) != std::string_view::npos; start = end + 1) {
-    parts.emplace_back(text.substr(start, end - start));
-  }
-  parts.emplace_back(text.substr(start));
-  return parts;
-}
+using testing::split;
 
 double number(std::string_view text) {
   double value = 0;

@@ -16,20 +16,13 @@
 #include "console/number_text.hpp"
 #include "output/writer.hpp"
 #include "program_run.hpp"
+#include "text_fields.hpp"
 #include "regression_cases.hpp"
 
 namespace optcolour::table {
 namespace {
 
-std::vector<std::string> split(std::string_view text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find(separator, start)) != std::string_view::npos; start = end + 1) {
-    parts.emplace_back(text.substr(start, end - start));
-  }
-  parts.emplace_back(text.substr(start));
-  return parts;
-}
+using testing::split;
 
 WavelengthGrid grid(const char* from, const char* to, const char* step) {
   auto made = WavelengthGrid::make(*console::typed_decimal(from), *console::typed_decimal(to),
