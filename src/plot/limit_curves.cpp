@@ -50,6 +50,34 @@ LabelBox label_box(Pixel centre, double width) {
           {centre.x - width / 2, centre.y + label_font * 0.35}};
 }
 
+// Places for a label along a closed curve, one every 24 px of its length or so (from 8
+// to 48 of them), the first where its points begin (the purples, at 300 degrees of hue).
+std::vector<Pixel> places_along(std::vector<Pixel> curve) {
+  std::rotate(curve.begin(), curve.begin() + static_cast<std::ptrdiff_t>(curve.size() * 300 / 360), curve.end());
+  curve.push_back(curve.front());
+  double length = 0;
+  for (std::size_t i = 1; i < curve.size(); ++i) {
+    length += std::hypot(curve[i].x - curve[i - 1].x, curve[i].y - curve[i - 1].y);
+  }
+  const std::size_t count = std::clamp<std::size_t>(static_cast<std::size_t>(length / 24), 8, 48);
+  std::vector<Pixel> places;
+  double walked = 0;
+  for (std::size_t i = 1; i < curve.size() && places.size() < count; ++i) {
+    const double step = std::hypot(curve[i].x - curve[i - 1].x, curve[i].y - curve[i - 1].y);
+    // The next place, half a spacing in, lies on this segment as often as the spacing
+    // allows.
+    while (places.size() < count) {
+      const double wanted = (static_cast<double>(places.size()) + 0.5) * length / static_cast<double>(count);
+      if (wanted > walked + step) break;
+      const double share = step == 0 ? 0 : (wanted - walked) / step;
+      places.push_back({curve[i - 1].x + share * (curve[i].x - curve[i - 1].x),
+                        curve[i - 1].y + share * (curve[i].y - curve[i - 1].y)});
+    }
+    walked += step;
+  }
+  return places;
+}
+
 }  // namespace
 
 std::string limit_colour(std::size_t index, std::size_t count) {
@@ -110,16 +138,17 @@ void draw_limit_labels(SvgDocument& svg, LabelPlacement& placement, const std::v
     const LimitCurve& curve = curves[index];
     const std::string text = "Y = " + shown_number(curve.luminance_factor);
     const double width = text_width(text, label_font);
-    // On the curve every 15 degrees of hue, from the purples on; then ever farther out
+    // On the curve, at places spread evenly along it (by hue they would bunch where it
+    // runs close round the white point), from the purples on; then ever farther out
     // from it, away from the white point, with a leader.
+    const std::vector<Pixel> places = places_along(to_pixels(curve.points));
     std::optional<LabelBox> chosen;
     std::optional<Segment> chosen_leader;
     for (const double distance : {0.0, 16.0, 28.0, 44.0, 64.0}) {
       std::vector<LabelBox> labels;
       std::vector<Box> boxes;
       std::vector<std::optional<Segment>> leaders;
-      for (int degrees = 300; degrees < 300 + 360; degrees += 15) {
-        const Pixel at = to_pixel(curve.points[static_cast<std::size_t>(degrees % 360)]);
+      for (const Pixel at : places) {
         const Pixel out = away_from_white(at, white);
         const double reach = distance == 0 ? 0 : distance + std::abs(out.x) * width / 2 + std::abs(out.y) * label_font * 0.6;
         labels.push_back(label_box({at.x + reach * out.x, at.y + reach * out.y}, width));
