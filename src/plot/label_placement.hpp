@@ -72,8 +72,8 @@ class LabelPlacement {
  private:
   // The lines and boxes are kept in a grid of square cells over the frame, each cell
   // listing what passes through it, so that a box is tested only against what lies near
-  // it: a picture of many limits places each label in time that does not grow with the
-  // labels already placed.
+  // it, not against every line and label of the picture: with many limits, testing
+  // every box against every curve took time growing with the square of their number.
   struct Line {
     std::vector<Pixel> points;
     int weight;
