@@ -241,7 +241,6 @@ class Parser {
 
   bool take_limit_list(std::string_view list) {
     request_.cie = true;
-    request_.plot.limits.clear();
     for (std::size_t start = 0;;) {
       const std::size_t comma = list.find(',', start);
       const std::string_view item = list.substr(start, comma - start);

@@ -31,7 +31,7 @@ struct Segment {
 // weighing more.
 class LabelPlacement {
  public:
-  explicit LabelPlacement(Box frame) : frame_(frame) {}
+  explicit LabelPlacement(Box frame);
 
   // A drawn line (a polyline) that labels should rather not cover; covering it at all
   // costs its weight. A wide line keeps the clearance, half its width, on either side.
@@ -63,19 +63,49 @@ class LabelPlacement {
                     std::span<const std::optional<Segment>> leaders = {},
                     std::optional<Pixel> owner = std::nullopt);
 
+  // The same among the free candidates only: nothing, and nothing occupied, where none
+  // is free.
+  std::optional<std::size_t> place_free(std::span<const Box> candidates,
+                                        std::span<const std::optional<Segment>> leaders = {},
+                                        std::optional<Pixel> owner = std::nullopt);
+
  private:
+  // The lines and boxes are kept in a grid of square cells over the frame, each cell
+  // listing what passes through it, so that a box is tested only against what lies near
+  // it, not against every line and label of the picture: with many limits, testing
+  // every box against every curve took time growing with the square of their number.
   struct Line {
     std::vector<Pixel> points;
     int weight;
     double clearance;
   };
+  // Segments first + 1 … last of a line (its points first … last) pass through a cell.
+  struct Run {
+    std::size_t line;
+    std::size_t first;
+    std::size_t last;
+  };
+  struct CellRange {
+    std::size_t left, top, right, bottom;
+  };
+  CellRange cells_of(const Box& box) const;
+  void index_line(std::size_t line);
   double overlap(const Box& box) const;
   bool meets_forbidden(const Box& box) const;
 
   Box frame_;
+  std::size_t columns_;
+  std::size_t rows_;
   std::vector<Line> lines_;
+  std::vector<std::vector<Run>> line_cells_;
+  std::vector<std::vector<std::size_t>> box_cells_;
   std::vector<std::vector<Pixel>> forbidden_;
   std::vector<Box> occupied_;
+  // What a query has already counted, marked with the query's number: a line or a box
+  // met in several cells counts once.
+  mutable std::vector<std::size_t> line_seen_;
+  mutable std::vector<std::size_t> box_seen_;
+  mutable std::size_t query_ = 0;
 };
 
 }  // namespace optcolour::plot

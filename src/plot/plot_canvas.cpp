@@ -40,6 +40,8 @@ double text_width(std::string_view text, double font_size) {
 
 Pixel away_from_white(Pixel at, Pixel white) {
   const double length = std::hypot(at.x - white.x, at.y - white.y);
+  // A point on the white point itself (a limit near Y = 100 shrinks onto it) looks up.
+  if (length == 0) return {0, -1};
   return {(at.x - white.x) / length, (at.y - white.y) / length};
 }
 

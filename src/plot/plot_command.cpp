@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -27,9 +29,33 @@ std::string output_of(const PlotRequest& request) {
   return "optcolour-" + std::string(typed) + ".svg";
 }
 
+// The extension of a path's last name, "" where it has none (".profile" has none).
+std::string_view extension_of(std::string_view path) {
+  const std::string_view name = path.substr(path.find_last_of('/') + 1);
+  const std::size_t dot = name.find_last_of('.');
+  if (dot == std::string_view::npos || dot == 0) return {};
+  return name.substr(dot);
+}
+
+bool is_svg_extension(std::string_view extension) {
+  constexpr std::string_view svg = ".svg";
+  return extension.size() == svg.size() &&
+         std::equal(extension.begin(), extension.end(), svg.begin(),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
 }  // namespace
 
 int run_plot(const PlotRequest& request, const colour::Basis& basis) {
+  // The picture is SVG whatever the name: fig.png would hold SVG a viewer cannot show.
+  if (request.output && *request.output != "-") {
+    const std::string_view extension = extension_of(*request.output);
+    if (!extension.empty() && !is_svg_extension(extension)) {
+      output::refuse("plot", "the picture is SVG: -o needs a name ending in .svg, not " +
+                                 output::quoted(*request.output));
+      return output::refusal_status;
+    }
+  }
   std::optional<PlottedCalculation> plotted;
   if (request.typed_wavelength) {
     auto calculation = basis.calculate(request.wavelength);
@@ -51,7 +77,9 @@ int run_plot(const PlotRequest& request, const colour::Basis& basis) {
     }
     limits = limit_curves(*solid, request.limits);
   }
-  const std::string picture = plot_picture(full_colour_curves(basis), plotted, basis, limits, request.size);
+  const std::string picture =
+      plot_picture(shows_full_colours(plotted.has_value(), !limits.empty()) ? full_colour_curves(basis) : FullColourCurves{},
+                   plotted, basis, limits, request.size);
 
   const std::string output = output_of(request);
   if (output == "-") {

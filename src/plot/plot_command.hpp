@@ -18,7 +18,7 @@ struct PlotRequest {
   std::optional<std::string> typed_wavelength;  // as typed
   float wavelength = 0;                         // the value the dialogue stores for it
   std::optional<std::string> output;            // a path, or "-" for standard output
-  std::vector<double> limits;                   // luminance factors whose MacAdam limits it draws
+  std::vector<double> limits;                   // luminance factors whose MacAdam limits it draws, in any order
   std::optional<ShownSize> size;                // pixels to show it at, or its own 800 × 920
 };
 
@@ -30,7 +30,8 @@ inline constexpr int largest_side = 16000;
 // and writes it. Returns the exit status: 0 written, or its reader on standard output
 // went away; 1 the file could not be written (the system's message and the path on
 // standard error, no file left behind) or standard output could not; 2 a
-// wavelength the basis cannot compute (one line on standard error, nothing written).
+// wavelength the basis cannot compute, or a file named with an extension other than
+// .svg (one line on standard error, nothing written).
 int run_plot(const PlotRequest& request, const colour::Basis& basis);
 
 }  // namespace optcolour::plot

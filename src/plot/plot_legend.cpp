@@ -5,29 +5,52 @@
 #include "plot/plot_canvas.hpp"
 
 namespace optcolour::plot {
+namespace {
 
-Box draw_legend(SvgDocument& svg, const std::vector<LegendEntry>& entries) {
-  constexpr double font_size = 12;
-  constexpr double line_height = 18;
-  constexpr double sample_width = 44;
+constexpr double font_size = 12;
+constexpr double line_height = 18;
+constexpr double sample_width = 44;
+constexpr std::size_t columns = 3;
+
+void draw_entry(SvgDocument& svg, const LegendEntry& entry, Pixel start) {
+  switch (entry.sample) {
+    case LegendSample::line:
+      svg.line({start.x + 8, start.y}, {start.x + 32, start.y}, entry.line_style);
+      break;
+    case LegendSample::white_ring:
+      svg.circle({start.x + 20, start.y}, 4, R"(fill="#fff" stroke="#000" stroke-width="1.2")");
+      break;
+    case LegendSample::none:
+      break;
+  }
+  const double indent = entry.sample == LegendSample::none ? 8 : sample_width - 6;
+  svg.text({start.x + indent, start.y + 4}, entry.text, "");
+}
+
+}  // namespace
+
+Box draw_legend(SvgDocument& svg, const std::vector<LegendEntry>& entries, const std::vector<LegendEntry>& columned) {
   double width = 0;
   for (const LegendEntry& entry : entries) {
-    width = std::max(width, text_width(entry.text, font_size));
+    width = std::max(width, text_width(entry.text, font_size) + sample_width);
   }
-  width += sample_width;
+  double column_width = 0;
+  for (const LegendEntry& entry : columned) {
+    column_width = std::max(column_width, text_width(entry.text, font_size) + sample_width);
+  }
+  width = std::max(width, column_width * static_cast<double>(columns));
+  if (!columned.empty()) column_width = width / static_cast<double>(columns);
+  const std::size_t rows = entries.size() + (columned.size() + columns - 1) / columns;
   const Box& frame = diagram_frame;
   const Box box{frame.right - 8 - width, frame.top + 8, frame.right - 8,
-                frame.top + 16 + line_height * static_cast<double>(entries.size())};
+                frame.top + 16 + line_height * static_cast<double>(rows)};
   svg.open_group(R"(id="legend" font-size="12")");
   svg.rect(box, R"(fill="#fff" stroke="#999" stroke-width="0.6")");
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const double y = box.top + 4 + line_height * (static_cast<double>(i) + 0.5);
-    if (entries[i].line_style.empty()) {
-      svg.circle({box.left + 20, y}, 4, R"(fill="#fff" stroke="#000" stroke-width="1.2")");
-    } else {
-      svg.line({box.left + 8, y}, {box.left + 32, y}, entries[i].line_style);
-    }
-    svg.text({box.left + sample_width - 6, y + 4}, entries[i].text, "");
+  const auto row_middle = [&](std::size_t row) { return box.top + 4 + line_height * (static_cast<double>(row) + 0.5); };
+  for (std::size_t i = 0; i < entries.size(); ++i) draw_entry(svg, entries[i], {box.left, row_middle(i)});
+  for (std::size_t i = 0; i < columned.size(); ++i) {
+    draw_entry(svg, columned[i],
+               {box.left + column_width * static_cast<double>(i % columns), row_middle(entries.size() + i / columns)});
   }
   svg.close_group();
   return box;

@@ -8,15 +8,21 @@
 
 namespace optcolour::plot {
 
-// One line of the legend: a sample of a line drawn with the given attributes, or the
-// white point's ring where they are empty, and what it stands for.
+// What a line of the legend shows before its text.
+enum class LegendSample { line, white_ring, none };
+
+// One line of the legend: a sample of a line drawn with the given attributes, the white
+// point's ring or nothing, and what it stands for.
 struct LegendEntry {
   std::string line_style;
   std::string text;
+  LegendSample sample = LegendSample::line;
 };
 
-// The legend in the diagram's top right corner, where the locus leaves room; returns
+// The legend in the diagram's top right corner, where the locus leaves room: the entries
+// one a line, then the columned ones three a line, each with its line sample; returns
 // the box it covers.
-Box draw_legend(SvgDocument& svg, const std::vector<LegendEntry>& entries);
+Box draw_legend(SvgDocument& svg, const std::vector<LegendEntry>& entries,
+                const std::vector<LegendEntry>& columned = {});
 
 }  // namespace optcolour::plot

@@ -122,8 +122,8 @@ std::vector<std::string> pigment_lines(const ShownPigment& shown) {
       pigment.colour_moment ? "M = " + shown_number(*pigment.colour_moment)
                             : std::string("M overflows its rounding")};
   if (shown.hue_equal_shown) {
-    lines.push_back("l1 = " + shown_number(pigment.hue_equal.l1) +
-                    ", l2 = " + shown_number(pigment.hue_equal.l2));
+    lines.push_back("l1 = " + shown_wavelength(pigment.hue_equal.l1) +
+                    ", l2 = " + shown_wavelength(pigment.hue_equal.l2));
   }
   return lines;
 }
@@ -276,10 +276,10 @@ std::vector<MarkedPoint> draw_calculation_lines(SvgDocument& svg, LabelPlacement
   // The picture is about this line: nothing may hide it.
   placement.forbid_line(joined);
   if (pair) {
-    marked.push_back({joined.front(), "l = " + shown_number(calculation.l), calculation.l});
-    marked.push_back({joined.back(), "lc = " + shown_number(calculation.lc), calculation.lc});
+    marked.push_back({joined.front(), "l = " + shown_wavelength(calculation.l), calculation.l});
+    marked.push_back({joined.back(), "lc = " + shown_wavelength(calculation.lc), calculation.lc});
   } else {
-    marked.push_back({joined.front(), shown_number(calculation.input), calculation.input});
+    marked.push_back({joined.front(), shown_wavelength(calculation.input), calculation.input});
   }
   // The end pigments share their line: one's l1 is the other's l2. Each number is
   // marked once.
@@ -292,7 +292,7 @@ std::vector<MarkedPoint> draw_calculation_lines(SvgDocument& svg, LabelPlacement
     placement.avoid_line(hue_line, line_weight);
     for (const auto& [at, value] : {std::pair{to_pixel(line.l1), shown.pigment.hue_equal.l1},
                                     {to_pixel(line.l2), shown.pigment.hue_equal.l2}}) {
-      const std::string text = shown_number(value);
+      const std::string text = shown_wavelength(value);
       const bool known = std::any_of(marked.begin(), marked.end(),
                                      [&](const MarkedPoint& point) { return point.text == text; });
       if (!known) marked.push_back({at, text, value > 0 ? std::optional(value) : std::nullopt});
@@ -302,14 +302,15 @@ std::vector<MarkedPoint> draw_calculation_lines(SvgDocument& svg, LabelPlacement
 }
 
 std::vector<LegendEntry> legend_entries(const std::optional<PlottedCalculation>& plotted,
-                                       const colour::Basis& basis, bool limits) {
+                                       const colour::Basis& basis, bool full_colours) {
   std::vector<LegendEntry> entries{
       {std::string(locus_style),
        "spectral locus, nm (" + std::string(basis.facts().locus_source) + ")"},
-      {std::string(purple_line_style), "purple line"},
-      {std::string(full_colour_style), "full colours: middle, middle-gap, end pigments"},
-      {"", std::string(basis.facts().white_legend)}};
-  if (limits) entries.push_back({std::string(limit_style), "MacAdam limits at luminance factor Y"});
+      {std::string(purple_line_style), "purple line"}};
+  if (full_colours) {
+    entries.push_back({std::string(full_colour_style), "full colours: middle, middle-gap, end pigments"});
+  }
+  entries.push_back({"", std::string(basis.facts().white_legend), LegendSample::white_ring});
   if (!plotted) return entries;
   const std::string white(basis.facts().white_label);
   const colour::Calculation& calculation = plotted->calculation;
@@ -330,8 +331,31 @@ std::vector<LegendEntry> legend_entries(const std::optional<PlottedCalculation>&
   return entries;
 }
 
-// "Y = 10, 30, 50": the luminance factors of the limits drawn.
+// A heading, then each named limit's line in its colour with its Y.
+std::vector<LegendEntry> limit_legend_heading(const std::vector<LimitCurve>& limits) {
+  if (limits.empty()) return {};
+  const std::vector<std::size_t> named = named_limits(limits.size());
+  std::string heading = "MacAdam limits at luminance factor Y";
+  if (named.size() < limits.size()) {
+    heading += " (" + std::to_string(named.size()) + " of " + std::to_string(limits.size()) + ")";
+  }
+  return {{"", heading, LegendSample::none}};
+}
+std::vector<LegendEntry> limit_legend_entries(const std::vector<LimitCurve>& limits) {
+  std::vector<LegendEntry> entries;
+  for (const std::size_t index : named_limits(limits.size())) {
+    entries.push_back({limit_style(limits[index].colour), "Y = " + shown_number(limits[index].luminance_factor)});
+  }
+  return entries;
+}
+
+// "Y = 10, 30, 50": the luminance factors of the limits drawn; where the legend names
+// only some, "800 luminance factors from Y = 0.1 to 99.9".
 std::string limits_named(const std::vector<LimitCurve>& limits) {
+  if (limits.size() > most_limits_named) {
+    return std::to_string(limits.size()) + " luminance factors from Y = " +
+           shown_number(limits.front().luminance_factor) + " to " + shown_number(limits.back().luminance_factor);
+  }
   std::string text = "Y = ";
   for (std::size_t i = 0; i < limits.size(); ++i) {
     if (i > 0) text += ", ";
@@ -351,7 +375,7 @@ void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plo
              R"(font-size="17" font-weight="bold")");
     svg.text({left, 45},
              limits.empty() ? "The curves of all full colours: the middle and middle-gap pigments of every pair"
-                            : "The curves of all full colours, and the MacAdam limits at " + limits_named(limits),
+                            : "The MacAdam limits at " + limits_named(limits),
              "");
     svg.text({left, 63}, std::string("Computed from the ") + std::string(basis.facts().name), "");
     svg.close_group();
@@ -363,8 +387,8 @@ void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plo
                ", " + std::string(basis.facts().observer),
            R"(font-size="17" font-weight="bold")");
   const std::string branch = calculation.branch == colour::Branch::pair
-                                 ? "branch: pair, l = " + shown_number(calculation.l) +
-                                       " nm, lc = " + shown_number(calculation.lc) + " nm"
+                                 ? "branch: pair, l = " + shown_wavelength(calculation.l) +
+                                       " nm, lc = " + shown_wavelength(calculation.lc) + " nm"
                                  : std::string("branch: end pigments (no compensative wavelength)");
   svg.text({left, 45}, "Input " + plotted->typed_input + " nm; " + branch + "; " + std::string(basis.facts().name), "");
   svg.text({left, 63},
@@ -374,7 +398,22 @@ void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plo
   svg.close_group();
 }
 
+// The curves of all full colours, each line kept clear of labels.
+void draw_full_colours(SvgDocument& svg, LabelPlacement& placement, const FullColourCurves& curves) {
+  for (const auto& [curve, id] : {std::pair{&curves.middle, "full-colours-middle"},
+                                  {&curves.middle_gap, "full-colours-middle-gap"},
+                                  {&curves.short_end, "full-colours-short-end"},
+                                  {&curves.long_end, "full-colours-long-end"}}) {
+    if (curve->empty()) continue;
+    std::vector<Pixel> drawn = to_pixels(*curve);
+    svg.polyline(drawn, "id=\"" + std::string(id) + "\" " + std::string(full_colour_style));
+    placement.avoid_line(std::move(drawn), line_weight);
+  }
+}
+
 }  // namespace
+
+bool shows_full_colours(bool wavelength_given, bool limits_given) { return wavelength_given || !limits_given; }
 
 std::string plot_picture(const FullColourCurves& curves,
                          const std::optional<PlottedCalculation>& plotted,
@@ -392,32 +431,25 @@ std::string plot_picture(const FullColourCurves& curves,
   const LocusGeometry geometry(basis);
   LabelPlacement placement(diagram_frame);
   const std::vector<Pixel> locus = to_pixels(geometry.whole_locus());
-  const std::vector<Pixel> middle = to_pixels(curves.middle);
-  const std::vector<Pixel> middle_gap = to_pixels(curves.middle_gap);
   placement.avoid_line(locus, boundary_weight);
   placement.avoid_line({locus.front(), locus.back()}, boundary_weight);
-  placement.avoid_line(middle, line_weight);
-  placement.avoid_line(middle_gap, line_weight);
-  svg.polyline(middle, R"(id="full-colours-middle" )" + std::string(full_colour_style));
-  svg.polyline(middle_gap, R"(id="full-colours-middle-gap" )" + std::string(full_colour_style));
-  for (const auto& [arc, id] : {std::pair{&curves.short_end, "full-colours-short-end"},
-                                {&curves.long_end, "full-colours-long-end"}}) {
-    if (arc->empty()) continue;
-    const std::vector<Pixel> drawn = to_pixels(*arc);
-    placement.avoid_line(drawn, line_weight);
-    svg.polyline(drawn, "id=\"" + std::string(id) + "\" " + std::string(full_colour_style));
-  }
+  const bool full_colours = shows_full_colours(plotted.has_value(), !limits.empty());
+  if (full_colours) draw_full_colours(svg, placement, curves);
 
   const std::vector<ShownPigment> pigments =
       plotted ? shown_pigments(plotted->calculation) : std::vector<ShownPigment>{};
   if (plotted) draw_bands(svg, placement, geometry, plotted->calculation, basis);
+  // Every line is drawn, and kept clear of labels, before the first label is placed.
+  if (!limits.empty()) draw_limit_curves(svg, placement, limits);
   svg.polyline(locus, R"(id="spectral-locus" )" + std::string(locus_style));
   svg.line(locus.front(), locus.back(), R"(id="purple-line" )" + std::string(purple_line_style));
   const std::vector<MarkedPoint> marked =
       plotted ? draw_calculation_lines(svg, placement, geometry, plotted->calculation, pigments)
               : std::vector<MarkedPoint>{};
 
-  placement.occupy(draw_legend(svg, legend_entries(plotted, basis, !limits.empty())));
+  std::vector<LegendEntry> legend = legend_entries(plotted, basis, full_colours);
+  for (LegendEntry& heading : limit_legend_heading(limits)) legend.push_back(std::move(heading));
+  placement.occupy(draw_legend(svg, legend, limit_legend_entries(limits)));
   const Pixel white = to_pixel(geometry.white());
   svg.circle(white, 4.5, R"(id="white-point" fill="#fff" stroke="#000" stroke-width="1.4")");
   placement.occupy(around(white, 6));
@@ -443,7 +475,7 @@ std::string plot_picture(const FullColourCurves& curves,
     if (point.wavelength) marked_wavelengths.push_back(*point.wavelength);
   }
   draw_locus_labels(svg, placement, geometry, marked_wavelengths);
-  if (!limits.empty()) draw_limit_curves(svg, placement, limits);
+  if (!limits.empty()) draw_limit_labels(svg, placement, limits, white);
   svg.close_group();
   return svg.finished();
 }

@@ -12,7 +12,10 @@ inline constexpr std::string_view full_colour_style =
     R"(fill="none" stroke="#8c8c8c" stroke-width="1.3")";
 inline constexpr std::string_view wavelength_line_style =
     R"(fill="none" stroke="#000" stroke-width="1.3")";
-inline constexpr std::string_view limit_style = R"(fill="none" stroke="#c2410c" stroke-width="1.3")";
+// A MacAdam limit, in its colour ("#rrggbb").
+inline std::string limit_style(std::string_view colour) {
+  return "fill=\"none\" stroke=\"" + std::string(colour) + R"(" stroke-width="1.3")";
+}
 inline constexpr std::string_view hue_equal_style =
     R"(fill="none" stroke="#1f4fa8" stroke-width="1.3" stroke-dasharray="7 4")";
 

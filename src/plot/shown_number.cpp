@@ -46,6 +46,17 @@ std::string picture_text(const std::string& dialogue_text) {
 
 std::string shown_number(float value) { return picture_text(console::number_text(value)); }
 
-std::string shown_number(double value) { return picture_text(console::number_text(value)); }
+std::string shown_number(double value) {
+  char text[64];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+std::string shown_wavelength(double value) {
+  char digits[400];
+  std::string text(digits, std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3).ptr);
+  while (text.ends_with('0')) text.pop_back();
+  if (text.ends_with('.')) text.pop_back();
+  return text == "-0" ? "0" : text;
+}
 
 }  // namespace optcolour::plot

@@ -183,6 +183,8 @@ TEST(CommandLine, LimitsInsideAndPlotLimits) {
 
   const Request plot = request_of({"plot", "--limits", "10,30,50.5"});
   EXPECT_EQ(plot.plot.limits, (std::vector<double>{10, 30, 50.5}));
+  // Repeated, the lists add up.
+  EXPECT_EQ(request_of({"plot", "--limits", "50", "--limits=20,5"}).plot.limits, (std::vector<double>{50, 20, 5}));
   EXPECT_TRUE(plot.cie);
   EXPECT_FALSE(request_of({"plot"}).cie);
 }

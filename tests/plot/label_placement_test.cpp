@@ -80,5 +80,32 @@ TEST(LabelPlacement, KeepsLabelsAndLeadersOffAForbiddenLine) {
   EXPECT_TRUE(placement.is_clear({{70, 40}, {90, 40}}));
 }
 
+// A line or a box that spans many cells of the picture's grid counts once, wherever the
+// box that meets it lies, also beyond the frame; a line's clearance reaches across
+// cells.
+TEST(LabelPlacement, ALineCountsOnceWhateverItSpans) {
+  LabelPlacement placement({0, 0, 400, 400});
+  placement.avoid_line({{-50, 10}, {450, 390}, {10, 390}}, 3);
+  placement.avoid_line({{200, 0}, {200, 400}}, 1, 20);
+  EXPECT_EQ(placement.covered_weight({0, 0, 400, 400}), 4);
+  EXPECT_EQ(placement.covered_weight({-60, 0, -40, 20}), 3);
+  EXPECT_EQ(placement.covered_weight({215, 300, 230, 310}), 1);  // within the clearance
+  EXPECT_EQ(placement.covered_weight({225, 100, 240, 110}), 0);
+  placement.occupy({100, 100, 300, 300});
+  EXPECT_FALSE(placement.is_free({290, 290, 310, 310}));
+  EXPECT_FALSE(placement.is_clear({{50, 200}, {350, 200}}));
+}
+
+// Where no candidate is free, place_free takes none and keeps the room as it was.
+TEST(LabelPlacement, PlaceFreeTakesOnlyAFreeCandidate) {
+  LabelPlacement placement = fixture();
+  const std::vector<Box> blocked{{45, 45, 65, 65}, {-5, 0, 10, 10}};
+  EXPECT_EQ(placement.place_free(blocked), std::nullopt);
+  const std::vector<Box> candidates{{45, 45, 65, 65}, {10, 0, 30, 10}, {70, 0, 90, 10}};
+  EXPECT_EQ(placement.place_free(candidates), 2u);
+  EXPECT_FALSE(placement.is_free({75, 5, 85, 8}));
+  EXPECT_TRUE(placement.is_free({0, 90, 10, 100}));
+}
+
 }  // namespace
 }  // namespace optcolour::plot

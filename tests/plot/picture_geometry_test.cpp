@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,8 +138,12 @@ std::vector<Rectangle> label_boxes(const XmlElement& root) {
   for (const char* id : {"pigment-middle", "pigment-middle-gap", "pigment-short-end", "pigment-long-end"}) {
     if (const XmlElement* group = root.find_id(id)) boxes.push_back(rect_box(*group->all("rect").at(0), id));
   }
-  if (const XmlElement* limits = root.find_id("macadam-limits")) {
-    for (const XmlElement* rect : limits->all("rect")) boxes.push_back(rect_box(*rect, "limit label"));
+  for (const char* id : {"macadam-limits", "macadam-limit-labels"}) {
+    if (const XmlElement* limits = root.find_id(id)) {
+      for (const XmlElement* rect : limits->all("rect")) {
+        boxes.push_back(rect_box(*rect, "limit label"));
+      }
+    }
   }
   for (const char* id : {"point-labels", "locus-labels"}) {
     if (const XmlElement* group = root.find_id(id)) collect_texts(*group, 13, boxes);
@@ -166,16 +171,27 @@ const colour::Basis& cie_1964_d65_basis() {
   return *basis;
 }
 
+// The 1931 observer under a named white.
+const colour::Basis& cie_1931_basis(const std::string& illuminant) {
+  static std::map<std::string, std::unique_ptr<const colour::Basis>> bases;
+  std::unique_ptr<const colour::Basis>& basis = bases[illuminant];
+  if (!basis) basis = cie::built_in_basis(cie::StandardObserver::cie1931_2deg, illuminant);
+  return *basis;
+}
+
 const FullColourCurves& curves_of(const colour::Basis& basis) {
   static const FullColourCurves classic = full_colour_curves(classic_basis());
   static const FullColourCurves cie = full_colour_curves(cie_basis());
   static const FullColourCurves cie_1964_d65 = full_colour_curves(cie_1964_d65_basis());
+  static const FullColourCurves cie_c = full_colour_curves(cie_1931_basis("C"));
   if (&basis == &classic_basis()) return classic;
+  if (&basis == &cie_1931_basis("C")) return cie_c;
   return &basis == &cie_basis() ? cie : cie_1964_d65;
 }
 
 // The pictures of the table: each wavelength in both bases, a few on the 1964 observer
-// under D65, and two with MacAdam limits.
+// under D65, and three with MacAdam limits: two pairs of them close together, one
+// pair round the white point, under C.
 const std::vector<Drawn>& drawn_pictures() {
   static const std::vector<Drawn> pictures = [] {
     std::vector<Drawn> drawn;
@@ -197,9 +213,50 @@ const std::vector<Drawn>& drawn_pictures() {
     }
     draw(cie_basis(), "--cie", "450", {10, 50, 90});
     draw(cie_basis(), "--cie", "569.7", {10, 50, 90});
+    draw(cie_1931_basis("C"), "--illuminant C", "600", {1, 5, 95, 99});
     return drawn;
   }();
   return pictures;
+}
+
+// Limits alone, without a wavelength: 1, 5 and 9 of them under E, D65 (the README's
+// picture) and A, a crowd of 40 where not every label finds room, and the limits of
+// the picture with 600 nm under C.
+const std::vector<Drawn>& limit_pictures() {
+  static const std::vector<Drawn> pictures = [] {
+    std::vector<Drawn> drawn;
+    const std::vector<std::vector<double>> lists = {
+        {50}, {10, 30, 50, 70, 90}, {10, 20, 30, 40, 50, 60, 70, 80, 90}, {1, 5, 95, 99}};
+    for (const char* illuminant : {"E", "D65", "A"}) {
+      for (const std::vector<double>& Ys : lists) {
+        const colour::Basis& basis = cie_1931_basis(illuminant);
+        std::string name = std::string("--illuminant ") + illuminant + " --limits";
+        for (const double Y : Ys) {
+          name += ' ';
+          name += std::to_string(static_cast<int>(Y));
+        }
+        drawn.push_back({name, testing::parse_xml(plot_picture({}, std::nullopt, basis,
+                                                               limit_curves(*basis.object_colours(), Ys)))
+                                   .root});
+      }
+    }
+    std::vector<double> crowd;
+    for (int Y = 2; Y <= 80; Y += 2) crowd.push_back(Y);
+    const colour::Basis& d65 = cie_1931_basis("D65");
+    drawn.push_back({"--illuminant D65, 40 limits",
+                     testing::parse_xml(plot_picture({}, std::nullopt, d65, limit_curves(*d65.object_colours(), crowd)))
+                         .root});
+    return drawn;
+  }();
+  return pictures;
+}
+
+// Every picture of both tables.
+std::vector<const Drawn*> all_pictures() {
+  std::vector<const Drawn*> all;
+  for (const Drawn& picture : drawn_pictures()) all.push_back(&picture);
+  for (const Drawn& picture : limit_pictures()) all.push_back(&picture);
+  return all;
 }
 
 // The dot of every pigment lies on a curve of full colours: the middle and middle-gap
@@ -258,9 +315,11 @@ TEST(PictureGeometry, TheLineThroughTheWhitePointIsStraight) {
   }
 }
 
-// No label covers another, and none lies over the line through the white point.
+// No label covers another, nor a limit's label, and none lies over the line through the
+// white point.
 TEST(PictureGeometry, LabelsKeepClearOfEachOtherAndOfTheLine) {
-  for (const Drawn& picture : drawn_pictures()) {
+  for (const Drawn* drawn : all_pictures()) {
+    const Drawn& picture = *drawn;
     SCOPED_TRACE(picture.name);
     const std::vector<Rectangle> boxes = label_boxes(*picture.root);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -270,12 +329,38 @@ TEST(PictureGeometry, LabelsKeepClearOfEachOtherAndOfTheLine) {
     }
     const XmlElement* line = picture.root->find_id("pair-line");
     if (line == nullptr) line = picture.root->find_id("input-line");
+    if (line == nullptr) continue;
     const std::vector<Point> points = points_of(*line);
     for (const Rectangle& box : boxes) {
       for (std::size_t i = 1; i < points.size(); ++i) {
         EXPECT_FALSE(segment_enters(points[i - 1], points[i], box)) << box.what << " over the line";
       }
     }
+  }
+}
+
+// The white point's name lies over no limit's line (the README's picture had "D65" on
+// the Y = 90 curve), and every limit of a picture of up to twelve has its label.
+TEST(PictureGeometry, TheWhitePointsNameKeepsOffTheLimitsAndEveryLimitIsLabelled) {
+  for (const Drawn* drawn : all_pictures()) {
+    const Drawn& picture = *drawn;
+    const XmlElement* limits = picture.root->find_id("macadam-limits");
+    if (limits == nullptr) continue;
+    SCOPED_TRACE(picture.name);
+    const auto point_texts = picture.root->find_id("point-labels")->all("text");
+    ASSERT_FALSE(point_texts.empty());
+    const Rectangle white_label = text_box(*point_texts.back(), 13);
+    const auto curves = limits->all("polyline");
+    for (const XmlElement* curve : curves) {
+      const std::vector<Point> points = points_of(*curve);
+      for (std::size_t i = 1; i < points.size(); ++i) {
+        ASSERT_FALSE(segment_enters(points[i - 1], points[i], white_label)) << white_label.what << " over a limit";
+      }
+    }
+    if (curves.size() > 12) continue;
+    const XmlElement* labels = picture.root->find_id("macadam-limit-labels");
+    if (labels == nullptr) labels = limits;
+    EXPECT_EQ(labels->all("text").size(), curves.size()) << labels->all_text();
   }
 }
 

@@ -320,7 +320,7 @@ TEST(PlotPictureWithLimits, DrawsEachLimitClosedAndLabelledWithItsY) {
                 scale.pixel(static_cast<double>(at.x), static_cast<double>(at.y)), "a limit point");
     }
   }
-  const std::string labels = group->all_text();
+  const std::string labels = root.find_id("macadam-limit-labels")->all_text();
   EXPECT_NE(labels.find("Y = 10"), std::string::npos) << labels;
   EXPECT_NE(labels.find("Y = 50"), std::string::npos) << labels;
   EXPECT_NE(root.find_id("legend")->all_text().find("MacAdam limits"), std::string::npos);
@@ -328,12 +328,95 @@ TEST(PlotPictureWithLimits, DrawsEachLimitClosedAndLabelledWithItsY) {
   EXPECT_EQ(testing::parse_xml(picture_of(std::nullopt)).root->find_id("macadam-limits"), nullptr);
 }
 
+// Limits given in any order are drawn in the order of Y, each in its own colour of one
+// palette, from red at the lowest Y to indigo at the highest; the legend shows each
+// line in its colour beside its Y, and the label is in the same colour.
+TEST(PlotPictureWithLimits, EachLimitItsColourInTheOrderOfY) {
+  const auto basis = cie::built_in_basis(cie::StandardObserver::cie1931_2deg, "D65");
+  const std::vector<LimitCurve> limits = limit_curves(*basis->object_colours(), std::vector<double>{90, 10, 50});
+  ASSERT_EQ(limits.size(), 3u);
+  EXPECT_EQ(limits[0].luminance_factor, 10);
+  EXPECT_EQ(limits[2].luminance_factor, 90);
+  EXPECT_EQ(limits[0].colour, "#b2182b");
+  EXPECT_EQ(limits[2].colour, "#5e4fa2");
+  EXPECT_EQ(limit_colour(0, 1), "#b2182b");
+  const auto root = testing::parse_xml(plot_picture(FullColourCurves{}, std::nullopt, *basis, limits)).root;
+  const auto curves = root->find_id("macadam-limits")->all("polyline");
+  const auto legend_lines = root->find_id("legend")->all("line");
+  const auto legend_texts = root->find_id("legend")->all("text");
+  const auto label_texts = root->find_id("macadam-limit-labels")->all("text");
+  ASSERT_EQ(curves.size(), 3u);
+  ASSERT_EQ(label_texts.size(), 3u);
+  std::vector<std::string> strokes;
+  for (std::size_t c = 0; c < 3; ++c) {
+    const std::string& stroke = curves[c]->attributes.at("stroke");
+    EXPECT_EQ(stroke, limits[c].colour);
+    strokes.push_back(stroke);
+    const std::string named = "Y = " + std::string(c == 0 ? "10" : c == 1 ? "50" : "90");
+    // The legend's last lines are the limits', in order.
+    EXPECT_EQ(legend_lines[legend_lines.size() - 3 + c]->attributes.at("stroke"), stroke);
+    EXPECT_EQ(legend_texts[legend_texts.size() - 3 + c]->text, named);
+    EXPECT_EQ(label_texts[c]->text, named);
+    EXPECT_EQ(label_texts[c]->attributes.at("fill"), stroke);
+  }
+  std::sort(strokes.begin(), strokes.end());
+  EXPECT_EQ(std::unique(strokes.begin(), strokes.end()), strokes.end()) << "two limits share a colour";
+}
+
+// The grey curves of the full colours go with a wavelength, or where nothing else is
+// drawn; beside limits alone they would read as one more limit.
+TEST(PlotPictureWithLimits, TheFullColoursOnlyWithAWavelength) {
+  EXPECT_TRUE(shows_full_colours(true, true));
+  EXPECT_TRUE(shows_full_colours(true, false));
+  EXPECT_TRUE(shows_full_colours(false, false));
+  EXPECT_FALSE(shows_full_colours(false, true));
+  const auto basis = cie::built_in_basis();
+  const FullColourCurves curves = full_colour_curves(*basis);
+  const std::vector<LimitCurve> limits = limit_curves(*basis->object_colours(), std::vector<double>{50});
+  const auto alone = testing::parse_xml(plot_picture(curves, std::nullopt, *basis, limits)).root;
+  EXPECT_EQ(alone->find_id("full-colours-middle"), nullptr);
+  EXPECT_EQ(alone->find_id("legend")->all_text().find("full colours"), std::string::npos);
+  const PlottedCalculation plotted{"600", *basis->calculate(600)};
+  const auto with_wavelength = testing::parse_xml(plot_picture(curves, plotted, *basis, limits)).root;
+  EXPECT_NE(with_wavelength->find_id("full-colours-middle"), nullptr);
+  EXPECT_NE(with_wavelength->find_id("legend")->all_text().find("full colours"), std::string::npos);
+}
+
+// Many limits: twelve of them, spread over the order of Y from the lowest to the
+// highest, are labelled and named in the legend, and the caption gives the range.
+TEST(PlotPictureWithLimits, ManyLimitsNameTwelveOfThem) {
+  EXPECT_EQ(named_limits(3), (std::vector<std::size_t>{0, 1, 2}));
+  EXPECT_EQ(named_limits(12).size(), 12u);
+  EXPECT_EQ(named_limits(23), (std::vector<std::size_t>{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22}));
+  const std::vector<std::size_t> of_800 = named_limits(800);
+  ASSERT_EQ(of_800.size(), 12u);
+  EXPECT_EQ(of_800.front(), 0u);
+  EXPECT_EQ(of_800.back(), 799u);
+  EXPECT_TRUE(std::is_sorted(of_800.begin(), of_800.end()));
+
+  const auto basis = cie::built_in_basis();
+  std::vector<double> Ys;
+  for (int Y = 3; Y <= 69; Y += 3) Ys.push_back(Y);
+  const auto root =
+      testing::parse_xml(plot_picture(FullColourCurves{}, std::nullopt, *basis, limit_curves(*basis->object_colours(), Ys)))
+          .root;
+  EXPECT_EQ(root->find_id("macadam-limits")->all("polyline").size(), 23u);
+  const std::string legend = root->find_id("legend")->all_text();
+  EXPECT_NE(legend.find("(12 of 23)"), std::string::npos) << legend;
+  EXPECT_NE(legend.find("Y = 3\n"), std::string::npos) << legend;
+  EXPECT_NE(legend.find("Y = 69"), std::string::npos) << legend;
+  EXPECT_EQ(legend.find("Y = 6\n"), std::string::npos) << legend;
+  EXPECT_LE(root->find_id("macadam-limit-labels")->all("text").size(), 12u);
+  EXPECT_NE(root->find_id("caption")->all_text().find("MacAdam limits at 23 luminance factors from Y = 3 to 69"),
+            std::string::npos);
+}
+
 // The README's picture of the limits is the program's own, as it draws it now.
 TEST(PlotPictureWithLimits, TheReadmesPictureIsTheProgramsOwn) {
   const auto basis = cie::built_in_basis(cie::StandardObserver::cie1931_2deg, "D65");
   const std::vector<double> Ys = {10, 30, 50, 70, 90};
   EXPECT_EQ(file_contents(LIMITS_PICTURE),
-            plot_picture(full_colour_curves(*basis), std::nullopt, *basis, limit_curves(*basis->object_colours(), Ys)))
+            plot_picture(FullColourCurves{}, std::nullopt, *basis, limit_curves(*basis->object_colours(), Ys)))
       << "make it again: optcolour plot --limits 10,30,50,70,90 --illuminant D65 -o doc/optcolour-limits.svg";
 }
 

@@ -38,6 +38,8 @@ TEST(PlotRun, WritesThePictureWhereAsked) {
       {{"plot", "6E2"}, {"optcolour-6E2.svg"}},
       {{"plot"}, {"optcolour.svg"}},
       {{"plot", "-o", "a.svg", "700"}, {"a.svg"}},
+      {{"plot", "-o", "Fig.SVG", "700"}, {"Fig.SVG"}},
+      {{"plot", "-o", "figure", "700"}, {"figure"}},
   };
   for (const Case& c : cases) {
     const CommandRun run = run_command(c.arguments);
@@ -74,6 +76,25 @@ TEST(PlotRun, CieDrawsOnTheCieFunctions) {
   EXPECT_NE(below.errors.find("at least 360 nm"), std::string::npos) << below.errors;
 }
 
+// Numbers in their shortest text, wavelengths to the thousandth: no sixteen-digit tails
+// where the dialogue would show them. Repeated --limits add up.
+TEST(PlotRun, NumbersAsAFigureWantsThem) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {{"plot", "600", "--illuminant", "C", "-o", "-"}, {"l1 = 555.445, l2 = -555.445", ">555.445<", ">-555.445<"}},
+      {{"plot", "--limits", "8.3,0.1", "-o", "-"}, {">Y = 8.3<", ">Y = 0.1<", "at Y = 0.1, 8.3<"}},
+      {{"plot", "--limits", "50", "--limits", "20", "-o", "-"}, {">Y = 20<", ">Y = 50<", "at Y = 20, 50<"}},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = run_command(c.arguments);
+    EXPECT_EQ(run.exit_status, 0) << c.arguments[1];
+    for (const std::string& text : c.shown) EXPECT_NE(run.output.find(text), std::string::npos) << text;
+    EXPECT_EQ(run.output.find("00000000"), std::string::npos) << c.arguments[1];
+  }
+}
+
 // The picture scales: its drawing keeps its 800 × 920 viewBox, shown at that size or at
 // the pixels --size asks for.
 TEST(PlotRun, SizeSetsThePixelsTheDrawingScalesTo) {
@@ -98,6 +119,8 @@ TEST(PlotRun, BadArgumentsWriteNothing) {
       {"plot", "abc"}, {"plot", "300"}, {"plot", "-5"}, {"plot", "600", "700"},
       {"plot", "-o"},  {"plot", "-x"},  {"plot", "600", "-o", "a.svg", "-o", "b.svg"},
       {"plot", "600", "--size", "0x0"}, {"plot", "600", "--size", "800"},
+      // The picture is SVG: a name that promises another format is refused.
+      {"plot", "600", "-o", "fig.png"}, {"plot", "-o", "fig.svg.pdf"}, {"plot", "--limits", "50", "-o", "a/b.svgz"},
   };
   for (const auto& arguments : cases) {
     const CommandRun run = run_command(arguments);
