@@ -15,9 +15,9 @@ namespace optcolour::cli {
 // (without "optcolour: ").
 std::variant<std::unique_ptr<const colour::Basis>, std::string> chosen_basis(const Request& request);
 
-// What --list-illuminants prints: each built-in illuminant, the range of the data it is
-// made from and its white point under the request's observer.
-//   "D65   300-830 nm  0.31272  0.32903\n"
+// What --list-illuminants prints: each built-in illuminant under its group's heading, the
+// range of the data it is made from and its white point under the request's observer.
+//   "  D65      300-830 nm  0.31272  0.32903\n"
 std::string illuminant_list(const Request& request);
 
 }  // namespace optcolour::cli
