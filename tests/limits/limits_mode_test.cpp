@@ -59,7 +59,7 @@ std::vector<colour::Band> bands_of_text(const std::string& text) {
 // the integral of its own bands by the CIE room's integrals, its transitions the edges
 // inside the spectrum; L depends on Y alone: 116·∛(Y/100) − 16.
 TEST(LimitsTable, EachRowIsTheIntegralOfItsOwnBandsAtItsYAndHue) {
-  const auto basis = cie::built_in_basis(cie::StandardObserver::cie1931_2deg, "C");
+  const auto basis = cie::built_in_basis(cie::observer_of("1931"), "C");
   LimitsRequest request{{5, 50}, 8, output::RowFormat::csv};
   const std::vector<std::string> lines = split(limits_text(request, *basis->object_colours()), '\n');
   ASSERT_EQ(lines.size(), 1 + 16 + 1u);
@@ -107,7 +107,7 @@ TEST(LimitsTable, CielabOfHandValues) {
 // JSON Lines: one object a row, the same keys in the same order and the same numbers;
 // the bands a string.
 TEST(LimitsTable, JsonLinesHoldTheSameCells) {
-  const auto basis = cie::built_in_basis(cie::StandardObserver::cie1964_10deg, "D65");
+  const auto basis = cie::built_in_basis(cie::observer_of("1964"), "D65");
   const std::vector<std::string> csv =
       split(limits_text({{30}, 6, output::RowFormat::csv}, *basis->object_colours()), '\n');
   const std::vector<std::string> json =
@@ -129,7 +129,7 @@ TEST(LimitsTable, JsonLinesHoldTheSameCells) {
 // 180 and 270 degrees. At half the white the two-transition colours are the limit; x, y
 // are those tools/cie_reference.py integrates, in fractions, from the bands written.
 TEST(LimitsTable, TheClosingNotesPointsAtHalfTheWhiteUnderC) {
-  const auto basis = cie::built_in_basis(cie::StandardObserver::cie1931_2deg, "C");
+  const auto basis = cie::built_in_basis(cie::observer_of("1931"), "C");
   const std::vector<std::string> lines =
       split(limits_text({{50}, 4, output::RowFormat::csv}, *basis->object_colours()), '\n');
   const struct {
