@@ -16,6 +16,11 @@ std::variant<std::unique_ptr<const colour::Basis>, std::string> chosen_basis(con
   return std::unique_ptr<const colour::Basis>(std::move(std::get<0>(basis)));
 }
 
+std::string basis_refusal_line(Mode mode, std::string_view problem) {
+  const std::string_view name = mode_name(mode);
+  return "optcolour" + std::string(name.empty() ? "" : " ") + std::string(name) + ": " + std::string(problem) + "\n";
+}
+
 std::string illuminant_list(const Request& request) {
   const cie::Observer& observer = *request.observer;
   std::string list = "Illuminants under the " + std::string(observer.title) + " observer (white point x, y):\n";

@@ -94,10 +94,7 @@ int main(int argc, char** argv) {
   // The basis is chosen here and nowhere else; every mode gets it as it is.
   const auto basis = cli::chosen_basis(request);
   if (const auto* problem = std::get_if<std::string>(&basis)) {
-    // One line that names the mode, as the command line's refusals do.
-    const std::string_view mode = cli::mode_name(request.mode);
-    output::write_all(STDERR_FILENO,
-                      "optcolour" + std::string(mode.empty() ? "" : " ") + std::string(mode) + ": " + *problem + "\n");
+    output::write_all(STDERR_FILENO, cli::basis_refusal_line(request.mode, *problem));
     return output::refusal_status;
   }
   const int status = run(request, *std::get<0>(basis));
