@@ -1,6 +1,6 @@
 // The README's table of the white points of the illuminants CIE 15:2018 added, 1931 2°
 // observer: CIE 15:2018's own computation (the 5-nm summation of its 5-nm tables, which
-// gives the published chromaticities) next to the calculator's (the 1-nm functions with
+// gives the published chromaticities, 380–780 nm) next to the calculator's (the 1-nm functions with
 // the lamp straight between its 5-nm values), and their difference.
 //   cie15_white_points tools/cie15_2018_illuminants_5nm.csv
 #include <cmath>
@@ -30,8 +30,10 @@ int main(int argc, char** argv) {
   for (const tools::FiveNmColumn& lamp : table->columns) {
     extended X = 0, Y = 0, Z = 0;
     for (std::size_t k = 0; k < lamp.values.size(); ++k) {
-      const cie::ColourMatching& m =
-          observer.values[static_cast<std::size_t>(lamp.first_nm + 5 * static_cast<int>(k) - observer.first_nm)];
+      // CIE 15:2018 sums from 380 to 780 nm, the indoor daylights' rows from 300 nm aside.
+      const int nm = lamp.first_nm + 5 * static_cast<int>(k);
+      if (nm < 380 || nm > 780) continue;
+      const cie::ColourMatching& m = observer.values[static_cast<std::size_t>(nm - observer.first_nm)];
       X += lamp.values[k] * extended{m.x_bar};
       Y += lamp.values[k] * extended{m.y_bar};
       Z += lamp.values[k] * extended{m.z_bar};

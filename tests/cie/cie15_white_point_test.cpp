@@ -4,7 +4,9 @@
 // straight between its 5-nm values, and for a spiky lamp the two differ by up to about
 // 3e-4. Both are pinned here: the summation against the published values, and the
 // calculator's white point against a computation of its own model from the csv file.
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -48,7 +50,9 @@ const ColourMatching& observer_at(int nm) {
 WhitePoint five_nm_summation(const tools::FiveNmColumn& lamp) {
   extended X = 0, Y = 0, Z = 0;
   for (std::size_t k = 0; k < lamp.values.size(); ++k) {
-    const ColourMatching& m = observer_at(lamp.first_nm + 5 * static_cast<int>(k));
+    const int nm = lamp.first_nm + 5 * static_cast<int>(k);
+    if (nm < 380 || nm > 780) continue;
+    const ColourMatching& m = observer_at(nm);
     X += lamp.values[k] * extended{m.x_bar};
     Y += lamp.values[k] * extended{m.y_bar};
     Z += lamp.values[k] * extended{m.z_bar};

@@ -36,9 +36,11 @@ def assert_same_table(rows, columns, skip=()):
 
 @pytest.mark.parametrize("arguments, basis", BASES)
 def test_full_colours_are_the_tables_rows(arguments, basis):
-    # Every 0.25 nm across the data, both branches and the edges between them; the module
-    # is given each wavelength as Python reads the table's decimal.
-    rows = run("table", "360", "830", "0.25", *arguments) if arguments else run("table", "380", "760", "0.25")
+    # Every 0.25 nm across the data (from 390 nm on the 2015 observers), both branches and
+    # the edges between them; the module is given each wavelength as Python reads the
+    # table's decimal.
+    first = "390" if str(basis.get("observer", "")).startswith("2015") else "360"
+    rows = run("table", first, "830", "0.25", *arguments) if arguments else run("table", "380", "760", "0.25")
     columns = optcolour.full_colours(np.array([float(row["input_nm"]) for row in rows]), **basis)
     assert list(columns) == header("table", "600", *arguments)
     for name, column in columns.items():
