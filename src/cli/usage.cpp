@@ -25,8 +25,9 @@ namespace {
   "               X, Y, Z are then the CIE's: the white has Y = 100.\n"
 
 #define TABLE_DESCRIPTION                                                            \
-  "               every wavelength from FROM to TO by STEP (default 380 760 1, with\n" \
-  "               --cie 360 830 1), each as if typed at the prompt, as a CSV table\n"  \
+  "               every wavelength from FROM to TO by STEP (default 380 760 1; with\n" \
+  "               --cie the observer's range, 360 or 390 to 830, by 1), each as if\n"  \
+  "               typed at the prompt, as a CSV table\n"                               \
   "               (or JSON Lines) on standard output with the exact stored values;\n"  \
   "               the results file is not touched.\n"                                \
   "               e.g.  optcolour table 380 760 0.5 --illuminant D65 > t.csv\n"
@@ -46,7 +47,8 @@ namespace {
   "               around the white point (counter-clockwise from +x; default 360),\n" \
   "               as a CSV table (or JSON Lines) luminance_factor,hue_angle_deg,\n"   \
   "               x,y,X,Y,Z,L,a,b,transitions,bands_nm: CIELAB against the basis's\n" \
-  "               white, the edges inside 360-830 nm, and the reflecting bands\n"     \
+  "               white, the edges inside the observer's range (360 or 390 to\n"     \
+  "               830 nm), and the reflecting bands\n"                               \
   "               \"from-to\" in nm.\n"                                                \
   "               Each point is exact: the true border, with four or more\n"           \
   "               transitions where two do not reach it.\n"                           \
