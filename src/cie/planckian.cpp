@@ -14,7 +14,10 @@ std::vector<double> planckian_spectrum(double kelvin, const SpectralGrid& grid) 
   std::vector<double> spectrum;
   spectrum.reserve(grid.size());
   for (int nm = grid.first_nm; nm <= grid.last_nm; ++nm) {
-    spectrum.push_back(stored_double(100 * std::pow(560 / extended(nm), 5) * at_560 / term(nm)));
+    // (560/λ)^5 by products: a library power of a long double costs as much as the term.
+    const extended ratio = 560 / extended(nm);
+    const extended squared = ratio * ratio;
+    spectrum.push_back(stored_double(100 * (squared * squared * ratio) * at_560 / term(nm)));
   }
   return spectrum;
 }
