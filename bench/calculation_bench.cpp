@@ -7,6 +7,8 @@
 #include "cie/built_in_basis.hpp"
 #include "cie/cie_basis.hpp"
 #include "cie/illuminant_choice.hpp"
+#include "cie/named_basis.hpp"
+#include "cie_bases.hpp"
 #include "classic/classic_basis.hpp"
 
 namespace {
@@ -36,20 +38,20 @@ BENCHMARK(BM_WholeCalculation);
 // The bases the CIE benchmarks compute on: each observer, an equal-energy, a daylight,
 // an incandescent and a fluorescent white.
 struct BasisNamed {
-  cie::StandardObserver observer;
+  const char* observer;
   const char* illuminant;
 };
 constexpr BasisNamed some_bases[] = {
-    {cie::StandardObserver::cie1931_2deg, "E"},     {cie::StandardObserver::cie1931_2deg, "D65"},
-    {cie::StandardObserver::cie1964_10deg, "A"},    {cie::StandardObserver::cie1964_10deg, "F11"},
-    {cie::StandardObserver::cie1931_2deg, "D5000K"},
+    {"1931", "E"},     {"1931", "D65"},
+    {"1964", "A"},    {"1964", "F11"},
+    {"1931", "D5000K"},
 };
 
 // The same with --cie and an observer and illuminant; the integrals and the locus are
 // built once, as in a run.
 void BM_WholeCieCalculation(benchmark::State& state) {
   const BasisNamed& named = some_bases[state.range(0)];
-  const auto basis = cie::built_in_basis(named.observer, named.illuminant);
+  const auto basis = cie::built_in_basis(cie::observer_of(named.observer), named.illuminant);
   state.SetLabel(std::string(basis->facts().table_name));
   calculations(state, 360.0f, 830.0f, [&](float input) { return basis->calculate(input); });
 }
@@ -58,15 +60,31 @@ BENCHMARK(BM_WholeCieCalculation)->DenseRange(0, std::size(some_bases) - 1);
 // Building the integrals and the locus from an illuminant already chosen, once per run.
 void BM_CieBasisMade(benchmark::State& state) {
   const BasisNamed& named = some_bases[state.range(0)];
-  const auto chosen = cie::chosen_illuminant(named.illuminant);
+  const cie::Observer& observer = cie::observer_of(named.observer);
+  const auto chosen = cie::chosen_illuminant(named.illuminant, observer.grid());
   const auto& illuminant = std::get<cie::Illuminant>(chosen);
-  state.SetLabel(cie::observer_name(named.observer) + "/" + named.illuminant);
+  state.SetLabel(std::string(observer.title) + "/" + named.illuminant);
   for (auto _ : state) {
-    const auto basis = cie::CieBasis::make(named.observer, illuminant);
+    const auto basis = cie::CieBasis::make(observer, illuminant);
     benchmark::DoNotOptimize(std::get<0>(basis).get());
   }
 }
 BENCHMARK(BM_CieBasisMade)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// Every built-in basis as a run builds it from the command line's words: the illuminant
+// chosen and sampled on the observer's grid, the solid, the locus and the band edges.
+void BM_BuiltInBasisBuilt(benchmark::State& state) {
+  const bench::CieBasisChoice choice = bench::cie_basis_numbered(state.range(0));
+  state.SetLabel(std::string(choice.observer->name) + "/" + choice.illuminant);
+  for (auto _ : state) {
+    const auto basis = cie::named_basis(*choice.observer, choice.illuminant);
+    benchmark::DoNotOptimize(std::get<0>(basis).get());
+  }
+}
+BENCHMARK(BM_BuiltInBasisBuilt)
+    ->DenseRange(0, bench::cie_basis_count() - 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.05);
 
 }  // namespace
 

@@ -4,25 +4,26 @@
 #include <string>
 #include <vector>
 
-#include "cie/illuminant_choice.hpp"
-#include "cie/standard_observer.hpp"
+#include "cie/built_in_illuminants.hpp"
+#include "cie/observer.hpp"
 
 namespace optcolour::bench {
 
-// Every CIE basis the calculator builds in, numbered for a benchmark's argument: both
-// observers under each built-in illuminant, and a daylight.
+// Every CIE basis the calculator builds in, numbered for a benchmark's argument: every
+// observer under each built-in illuminant, a daylight and a Planckian radiator.
 struct CieBasisChoice {
-  cie::StandardObserver observer;
+  const cie::Observer* observer;
   std::string illuminant;
 };
 
 inline std::vector<CieBasisChoice> every_cie_basis() {
   std::vector<CieBasisChoice> choices;
-  for (const auto observer : {cie::StandardObserver::cie1931_2deg, cie::StandardObserver::cie1964_10deg}) {
+  for (const cie::Observer& observer : cie::observers()) {
     for (const cie::BuiltInIlluminant& built_in : cie::built_in_illuminants()) {
-      choices.push_back({observer, std::string(built_in.name)});
+      choices.push_back({&observer, std::string(built_in.name)});
     }
-    choices.push_back({observer, "D5000K"});
+    choices.push_back({&observer, "D5000K"});
+    choices.push_back({&observer, "P2856K"});
   }
   return choices;
 }

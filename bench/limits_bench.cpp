@@ -17,20 +17,20 @@ using namespace optcolour;
 // The bases: the default one, the classic closing note's, and the other observer under a
 // fluorescent lamp.
 struct BasisNamed {
-  cie::StandardObserver observer;
+  const char* observer;
   const char* illuminant;
 };
 constexpr BasisNamed bases[] = {
-    {cie::StandardObserver::cie1931_2deg, "E"},
-    {cie::StandardObserver::cie1931_2deg, "C"},
-    {cie::StandardObserver::cie1964_10deg, "F11"},
+    {"1931", "E"},
+    {"1931", "C"},
+    {"1964", "F11"},
 };
 
 // One 360-point locus, as `optcolour limits Y` computes it: its two-transition section
 // and every point, refined where the border needs more transitions.
 void BM_Locus360(benchmark::State& state) {
   const BasisNamed& named = bases[state.range(0)];
-  const auto basis = cie::built_in_basis(named.observer, named.illuminant);
+  const auto basis = cie::built_in_basis(cie::observer_of(named.observer), named.illuminant);
   const double Y = static_cast<double>(state.range(1));
   int refined = 0;
   for (auto _ : state) {
@@ -51,7 +51,7 @@ BENCHMARK(BM_Locus360)
 // 99 and over x, y from 0.05 to 0.7, inside and outside their limits.
 void BM_InsideRows(benchmark::State& state) {
   const BasisNamed& named = bases[state.range(0)];
-  const auto basis = cie::built_in_basis(named.observer, named.illuminant);
+  const auto basis = cie::built_in_basis(cie::observer_of(named.observer), named.illuminant);
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> Y(1, 99);
   std::uniform_real_distribution<double> xy(0.05, 0.7);

@@ -43,7 +43,7 @@ BENCHMARK(BM_TableRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Every CIE basis, numbered as bench::every_cie_basis() lists them.
 void BM_CieTableRows(benchmark::State& state) {
   const bench::CieBasisChoice choice = bench::cie_basis_numbered(state.range(0));
-  table_rows(state, *cie::built_in_basis(choice.observer, choice.illuminant));
+  table_rows(state, *cie::built_in_basis(*choice.observer, choice.illuminant));
 }
 BENCHMARK(BM_CieTableRows)->DenseRange(0, bench::cie_basis_count() - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -4,7 +4,7 @@
 #
 #   optcolour <Tab>                  -> inside limits plot table
 #   optcolour table --f<Tab>         -> --format
-#   optcolour --observer <Tab>       -> 1931 1964 2 10
+#   optcolour --observer <Tab>       -> 1931 1964 2 10 2015-2 2015-10
 #   optcolour --illuminant D6<Tab>   -> D65 (and any file name beginning D6)
 #   optcolour plot -o <Tab>          -> file names
 #   optcolour inside <Tab>           -> file names (the colours to judge)
@@ -32,11 +32,15 @@ _optcolour() {
 
   case $prev in
     --observer)
-      COMPREPLY=($(compgen -W '1931 1964 2 10' -- "$cur"))
+      COMPREPLY=($(compgen -W '1931 1964 2 10 2015-2 2015-10' -- "$cur"))
       return
       ;;
     --illuminant)
-      local names='E A B C D50 D55 D65 D93 F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 F11 F12'
+      # The built-in illuminants as --list-illuminants lists them.
+      local names='E A D65 C D50 D55 D75 B ID65 ID50 F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 F11 F12
+        FL3.1 FL3.2 FL3.3 FL3.4 FL3.5 FL3.6 FL3.7 FL3.8 FL3.9 FL3.10 FL3.11 FL3.12 FL3.13 FL3.14
+        FL3.15 HP1 HP2 HP3 HP4 HP5 LED-B1 LED-B2 LED-B3 LED-B4 LED-B5 LED-BH1 LED-RGB1 LED-V1
+        LED-V2 D93'
       compopt -o filenames 2>/dev/null
       COMPREPLY=($(compgen -W "$names" -- "$cur"))
       # File names one a line, so that a name with a blank stays whole.

@@ -1,5 +1,5 @@
-// The illuminant file reader on any bytes: a reading is either the 471 samples of
-// 360–830 nm, each finite and not negative and not all of them zero, or a problem whose
+// The illuminant file reader on any bytes: a reading is either a sample at every
+// wavelength of the observer's grid (the 1931 observer's, 360–830 nm), each finite and not negative and not all of them zero, or a problem whose
 // message is one line without control characters (valid UTF-8 where the file is),
 // naming a line the file has (or 0, the file as a whole).
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "cie/illuminant_file.hpp"
+#include "cie/observer.hpp"
 #include "fuzz_check.hpp"
 
 using namespace optcolour::cie;
@@ -63,7 +64,8 @@ bool valid_utf8(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::istringstream in(text);
-  const IlluminantFileReading reading = read_illuminant_file(in);
+  const SpectralGrid grid = observer_of("1931").grid();
+  const IlluminantFileReading reading = read_illuminant_file(in, grid);
   if (const auto* problem = std::get_if<IlluminantFileProblem>(&reading)) {
     FUZZ_CHECK(!problem->message.empty());
     FUZZ_CHECK(std::none_of(problem->message.begin(), problem->message.end(), [](char c) {
@@ -74,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const auto& samples = std::get<0>(reading);
+  FUZZ_CHECK(samples.size() == grid.size());
   FUZZ_CHECK(std::all_of(samples.begin(), samples.end(), [](double s) { return std::isfinite(s) && s >= 0; }));
   FUZZ_CHECK(std::any_of(samples.begin(), samples.end(), [](double s) { return s > 0; }));
   return 0;

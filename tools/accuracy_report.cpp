@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "cie/observer_tables.hpp"
+#include "cie/observer.hpp"
 #include "cie/built_in_basis.hpp"
 #include "cie/observer_locus.hpp"
 #include "classic/classic_basis.hpp"
@@ -25,13 +25,14 @@ using namespace optcolour;
 
 // A colour-matching function of the embedded table, linear between its samples.
 extended function_at(int channel, extended nm) {
-  const extended offset = nm - cie::observer_first_nm;
+  const cie::ObserverSamples& observer = cie::cie1931_2deg_samples;
+  const extended offset = nm - observer.first_nm;
   const auto i = static_cast<std::size_t>(std::floor(offset));
-  const auto value = [channel](std::size_t row) -> extended {
-    const cie::ColourMatching& m = cie::cie1931_2deg_observer[row];
+  const auto value = [channel, &observer](std::size_t row) -> extended {
+    const cie::ColourMatching& m = observer.values[row];
     return channel == 0 ? m.x_bar : channel == 1 ? m.y_bar : m.z_bar;
   };
-  const std::size_t count = cie::cie1931_2deg_observer.size();
+  const std::size_t count = observer.values.size();
   if (i + 1 >= count) return value(count - 1);
   const extended u = offset - static_cast<extended>(i);
   return value(i) + u * (value(i + 1) - value(i));

@@ -6,7 +6,6 @@
 // with the package's version for the file's header. The output is committed; a test
 // re-runs the recipe and compares.
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -18,14 +17,7 @@
 namespace {
 
 using optcolour::tools::OneNmSpectrum;
-
-std::string variable_of(const std::string& name) {
-  std::string variable = "illuminant_";
-  for (const char c : name) {
-    variable += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return variable;
-}
+using optcolour::tools::variable_of;
 
 void write_source(std::ostream& out, const std::vector<OneNmSpectrum>& illuminants,
                   const std::filesystem::path& colord_data, const std::string& version) {
@@ -51,21 +43,22 @@ void write_source(std::ostream& out, const std::vector<OneNmSpectrum>& illuminan
           << " nm every 5 nm.\n";
     }
     out
-        << "const SpectrumTable " << variable_of(illuminant.name) << " = {{\n";
-    optcolour::tools::write_spectrum_values(out, illuminant.values, 4);
-    out << "}};\n";
+        << "const double " << variable_of(illuminant.name) << "[] = {\n";
+    optcolour::tools::write_spectrum_values(out, illuminant.values, illuminant.source_first_nm, 4);
+    out << "};\n";
   }
   out << "\n"
          "const TabulatedIlluminant illuminants[] = {\n";
   for (const OneNmSpectrum& illuminant : illuminants) {
     out << "    {\"" << illuminant.name << "\", " << illuminant.source_first_nm << ", "
-        << illuminant.source_last_nm << ", " << variable_of(illuminant.name) << "},\n";
+        << illuminant.source_last_nm << ", {" << illuminant.source_first_nm << ", "
+        << variable_of(illuminant.name) << "}},\n";
   }
   out << "};\n"
          "\n"
          "}  // namespace\n"
          "\n"
-         "std::span<const TabulatedIlluminant> tabulated_illuminants() { return illuminants; }\n"
+         "std::span<const TabulatedIlluminant> colord_illuminants() { return illuminants; }\n"
          "\n"
          "}  // namespace optcolour::cie\n";
 }

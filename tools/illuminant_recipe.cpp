@@ -1,11 +1,10 @@
 #include "illuminant_recipe.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
 
-#include "cie/observer_tables.hpp"
+#include "five_nm_csv.hpp"
 #include "spectral_file.hpp"
 
 namespace optcolour::tools {
@@ -30,11 +29,10 @@ extended planck_term(extended nm) {
 
 }  // namespace
 
-std::vector<double> linear_to_one_nm(const std::vector<double>& five_nm, int first_nm) {
-  const int last_nm = first_nm + step_nm * (static_cast<int>(five_nm.size()) - 1);
+std::vector<double> linear_to_one_nm(const std::vector<double>& five_nm) {
+  const int span_nm = step_nm * (static_cast<int>(five_nm.size()) - 1);
   std::vector<double> one_nm;
-  for (int nm = cie::observer_first_nm; nm <= cie::observer_last_nm; ++nm) {
-    const int at = std::clamp(nm, first_nm, last_nm) - first_nm;
+  for (int at = 0; at <= span_nm; ++at) {
     const auto k = static_cast<std::size_t>(at / step_nm);
     const int j = at % step_nm;
     if (j == 0) {
@@ -62,11 +60,9 @@ IlluminantsFromFiles tabulated_illuminants_from(const std::filesystem::path& col
     }
     OneNmSpectrum spectrum{std::string(name), file->first_nm, file->last_nm, {}};
     if (name == "A") {
-      for (int nm = cie::observer_first_nm; nm <= cie::observer_last_nm; ++nm) {
-        spectrum.values.push_back(stored_double(illuminant_a(nm)));
-      }
+      for (int nm = file->first_nm; nm <= file->last_nm; ++nm) spectrum.values.push_back(stored_double(illuminant_a(nm)));
     } else {
-      spectrum.values = linear_to_one_nm(file->sets[0], file->first_nm);
+      spectrum.values = linear_to_one_nm(file->sets[0]);
     }
     made.illuminants.push_back(std::move(spectrum));
   }
@@ -76,10 +72,25 @@ IlluminantsFromFiles tabulated_illuminants_from(const std::filesystem::path& col
 DaylightFromFile daylight_components_from(const std::filesystem::path& colord_data) {
   const auto path = colord_data / "ref" / "CIE-1986-daylight-SPD.cmf";
   const auto file = spectral_file(path);
-  if (!file || file->sets.size() != 3 || file->step_nm != step_nm) return {{}, path.string()};
+  if (!file || file->sets.size() != 3 || file->step_nm != step_nm) return {0, {}, path.string()};
   DaylightFromFile made;
   for (std::size_t i = 0; i < 3; ++i) {
-    made.components[i] = linear_to_one_nm(file->sets[i], file->first_nm);
+    made.components[i] = linear_to_one_nm(file->sets[i]);
+  }
+  made.first_nm = file->first_nm;
+  return made;
+}
+
+IlluminantsFromFiles cie15_illuminants_from(const std::filesystem::path& b_and_c_csv,
+                                            const std::filesystem::path& cie15_2018_csv) {
+  IlluminantsFromFiles made;
+  for (const auto& path : {b_and_c_csv, cie15_2018_csv}) {
+    std::ifstream file(path);
+    const auto table = file ? read_five_nm_csv(file) : std::nullopt;
+    if (!table) return {{}, path.string()};
+    for (const FiveNmColumn& column : table->columns) {
+      made.illuminants.push_back({column.name, column.first_nm, column.last_nm, linear_to_one_nm(column.values)});
+    }
   }
   return made;
 }

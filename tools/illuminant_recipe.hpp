@@ -10,26 +10,26 @@
 
 namespace optcolour::tools {
 
-// The illuminants of the tables, in their order. A comes from its formula; the others
-// from colord-data's files illuminant/CIE-<name>.sp.
-inline constexpr std::array<std::string_view, 20> illuminant_names{
-    "E",  "A",  "B",  "C",  "D50", "D55", "D65", "D93", "F1",  "F2",
-    "F3", "F4", "F5", "F6", "F7",  "F8",  "F9",  "F10", "F11", "F12"};
+// The illuminants of colord-data's tables, in their order. A comes from its formula; the
+// others from colord-data's files illuminant/CIE-<name>.sp. B, C, D50 and D55 are not
+// taken from there: colord-data cuts B and C short, and D50 and D55 come from the CIE's
+// daylight method.
+inline constexpr std::array<std::string_view, 16> illuminant_names{
+    "E",  "A",  "D65", "D93", "F1",  "F2",  "F3",  "F4",
+    "F5", "F6", "F7",  "F8",  "F9",  "F10", "F11", "F12"};
 
-// A spectrum at 1 nm from 360 to 830 nm (the observer tables' wavelengths), and the
-// range its source covers.
+// A spectrum at 1 nm over the range its source covers.
 struct OneNmSpectrum {
   std::string name;
   int source_first_nm;
   int source_last_nm;
-  std::vector<double> values;
+  std::vector<double> values;  // at source_first_nm, source_first_nm + 1, …, source_last_nm
 };
 
-// Samples every 5 nm from first_nm on, taken as straight between them, at every nm from
-// 360 to 830: at 5k + j nm, v_k + (v_{k+1} − v_k)·j/5, evaluated extended and rounded
-// once; beyond the samples, the end value.
-//   {0.0187, 0.0236} from 380 nm -> 0.0187 at 360 … 380, 0.01968 at 381, 0.0236 at 385 … 830
-std::vector<double> linear_to_one_nm(const std::vector<double>& five_nm, int first_nm);
+// Samples every 5 nm, taken as straight between them, at every nm from the first to the
+// last: at 5k + j nm, v_k + (v_{k+1} − v_k)·j/5, evaluated extended and rounded once.
+//   {0.0187, 0.0236} -> 0.0187, 0.01968, 0.02066, 0.02164, 0.02262, 0.0236
+std::vector<double> linear_to_one_nm(const std::vector<double>& five_nm);
 
 // CIE standard illuminant A by its defining formula, 100 at 560 nm:
 //   S(λ) = 100·(560/λ)^5·(exp(c2/(T·560 nm)) − 1)/(exp(c2/(T·λ)) − 1)
@@ -50,9 +50,17 @@ IlluminantsFromFiles tabulated_illuminants_from(const std::filesystem::path& col
 // The daylight components S0, S1, S2 from colord-data's ref/CIE-1986-daylight-SPD.cmf
 // (three sets every 5 nm), straight between the samples as above.
 struct DaylightFromFile {
-  std::array<std::vector<double>, 3> components;
+  int first_nm = 0;
+  std::array<std::vector<double>, 3> components;  // at 1 nm from first_nm on
   std::string unusable_file;  // empty when the file was read
 };
 DaylightFromFile daylight_components_from(const std::filesystem::path& colord_data);
+
+// The CIE's own tables in csv, every 5 nm (columns wavelength_nm and one per illuminant,
+// an empty cell where an illuminant has no value): B and C from CIE 15:2004's tables,
+// then the illuminants CIE 15:2018 added, in the order of their columns. Or the first
+// file it could not use.
+IlluminantsFromFiles cie15_illuminants_from(const std::filesystem::path& b_and_c_csv,
+                                            const std::filesystem::path& cie15_2018_csv);
 
 }  // namespace optcolour::tools

@@ -3,7 +3,7 @@
 // degree of hue, the distance in x, y between the limit and the two-transition colour
 // at the same hue; the largest, where it is, how many hues differ by more than 1e-12,
 // and the most transitions the limit needs.
-//   limit_gap_report [--observer 1931|1964] [--illuminant NAME] Y...
+//   limit_gap_report [--observer NAME] [--illuminant NAME] Y...
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,18 +18,17 @@
 using namespace optcolour;
 
 int main(int argc, char** argv) {
-  cie::StandardObserver observer = cie::StandardObserver::cie1931_2deg;
+  const cie::Observer* observer = &cie::observer_of("1931");
   std::string illuminant = "C";
   int first = 1;
   for (; first + 1 < argc && std::string_view(argv[first]).starts_with("--"); first += 2) {
     if (std::string_view(argv[first]) == "--observer") {
-      observer = std::string_view(argv[first + 1]) == "1964" ? cie::StandardObserver::cie1964_10deg
-                                                             : cie::StandardObserver::cie1931_2deg;
+      observer = &cie::observer_of(argv[first + 1]);
     } else {
       illuminant = argv[first + 1];
     }
   }
-  const auto basis = cie::built_in_basis(observer, illuminant);
+  const auto basis = cie::built_in_basis(*observer, illuminant);
   const colour::ObjectColourSolid& solid = *basis->object_colours();
   std::printf("%s\n", std::string(basis->facts().name).c_str());
   constexpr int count = 3600;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "cie/observer_tables.hpp"
+#include <cmath>
 
 namespace optcolour::tools {
 
@@ -29,19 +29,22 @@ std::optional<std::array<double, 4>> numbers_of(std::string_view line) {
 
 }  // namespace
 
-std::optional<std::vector<ObserverRow>> read_observer_csv(std::istream& csv) {
+std::optional<ObserverCsv> read_observer_csv(std::istream& csv) {
   std::string line;
   if (!std::getline(csv, line)) return std::nullopt;  // the column names
-  std::vector<ObserverRow> rows;
+  ObserverCsv table{0, {}};
   while (std::getline(csv, line)) {
     const auto numbers = numbers_of(line);
     if (!numbers) return std::nullopt;
-    const int nm = cie::observer_first_nm + static_cast<int>(rows.size());
-    if ((*numbers)[0] != nm) return std::nullopt;
-    rows.push_back({(*numbers)[1], (*numbers)[2], (*numbers)[3]});
+    if (table.rows.empty()) {
+      if ((*numbers)[0] != std::floor((*numbers)[0]) || std::abs((*numbers)[0]) > 10000) return std::nullopt;
+      table.first_nm = static_cast<int>((*numbers)[0]);
+    }
+    if ((*numbers)[0] != table.first_nm + static_cast<int>(table.rows.size())) return std::nullopt;
+    table.rows.push_back({(*numbers)[1], (*numbers)[2], (*numbers)[3]});
   }
-  if (rows.size() != cie::observer_sample_count) return std::nullopt;
-  return rows;
+  if (table.rows.size() < 2) return std::nullopt;
+  return table;
 }
 
 }  // namespace optcolour::tools

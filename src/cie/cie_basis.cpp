@@ -4,16 +4,11 @@
 #include <cstdio>
 #include <cmath>
 
-#include "cie/observer_tables.hpp"
 #include "colour/truncation.hpp"
 
 namespace optcolour::cie {
 
 namespace {
-
-const ObserverTable& table_of(StandardObserver observer) {
-  return observer == StandardObserver::cie1964_10deg ? cie1964_10deg_observer : cie1931_2deg_observer;
-}
 
 std::optional<double> truncated(std::optional<extended> wavelength) {
   if (!wavelength) return std::nullopt;
@@ -21,10 +16,11 @@ std::optional<double> truncated(std::optional<extended> wavelength) {
 }
 
 // The drawn locus: the chain's 1-nm samples' chromaticities.
-std::vector<colour::LocusSample> locus_samples(const ObserverTable& observer, int last_nm) {
+std::vector<colour::LocusSample> locus_samples(const Observer& observer, int last_nm) {
   std::vector<colour::LocusSample> samples;
-  for (int nm = observer_first_nm; nm <= last_nm; ++nm) {
-    const ColourMatching& m = observer[static_cast<std::size_t>(nm - observer_first_nm)];
+  const int first_nm = observer.samples.first_nm;
+  for (int nm = first_nm; nm <= last_nm; ++nm) {
+    const ColourMatching& m = observer.samples.values[static_cast<std::size_t>(nm - first_nm)];
     const extended S = extended{m.x_bar} + m.y_bar + m.z_bar;
     samples.push_back({static_cast<double>(nm),
                        {static_cast<double>(m.x_bar / S), static_cast<double>(m.y_bar / S)}});
@@ -32,10 +28,16 @@ std::vector<colour::LocusSample> locus_samples(const ObserverTable& observer, in
   return samples;
 }
 
-// The weighted functions at every sample, in order.
-std::vector<colour::ExtendedTristimulus> weighted_samples(const WeightedIntegrals& integrals) {
+// The colour-matching functions weighted by the illuminant at every sample, in order.
+std::vector<colour::ExtendedTristimulus> weighted_samples(const Observer& observer,
+                                                          const std::vector<double>& spectrum) {
   std::vector<colour::ExtendedTristimulus> samples;
-  for (std::size_t i = 0; i < observer_sample_count; ++i) samples.push_back(integrals.sample(i));
+  samples.reserve(spectrum.size());
+  for (std::size_t i = 0; i < spectrum.size(); ++i) {
+    const extended S = spectrum[i];
+    const ColourMatching& m = observer.samples.values[i];
+    samples.push_back({S * m.x_bar, S * m.y_bar, S * m.z_bar});
+  }
   return samples;
 }
 
@@ -51,39 +53,37 @@ std::string one_decimal(extended nm, bool round_up) {
 
 }  // namespace
 
-std::string observer_name(StandardObserver observer) {
-  return observer == StandardObserver::cie1964_10deg ? "CIE 1964 10°" : "CIE 1931 2°";
-}
-
-std::variant<std::unique_ptr<const CieBasis>, std::string> CieBasis::make(StandardObserver observer,
+std::variant<std::unique_ptr<const CieBasis>, std::string> CieBasis::make(const Observer& observer,
                                                                           const Illuminant& illuminant) {
+  const SpectralGrid grid = observer.grid();
+  if (illuminant.spectrum.size() != grid.size()) {
+    return "the spectrum of " + illuminant.name + " is not on the grid of the " + std::string(observer.title) +
+           " observer";
+  }
   std::unique_ptr<CieBasis> basis(new CieBasis(observer, illuminant));
   // The short edge of the band without a compensative wavelength lies opposite the
-  // chain's long end, the long edge opposite 360 nm.
+  // chain's long end, the long edge opposite the data's first wavelength.
   const auto short_edge = basis->locus_.compensative(basis->locus_.last_nm());
-  const auto long_edge = basis->locus_.compensative(observer_first_nm);
-  if (!(basis->white_.Y > 0) || !short_edge || !long_edge) {
+  const auto long_edge = basis->locus_.compensative(grid.first_nm);
+  if (!(basis->white().Y > 0) || !short_edge || !long_edge) {
     return "the white point of " + illuminant.name + " leaves no compensative wavelengths";
   }
-  basis->band_edges_[0] = std::to_string(observer_first_nm);
+  basis->band_edges_[0] = std::to_string(grid.first_nm);
   basis->band_edges_[1] = one_decimal(*short_edge, false);
   basis->band_edges_[2] = one_decimal(*long_edge, true);
-  basis->band_edges_[3] = std::to_string(observer_last_nm);
+  basis->band_edges_[3] = std::to_string(grid.last_nm);
   for (int i = 0; i < 4; ++i) basis->facts_.band_edges_nm[i] = basis->band_edges_[i];
   return std::unique_ptr<const CieBasis>(std::move(basis));
 }
 
-CieBasis::CieBasis(StandardObserver observer, const Illuminant& illuminant)
-    : integrals_(table_of(observer), illuminant.spectrum),
-      k_(100 / integrals_.whole().Y),
-      white_{k_ * integrals_.whole().X, k_ * integrals_.whole().Y, k_ * integrals_.whole().Z},
-      locus_(table_of(observer), white_),
-      locus_samples_(locus_samples(table_of(observer), locus_.last_nm())),
-      object_colours_(weighted_samples(integrals_), observer_first_nm),
-      name_(observer_name(observer) + ", " + illuminant.name),
-      table_name_(observer_name(observer) + "/" + illuminant.name),
-      diagram_(observer == StandardObserver::cie1964_10deg ? "CIE 1964 x10 y10" : "CIE 1931 xy"),
-      observer_(observer == StandardObserver::cie1964_10deg ? "10\u00b0 observer" : "2\u00b0 observer"),
+CieBasis::CieBasis(const Observer& observer, const Illuminant& illuminant)
+    : observer_(observer),
+      spectrum_(illuminant.spectrum),
+      solid_(weighted_samples(observer, spectrum_), observer.samples.first_nm),
+      locus_(observer.samples, solid_.white()),
+      locus_samples_(locus_samples(observer, locus_.last_nm())),
+      name_(std::string(observer.title) + ", " + illuminant.name),
+      table_name_(std::string(observer.title) + "/" + illuminant.name),
       white_label_(illuminant.name.starts_with("file ") ? illuminant.name.substr(5) : illuminant.name),
       white_phrase_(illuminant.name + " white") {
   const colour::Chromaticity point = white_point();
@@ -91,15 +91,18 @@ CieBasis::CieBasis(StandardObserver observer, const Illuminant& illuminant)
   std::snprintf(legend, sizeof legend, "%s: white point, x = %.5f, y = %.5f", white_label_.c_str(),
                 point.x, point.y);
   white_legend_ = legend;
+  const SpectralGrid grid = observer.grid();
+  spectrum_ends_[0] = std::to_string(grid.first_nm);
+  spectrum_ends_[1] = std::to_string(grid.last_nm);
   facts_.name = name_;
   facts_.table_name = table_name_;
   facts_.results_file_name = "dedazovo-cie.dat";
-  facts_.shortest_typed_nm = observer_first_nm;
-  facts_.spectrum_first_nm = "360";
-  facts_.spectrum_last_nm = "830";
+  facts_.shortest_typed_nm = static_cast<float>(grid.first_nm);
+  facts_.spectrum_first_nm = spectrum_ends_[0];
+  facts_.spectrum_last_nm = spectrum_ends_[1];
   facts_.locus_source = "the functions' 1-nm points";
-  facts_.diagram = diagram_;
-  facts_.observer = observer_;
+  facts_.diagram = observer.diagram;
+  facts_.observer = observer.field;
   facts_.white_label = white_label_;
   facts_.white_legend = white_legend_;
   facts_.white_phrase = white_phrase_;
@@ -109,7 +112,7 @@ CieBasis::CieBasis(StandardObserver observer, const Illuminant& illuminant)
 // On the chain's straight pieces, but not at an even pace along them: the functions,
 // not their chromaticities, are linear between the samples.
 std::optional<colour::Chromaticity> CieBasis::spectral_chromaticity(double wavelength) const {
-  if (!(wavelength >= observer_first_nm)) return std::nullopt;
+  if (!(wavelength >= observer_.samples.first_nm)) return std::nullopt;
   const colour::ExtendedTristimulus c = locus_.spectral_colour(wavelength);
   const extended S = c.X + c.Y + c.Z;
   return colour::Chromaticity{static_cast<double>(c.X / S), static_cast<double>(c.Y / S)};
@@ -122,28 +125,29 @@ std::optional<float> CieBasis::compensative(float typed_nm) const {
 }
 
 colour::Basis::PigmentPair CieBasis::pigments_of(const colour::ExtendedTristimulus& reflected) const {
-  const colour::ExtendedTristimulus& whole = integrals_.whole();
-  return {{stored_single(k_ * reflected.X), stored_single(k_ * reflected.Y), stored_single(k_ * reflected.Z)},
-          {stored_single(k_ * (whole.X - reflected.X)), stored_single(k_ * (whole.Y - reflected.Y)),
-           stored_single(k_ * (whole.Z - reflected.Z))},
+  const colour::ExtendedTristimulus& white = solid_.white();
+  return {{stored_single(reflected.X), stored_single(reflected.Y), stored_single(reflected.Z)},
+          {stored_single(white.X - reflected.X), stored_single(white.Y - reflected.Y),
+           stored_single(white.Z - reflected.Z)},
           {}};
 }
 
 colour::Basis::PigmentPair CieBasis::middle_pair(float l, float lc) const {
-  const colour::ExtendedTristimulus at_l = integrals_.up_to(l);
-  const colour::ExtendedTristimulus at_lc = integrals_.up_to(lc);
+  const colour::ExtendedTristimulus at_l = solid_.up_to(l);
+  const colour::ExtendedTristimulus at_lc = solid_.up_to(lc);
   return pigments_of({at_lc.X - at_l.X, at_lc.Y - at_l.Y, at_lc.Z - at_l.Z});
 }
 
 colour::Basis::PigmentPair CieBasis::end_pair(float typed_nm) const {
-  return pigments_of(integrals_.up_to(typed_nm));
+  return pigments_of(solid_.up_to(typed_nm));
 }
 
 colour::HueSides CieBasis::hue_sides(float xc, float yc) const {
   // The chromaticity minus the white point's, times the white's sum.
-  const extended Sw = white_.X + white_.Y + white_.Z;
-  const extended dx = extended{xc} * Sw - white_.X;
-  const extended dy = extended{yc} * Sw - white_.Y;
+  const colour::ExtendedTristimulus& white = solid_.white();
+  const extended Sw = white.X + white.Y + white.Z;
+  const extended dx = extended{xc} * Sw - white.X;
+  const extended dy = extended{yc} * Sw - white.Y;
   return {truncated(locus_.wavelength_towards(dx, dy)), truncated(locus_.wavelength_towards(-dx, -dy))};
 }
 

@@ -22,12 +22,13 @@ DaylightFactors daylight_factors(double kelvin) {
   return {stored_double(to_thousandths(M1)), stored_double(to_thousandths(M2))};
 }
 
-DaylightSpectrum daylight_spectrum(double kelvin, const DaylightBasis& components) {
+std::vector<double> daylight_spectrum(double kelvin, const DaylightComponents& components, const SpectralGrid& grid) {
   const DaylightFactors factors = daylight_factors(kelvin);
-  DaylightSpectrum spectrum{};
-  for (std::size_t i = 0; i < spectrum.size(); ++i) {
-    spectrum[i] = stored_double(extended{components.S0[i]} + extended{factors.M1} * components.S1[i] +
-                                extended{factors.M2} * components.S2[i]);
+  std::vector<double> spectrum;
+  spectrum.reserve(grid.size());
+  for (int nm = grid.first_nm; nm <= grid.last_nm; ++nm) {
+    spectrum.push_back(stored_double(extended{components.S0.at(nm)} + extended{factors.M1} * components.S1.at(nm) +
+                                     extended{factors.M2} * components.S2.at(nm)));
   }
   return spectrum;
 }

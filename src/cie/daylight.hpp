@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "cie/illuminant_tables.hpp"
 
@@ -14,13 +14,6 @@ namespace optcolour::cie {
 inline constexpr double daylight_coolest_kelvin = 4000;
 inline constexpr double daylight_warmest_kelvin = 25000;
 
-using DaylightSpectrum = std::array<double, observer_sample_count>;
-struct DaylightBasis {
-  const DaylightSpectrum& S0;
-  const DaylightSpectrum& S1;
-  const DaylightSpectrum& S2;
-};
-
 // The two factors, rounded to three decimals; the temperature must lie in the range.
 struct DaylightFactors {
   double M1;
@@ -28,6 +21,7 @@ struct DaylightFactors {
 };
 DaylightFactors daylight_factors(double kelvin);
 
-DaylightSpectrum daylight_spectrum(double kelvin, const DaylightBasis& components);
+// The spectrum at every wavelength of the grid, 100 at 560 nm.
+std::vector<double> daylight_spectrum(double kelvin, const DaylightComponents& components, const SpectralGrid& grid);
 
 }  // namespace optcolour::cie

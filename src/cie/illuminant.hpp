@@ -1,16 +1,15 @@
 #pragma once
 
 #include <string>
-
-#include "cie/illuminant_tables.hpp"
+#include <vector>
 
 namespace optcolour::cie {
 
-// An illuminant as a basis is built from it: its name ("D65", "D5000K", "file
-// lamp.csv") and its spectrum at 1 nm over 360–830 nm.
+// An illuminant as a basis is built from it: its name ("D65", "D5000K", "P2856K", "file
+// lamp.csv") and its spectrum at every wavelength of the observer's grid.
 struct Illuminant {
   std::string name;
-  SpectrumTable spectrum;
+  std::vector<double> spectrum;
 };
 
 }  // namespace optcolour::cie

@@ -6,18 +6,20 @@
 #include <fstream>
 #include <optional>
 
+#include "cie/built_in_illuminants.hpp"
 #include "cie/daylight.hpp"
 #include "cie/illuminant_file.hpp"
 #include "cie/illuminant_tables.hpp"
+#include "cie/planckian.hpp"
 #include "cie/shown_text.hpp"
 #include "cie/spectrum_points.hpp"
 
 namespace optcolour::cie {
 namespace {
 
-// "D5000K" -> 5000; nothing for anything else.
-std::optional<double> daylight_kelvin(std::string_view name) {
-  if (name.size() < 3 || name.front() != 'D' || name.back() != 'K') return std::nullopt;
+// "D5000K" -> 5000 for the letter 'D'; nothing for anything else.
+std::optional<double> kelvin_of(std::string_view name, char letter) {
+  if (name.size() < 3 || name.front() != letter || name.back() != 'K') return std::nullopt;
   const std::string_view digits = name.substr(1, name.size() - 2);
   unsigned kelvin = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), kelvin);
@@ -34,10 +36,16 @@ std::string shortest_text(double number) {
 // A name or a path is shown this long at most.
 constexpr std::size_t longest_quoted = 60;
 
-std::variant<Illuminant, std::string> from_file(const std::string& path) {
+// The built-in illuminants as a refusal lists them, in the order of the list, runs of
+// numbered names shortened.
+constexpr std::string_view built_in_names =
+    "E, A, D65, C, D50, D55, D75, B, ID65, ID50, F1 ... F12 (or FL1 ... FL12), FL3.1 ... FL3.15, HP1 ... HP5, "
+    "LED-B1 ... LED-B5, LED-BH1, LED-RGB1, LED-V1, LED-V2, D93";
+
+std::variant<Illuminant, std::string> from_file(const std::string& path, const SpectralGrid& grid) {
   std::ifstream in(path);
   if (!in) return quoted(path, longest_quoted) + ": " + std::strerror(errno);
-  const IlluminantFileReading reading = read_illuminant_file(in);
+  const IlluminantFileReading reading = read_illuminant_file(in, grid);
   if (const auto* problem = std::get_if<IlluminantFileProblem>(&reading)) {
     // Appended, not concatenated: GCC 12 takes ":" + number for an overlapping copy and
     // warns (-Wrestrict) where there is none.
@@ -47,34 +55,42 @@ std::variant<Illuminant, std::string> from_file(const std::string& path) {
   }
   const std::size_t slash = path.rfind('/');
   return Illuminant{"file " + shown(path.substr(slash == std::string::npos ? 0 : slash + 1)),
-                    std::get<SpectrumTable>(reading)};
+                    std::get<std::vector<double>>(reading)};
 }
 
 }  // namespace
 
-std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or_file) {
-  for (const TabulatedIlluminant& tabulated : tabulated_illuminants()) {
-    if (tabulated.name == name_or_file) return Illuminant{std::string(tabulated.name), tabulated.values};
-  }
-  if (const auto kelvin = daylight_kelvin(name_or_file)) {
+std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or_file, const SpectralGrid& grid) {
+  if (auto built_in = built_in_illuminant(name_or_file, grid)) return std::move(*built_in);
+  if (const auto kelvin = kelvin_of(name_or_file, 'D')) {
     if (*kelvin < daylight_coolest_kelvin || *kelvin > daylight_warmest_kelvin) {
       return "daylight " + quoted(name_or_file, longest_quoted) + " outside 4000-25000 K";
     }
-    const DaylightBasis components{daylight_components.S0, daylight_components.S1, daylight_components.S2};
-    return Illuminant{std::string(name_or_file), daylight_spectrum(*kelvin, components)};
+    return Illuminant{std::string(name_or_file), daylight_spectrum(*kelvin, daylight_components, grid)};
+  }
+  if (const auto kelvin = kelvin_of(name_or_file, 'P')) {
+    if (*kelvin < planckian_coolest_kelvin || *kelvin > planckian_warmest_kelvin) {
+      return "Planckian radiator " + quoted(name_or_file, longest_quoted) + " outside 1000-25000 K";
+    }
+    return Illuminant{std::string(name_or_file), planckian_spectrum(*kelvin, grid)};
   }
   const std::string path(name_or_file);
   std::ifstream probe(path);
-  if (!probe && errno == ENOENT && path.find('/') == std::string::npos && path.find('.') == std::string::npos) {
-    return "unknown illuminant " + quoted(name_or_file, longest_quoted) +
-           ": E, A, B, C, D50, D55, D65, D93, F1 ... F12, a daylight such as D5000K "
-           "(4000-25000 K), or a file";
+  // A name without a slash or a file's extension that names no file is taken for a
+  // mistyped illuminant's name; "FL3.16" has a dot but no letters after it.
+  const std::size_t dot = path.rfind('.');
+  const bool extension = dot != std::string::npos &&
+                         path.find_first_not_of("0123456789", dot + 1) != std::string::npos;
+  if (!probe && errno == ENOENT && path.find('/') == std::string::npos && !extension) {
+    return "unknown illuminant " + quoted(name_or_file, longest_quoted) + ": " + std::string(built_in_names) +
+           ", a daylight such as D5000K (4000-25000 K), a Planckian radiator such as P2856K "
+           "(1000-25000 K), or a file";
   }
-  return from_file(path);
+  return from_file(path, grid);
 }
 
 std::variant<Illuminant, std::string> given_illuminant(std::span<const double> wavelengths,
-                                                       std::span<const double> values) {
+                                                       std::span<const double> values, const SpectralGrid& grid) {
   if (wavelengths.size() != values.size()) {
     return "the wavelengths and the values differ in number: " + std::to_string(wavelengths.size()) + " and " +
            std::to_string(values.size());
@@ -88,17 +104,9 @@ std::variant<Illuminant, std::string> given_illuminant(std::span<const double> w
     }
     points.push_back(point);
   }
-  auto spectrum = sampled_spectrum(points);
+  auto spectrum = sampled_spectrum(points, grid);
   if (auto* problem = std::get_if<std::string>(&spectrum)) return std::move(*problem);
   return Illuminant{"spectrum", std::get<0>(spectrum)};
-}
-
-std::vector<BuiltInIlluminant> built_in_illuminants() {
-  std::vector<BuiltInIlluminant> list;
-  for (const TabulatedIlluminant& tabulated : tabulated_illuminants()) {
-    list.push_back({tabulated.name, tabulated.source_first_nm, tabulated.source_last_nm});
-  }
-  return list;
 }
 
 }  // namespace optcolour::cie

@@ -40,7 +40,7 @@ std::optional<double> number_of(std::string_view text) {
 
 }  // namespace
 
-IlluminantFileReading read_illuminant_file(std::istream& in) {
+IlluminantFileReading read_illuminant_file(std::istream& in, const SpectralGrid& grid) {
   std::vector<SpectrumPoint> points;
   bool before_first_line = true;
   int number = 0;
@@ -62,7 +62,7 @@ IlluminantFileReading read_illuminant_file(std::istream& in) {
     }
     points.push_back(point);
   }
-  auto spectrum = sampled_spectrum(points);
+  auto spectrum = sampled_spectrum(points, grid);
   if (auto* problem = std::get_if<std::string>(&spectrum)) return IlluminantFileProblem{0, std::move(*problem)};
   return std::get<0>(spectrum);
 }

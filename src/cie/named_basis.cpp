@@ -4,9 +4,9 @@
 
 namespace optcolour::cie {
 
-std::variant<std::unique_ptr<const CieBasis>, std::string> named_basis(StandardObserver observer,
+std::variant<std::unique_ptr<const CieBasis>, std::string> named_basis(const Observer& observer,
                                                                        std::string_view illuminant) {
-  auto chosen = chosen_illuminant(illuminant);
+  auto chosen = chosen_illuminant(illuminant, observer.grid());
   if (auto* problem = std::get_if<std::string>(&chosen)) return std::move(*problem);
   return CieBasis::make(observer, std::get<Illuminant>(chosen));
 }

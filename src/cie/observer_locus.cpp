@@ -12,6 +12,9 @@ namespace {
 // digits.
 constexpr extended still = 1e-6L;
 
+// The chain's end is looked for beyond this wavelength, at the red end.
+constexpr int red_end_from_nm = 600;
+
 // A direction this close to an end of the chain, in radians, is that end: the
 // direction of 360 nm itself, computed from another white point's rounding, may come
 // out a hair before the chain's start, a whole turn round.
@@ -54,15 +57,18 @@ extended side_of(const FromWhite& w, extended dx, extended dy) { return w.dx * d
 
 }  // namespace
 
-ObserverLocus::ObserverLocus(const ObserverTable& observer, const colour::ExtendedTristimulus& white)
-    : observer_(observer), white_(white), own_colour_last_nm_(observer_last_nm) {
+ObserverLocus::ObserverLocus(const ObserverSamples& observer, const colour::ExtendedTristimulus& white)
+    : observer_(observer.values),
+      white_(white),
+      first_nm_(observer.first_nm),
+      own_colour_last_nm_(observer.first_nm + static_cast<int>(observer.values.size()) - 1) {
   extended largest_x = 0;
-  for (const ColourMatching& m : observer) largest_x = std::max(largest_x, x_of(m));
-  std::size_t last = 0;
-  while (x_of(observer[last]) < largest_x - still) ++last;
+  for (const ColourMatching& m : observer_) largest_x = std::max(largest_x, x_of(m));
+  std::size_t last = static_cast<std::size_t>(std::max(0, red_end_from_nm - first_nm_));
+  while (last + 1 < observer_.size() && x_of(observer_[last]) < largest_x - still) ++last;
   bool still_to_the_end = true;
-  for (std::size_t i = last; i < observer.size(); ++i) {
-    still_to_the_end = still_to_the_end && x_of(observer[i]) >= largest_x - still;
+  for (std::size_t i = last; i < observer_.size(); ++i) {
+    still_to_the_end = still_to_the_end && x_of(observer_[i]) >= largest_x - still;
   }
   if (still_to_the_end) own_colour_last_nm_ = first_nm_ + static_cast<int>(last);
 

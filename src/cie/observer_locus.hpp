@@ -1,31 +1,33 @@
 #pragma once
 
-#include <array>
+#include <span>
 #include <optional>
 #include <vector>
 
 #include "colour/extended_tristimulus.hpp"
-#include "cie/observer_tables.hpp"
+#include "cie/observer.hpp"
 
 namespace optcolour::cie {
 
 // The spectral locus of an observer as the chromaticity diagram shows it: the
 // colour-matching functions are linear between their 1-nm samples, so the locus is the
-// chain of straight pieces between the samples' chromaticities, from 360 nm up to where
-// it stops moving on: the wavelength of its largest x. The 1931 observer keeps one
-// chromaticity from 699 nm on (to the six digits the CIE gives); the 1964 observer's
-// turns back at 701 nm and runs along x + y = 1 over points the chain already has. The
-// purple line closes the chain.
+// chain of straight pieces between the samples' chromaticities, from the data's first
+// wavelength up to where it stops moving on. One rule ends it for every observer: the
+// first wavelength beyond 600 nm whose x lies within 1e-6 of the observer's largest x.
+// The 1931 observer keeps one chromaticity from there, 699 nm, on (to the six digits the
+// CIE gives); the 1964 observer's turns back at 701 nm and the 2015 observers' at 702 nm,
+// and run along x + y = 1 over points the chain already has. The purple line closes the
+// chain.
 class ObserverLocus {
  public:
   // The observer's locus as seen from the white point with these tristimulus values.
-  ObserverLocus(const ObserverTable& observer, const colour::ExtendedTristimulus& white);
+  ObserverLocus(const ObserverSamples& observer, const colour::ExtendedTristimulus& white);
 
   // The last wavelength of the chain.
   int last_nm() const { return first_nm_ + static_cast<int>(turn_.size()) - 1; }
 
-  // The colour-matching values of the spectral colour of a wavelength of 360 nm or
-  // more: the observer's own; where the locus keeps one chromaticity to the end, those
+  // The colour-matching values of the spectral colour of a wavelength from the data's
+  // first on: the observer's own; where the locus keeps one chromaticity to the end, those
   // of the chain's last wavelength.
   colour::ExtendedTristimulus spectral_colour(extended wavelength) const;
 
@@ -50,19 +52,19 @@ class ObserverLocus {
  private:
   colour::ExtendedTristimulus sample(std::size_t i) const;
 
-  const ObserverTable& observer_;
+  std::span<const ColourMatching> observer_;
   colour::ExtendedTristimulus white_;
-  static constexpr int first_nm_ = observer_first_nm;
+  int first_nm_;
   // Where the spectral colours stop being the observer's own: the chain's end when the
   // locus keeps its chromaticity from there on, the table's end otherwise.
   int own_colour_last_nm_;
-  // The direction of 360 nm from the white point, where the turns start.
+  // The direction of the first wavelength from the white point, where the turns start.
   double start_angle_;
   // Where each sample of the chain lies as seen from the white point, worked out once:
   // every look-up solves its piece from two of them.
   std::vector<FromWhite> seen_;
-  // How far round the white point each sample of the chain lies, in radians from 360 nm;
-  // it grows from 0 at 360 nm, and the purple line takes the rest of the turn.
+  // How far round the white point each sample of the chain lies, in radians from the
+  // first; it grows from 0 there, and the purple line takes the rest of the turn.
   std::vector<double> turn_;
 };
 

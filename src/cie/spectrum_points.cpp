@@ -20,16 +20,16 @@ std::optional<std::string_view> point_problem(const SpectrumPoint& point, const 
   return std::nullopt;
 }
 
-std::variant<std::array<double, observer_sample_count>, std::string> sampled_spectrum(
-    std::span<const SpectrumPoint> points) {
+std::variant<std::vector<double>, std::string> sampled_spectrum(std::span<const SpectrumPoint> points,
+                                                                const SpectralGrid& grid) {
   if (points.empty()) return std::string("no wavelengths and values");
   if (points.front().nm > shortest_needed_nm || points.back().nm < longest_needed_nm) {
     return std::string("the wavelengths must cover at least 380-780 nm");
   }
-  std::array<double, observer_sample_count> samples{};
+  std::vector<double> samples(grid.size());
   std::size_t after = 0;  // the first point beyond the wavelength
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    const double nm = observer_first_nm + static_cast<double>(i);
+    const double nm = grid.first_nm + static_cast<double>(i);
     while (after < points.size() && points[after].nm <= nm) ++after;
     if (after == 0) {
       samples[i] = points.front().value;
@@ -45,7 +45,8 @@ std::variant<std::array<double, observer_sample_count>, std::string> sampled_spe
   // The light that counts is what the observer's range holds: a spectrum whose light lies
   // only outside it, or so faint there that no sample keeps any, has none.
   if (std::all_of(samples.begin(), samples.end(), [](double sample) { return sample == 0; })) {
-    return std::string("every value from 360 to 830 nm is zero");
+    return "every value from " + std::to_string(grid.first_nm) + " to " + std::to_string(grid.last_nm) +
+           " nm is zero";
   }
   return samples;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
-#include "cie/observer_tables.hpp"
+#include "cie/observer.hpp"
 
 namespace optcolour::cie {
 
@@ -24,10 +24,10 @@ struct SpectrumPoint {
 std::optional<std::string_view> point_problem(const SpectrumPoint& point, const SpectrumPoint* previous);
 
 // The spectrum of points that each passed point_problem(): linear between them, their
-// end values outside them, sampled at 1 nm over 360–830 nm. Or what is wrong with the
-// points as a whole: none, less than 380–780 nm covered, or no light in 360–830 nm.
-//   {380, 1}, {580, 3}, {780, 1} -> 1 at 360 nm, 2 at 480 nm, 3 at 580 nm
-std::variant<std::array<double, observer_sample_count>, std::string> sampled_spectrum(
-    std::span<const SpectrumPoint> points);
+// end values outside them, sampled at every wavelength of the grid. Or what is wrong with
+// the points as a whole: none, less than 380–780 nm covered, or no light on the grid.
+//   {380, 1}, {580, 3}, {780, 1} on 360–830 nm -> 1 at 360 nm, 2 at 480 nm, 3 at 580 nm
+std::variant<std::vector<double>, std::string> sampled_spectrum(std::span<const SpectrumPoint> points,
+                                                                const SpectralGrid& grid);
 
 }  // namespace optcolour::cie

@@ -10,14 +10,15 @@ namespace optcolour::classic {
 
 // The classic calculator's basis: the embedded data stream, with every rule and quirk
 // of the calculator that was published with it. Its white is the equal-energy white,
-// which its tables are built for; the picture draws the published 5-nm locus.
+// which its tables are built for, on the scale of every basis (Y = 100: its pigments are
+// percentages); the picture draws the published 5-nm locus.
 // 600 -> pair 489.996, 600, middle X opt 48.01398, l1 558.706, l2 -558.706.
 class ClassicBasis final : public colour::Basis {
  public:
   ClassicBasis();
 
   const colour::BasisFacts& facts() const override;
-  colour::ExtendedTristimulus white() const override { return {1, 1, 1}; }
+  colour::ExtendedTristimulus white() const override { return {100, 100, 100}; }
   const std::vector<colour::LocusSample>& spectral_locus() const override { return locus_; }
   std::optional<colour::Chromaticity> spectral_chromaticity(double wavelength) const override;
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cie/cie_basis.hpp"
-#include "cie/illuminant_choice.hpp"
+#include "cie/built_in_illuminants.hpp"
 #include "cie/named_basis.hpp"
 #include "classic/classic_basis.hpp"
 
@@ -11,24 +11,35 @@ namespace optcolour::cli {
 
 std::variant<std::unique_ptr<const colour::Basis>, std::string> chosen_basis(const Request& request) {
   if (!request.cie) return std::make_unique<const classic::ClassicBasis>();
-  auto basis = cie::named_basis(request.observer, request.illuminant.value_or("E"));
+  auto basis = cie::named_basis(*request.observer, request.illuminant.value_or("E"));
   if (auto* problem = std::get_if<std::string>(&basis)) return std::move(*problem);
   return std::unique_ptr<const colour::Basis>(std::move(std::get<0>(basis)));
 }
 
+std::string basis_refusal_line(Mode mode, std::string_view problem) {
+  const std::string_view name = mode_name(mode);
+  return "optcolour" + std::string(name.empty() ? "" : " ") + std::string(name) + ": " + std::string(problem) + "\n";
+}
+
 std::string illuminant_list(const Request& request) {
-  std::string list = "Illuminants under the " + cie::observer_name(request.observer) +
-                     " observer (white point x, y):\n";
+  const cie::Observer& observer = *request.observer;
+  std::string list = "Illuminants under the " + std::string(observer.title) + " observer (white point x, y):\n";
+  std::string_view group;
   for (const cie::BuiltInIlluminant& built_in : cie::built_in_illuminants()) {
-    const auto illuminant = cie::chosen_illuminant(built_in.name);
-    const auto basis = cie::CieBasis::make(request.observer, std::get<cie::Illuminant>(illuminant));
+    if (built_in.group != group) {
+      group = built_in.group;
+      list.append(group).append(":\n");
+    }
+    const auto illuminant = cie::built_in_illuminant(built_in.name, observer.grid());
+    const auto basis = cie::CieBasis::make(observer, *illuminant);
     const colour::Chromaticity white = std::get<0>(basis)->white_point();
     char line[80];
-    std::snprintf(line, sizeof line, "%-5s %3d-%3d nm  %.5f  %.5f\n", std::string(built_in.name).c_str(),
+    std::snprintf(line, sizeof line, "  %-8s %3d-%3d nm  %.5f  %.5f\n", std::string(built_in.name).c_str(),
                   built_in.source_first_nm, built_in.source_last_nm, white.x, white.y);
     list += line;
   }
   list += "and daylight of a correlated colour temperature, D4000K ... D25000K;\n"
+          "a Planckian radiator of a temperature, P1000K ... P25000K;\n"
           "or a file of lines \"wavelength value\" covering at least 380-780 nm.\n";
   return list;
 }

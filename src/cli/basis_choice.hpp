@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "cli/command_line.hpp"
@@ -15,9 +16,13 @@ namespace optcolour::cli {
 // (without "optcolour: ").
 std::variant<std::unique_ptr<const colour::Basis>, std::string> chosen_basis(const Request& request);
 
-// What --list-illuminants prints: each built-in illuminant, the range of the data it is
-// made from and its white point under the request's observer.
-//   "D65   300-830 nm  0.31272  0.32903\n"
+// The one line a mode refuses a basis with, naming the mode as every refusal does:
+//   "optcolour table: unknown illuminant 'D66': …\n", "optcolour: …\n" in the dialogue
+std::string basis_refusal_line(Mode mode, std::string_view problem);
+
+// What --list-illuminants prints: each built-in illuminant under its group's heading, the
+// range of the data it is made from and its white point under the request's observer.
+//   "  D65      300-830 nm  0.31272  0.32903\n"
 std::string illuminant_list(const Request& request);
 
 }  // namespace optcolour::cli

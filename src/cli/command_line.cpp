@@ -199,9 +199,9 @@ class Parser {
   }
 
   bool take_observer(std::string_view value) {
-    const auto observer = cie::observer_named(value);
-    if (!observer) return refuse("unknown observer " + output::quoted(value) + ": " + std::string(cie::observer_names));
-    request_.observer = *observer;
+    const cie::Observer* observer = cie::observer_named(value);
+    if (observer == nullptr) return refuse("unknown observer " + output::quoted(value) + ": " + cie::observer_names());
+    request_.observer = observer;
     request_.cie = true;
     return true;
   }

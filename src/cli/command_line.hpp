@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "cie/standard_observer.hpp"
+#include "cie/observer.hpp"
 #include "limits/inside_mode.hpp"
 #include "limits/limits_mode.hpp"
 #include "plot/plot_command.hpp"
@@ -28,7 +28,7 @@ struct Request {
   // On the CIE functions themselves instead of the classic tables; an observer or an
   // illuminant implies it, and so do the MacAdam limits, which integrate the spectrum.
   bool cie = false;
-  cie::StandardObserver observer = cie::StandardObserver::cie1931_2deg;
+  const cie::Observer* observer = &cie::observer_of("1931");
   std::optional<std::string> illuminant;  // a name or a file; the equal-energy E if none
   std::optional<std::string> results;     // the dialogue's results file instead of the basis's
   table::TableRequest table;       // the table's bounds and format

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   // The basis is chosen here and nowhere else; every mode gets it as it is.
   const auto basis = cli::chosen_basis(request);
   if (const auto* problem = std::get_if<std::string>(&basis)) {
-    output::write_all(STDERR_FILENO, "optcolour: " + *problem + "\n");
+    output::write_all(STDERR_FILENO, cli::basis_refusal_line(request.mode, *problem));
     return output::refusal_status;
   }
   const int status = run(request, *std::get<0>(basis));

@@ -9,19 +9,25 @@ namespace {
 #define INSIDE_SYNOPSIS "optcolour inside [FILE] [BASIS]"
 
 #define BASIS_OPTIONS                                                                    \
-  "  --cie        exact CIE colorimetry from 360 nm: the colour-matching functions\n"    \
-  "               themselves, the 1931 2-degree observer under E unless chosen:\n"       \
-  "  --observer 1931|1964\n"                                                             \
-  "               the CIE 1931 2-degree or 1964 10-degree observer (also 2, 10)\n"       \
-  "  --illuminant NAME|FILE\n"                                                           \
-  "               E A B C D50 D55 D65 D93 F1 ... F12, a daylight of a correlated\n"      \
-  "               colour temperature such as D5000K (4000-25000 K), or a file of\n"     \
-  "               lines \"wavelength value\" covering at least 380-780 nm\n"            \
+  "  --cie        exact CIE colorimetry from the observer's first wavelength: the\n"   \
+  "               colour-matching functions themselves, the 1931 2-degree observer\n"  \
+  "               under E unless chosen:\n"                                            \
+  "  --observer 1931|1964|2015-2|2015-10\n"                                           \
+  "               the CIE 1931 2-degree or 1964 10-degree observer (also 2, 10,\n"     \
+  "               360-830 nm), or the CIE 2015 2- or 10-degree observer (390-830 nm)\n" \
+  "  --illuminant NAME|FILE\n"                                                         \
+  "               E A D65 C D50 D55 D75 B ID65 ID50 F1 ... F12 (or FL1 ... FL12)\n"    \
+  "               FL3.1 ... FL3.15 HP1 ... HP5 LED-B1 ... LED-B5 LED-BH1 LED-RGB1\n"   \
+  "               LED-V1 LED-V2 D93, a daylight of a correlated colour\n"              \
+  "               temperature such as D5000K (4000-25000 K), a Planckian radiator\n"   \
+  "               such as P2856K (1000-25000 K), or a file of\n"                       \
+  "               lines \"wavelength value\" covering at least 380-780 nm\n"           \
   "               X, Y, Z are then the CIE's: the white has Y = 100.\n"
 
 #define TABLE_DESCRIPTION                                                            \
-  "               every wavelength from FROM to TO by STEP (default 380 760 1, with\n" \
-  "               --cie 360 830 1), each as if typed at the prompt, as a CSV table\n"  \
+  "               every wavelength from FROM to TO by STEP (default 380 760 1; with\n" \
+  "               --cie the observer's range, 360 or 390 to 830, by 1), each as if\n"  \
+  "               typed at the prompt, as a CSV table\n"                               \
   "               (or JSON Lines) on standard output with the exact stored values;\n"  \
   "               the results file is not touched.\n"                                \
   "               e.g.  optcolour table 380 760 0.5 --illuminant D65 > t.csv\n"
@@ -41,7 +47,8 @@ namespace {
   "               around the white point (counter-clockwise from +x; default 360),\n" \
   "               as a CSV table (or JSON Lines) luminance_factor,hue_angle_deg,\n"   \
   "               x,y,X,Y,Z,L,a,b,transitions,bands_nm: CIELAB against the basis's\n" \
-  "               white, the edges inside 360-830 nm, and the reflecting bands\n"     \
+  "               white, the edges inside the observer's range (360 or 390 to\n"     \
+  "               830 nm), and the reflecting bands\n"                               \
   "               \"from-to\" in nm.\n"                                                \
   "               Each point is exact: the true border, with four or more\n"           \
   "               transitions where two do not reach it.\n"                           \
@@ -79,7 +86,9 @@ constexpr std::string_view dialogue_usage =
     BASIS_OPTIONS
     "               The dialogue then writes its records to dedazovo-cie.dat.\n"
     "  --list-illuminants\n"
-    "               the built-in illuminants with their white points, and exit\n"
+    "               the built-in illuminants, in the groups of CIE 15:2018's tables,\n"
+    "               with their data's range and white points under the --observer\n"
+    "               given, and exit\n"
     "  --results FILE\n"
     "               the dialogue's records into FILE instead, in the same format\n"
     "\n"

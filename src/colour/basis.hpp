@@ -58,7 +58,9 @@ class Basis {
 
   virtual const BasisFacts& facts() const = 0;
 
-  // The white point's tristimulus values (the equal-energy white is 1, 1, 1).
+  // The white's tristimulus values, on one scale for every basis: the white (the perfect
+  // reflector) has Y = 100, and the pigments' values are on the same scale (the classic
+  // equal-energy white is 100, 100, 100).
   virtual ExtendedTristimulus white() const = 0;
   Chromaticity white_point() const;
 

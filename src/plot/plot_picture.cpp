@@ -25,7 +25,7 @@ constexpr int line_weight = 1;
 
 std::string hex_colour(const colour::Tristimulus& pigment, const colour::Basis& basis) {
   // The pigments are percent of the white: the white that srgb_colour scales by 100 is
-  // the basis's with a Y of 1 (the CIE bases give theirs a Y of 100).
+  // the basis's with a Y of 1 (every basis gives its own a Y of 100).
   const colour::ExtendedTristimulus w = basis.white();
   const colour::Srgb8 rgb = colour::srgb_colour(pigment, {w.X / w.Y, 1, w.Z / w.Y});
   constexpr char digits[] = "0123456789abcdef";

@@ -10,7 +10,8 @@
 #include "cie/cie_basis.hpp"
 #include "cie/illuminant_choice.hpp"
 #include "cie/named_basis.hpp"
-#include "cie/standard_observer.hpp"
+#include "cie/built_in_illuminants.hpp"
+#include "cie/observer.hpp"
 #include "classic/classic_basis.hpp"
 #include "output/refusal.hpp"
 
@@ -21,12 +22,10 @@ namespace {
 using Built = std::variant<std::unique_ptr<const cie::CieBasis>, std::string>;
 
 // An observer named as the command line names it; 1931 and 2 may be given as numbers.
-cie::StandardObserver observer_of(const py::object& observer) {
+const cie::Observer& observer_of(const py::object& observer) {
   const std::string name = py::str(observer);
-  const auto found = cie::observer_named(name);
-  if (!found) {
-    throw py::value_error("unknown observer " + output::quoted(name) + ": " + std::string(cie::observer_names));
-  }
+  const cie::Observer* found = cie::observer_named(name);
+  if (found == nullptr) throw py::value_error("unknown observer " + output::quoted(name) + ": " + cie::observer_names());
   return *found;
 }
 
@@ -43,12 +42,12 @@ std::shared_ptr<const colour::Basis> basis_of(Built built) {
 }
 
 // Building a basis integrates the spectrum; Python waits for it with the GIL let go.
-std::shared_ptr<const colour::Basis> named(cie::StandardObserver observer, const std::string& name) {
-  using Key = std::pair<cie::StandardObserver, std::string>;
+std::shared_ptr<const colour::Basis> named(const cie::Observer& observer, const std::string& name) {
+  using Key = std::pair<const cie::Observer*, std::string>;
   static std::map<Key, std::shared_ptr<const colour::Basis>> built_in;
   const bool keep = is_built_in(name);
   if (keep) {
-    if (const auto found = built_in.find({observer, name}); found != built_in.end()) return found->second;
+    if (const auto found = built_in.find({&observer, name}); found != built_in.end()) return found->second;
   }
   Built built;
   {
@@ -57,11 +56,11 @@ std::shared_ptr<const colour::Basis> named(cie::StandardObserver observer, const
   }
   std::shared_ptr<const colour::Basis> basis = basis_of(std::move(built));
   // Another thread may have built it meanwhile; the first one stays.
-  if (keep) return built_in.try_emplace({observer, name}, basis).first->second;
+  if (keep) return built_in.try_emplace({&observer, name}, basis).first->second;
   return basis;
 }
 
-std::shared_ptr<const colour::Basis> given(cie::StandardObserver observer, const py::object& pair) {
+std::shared_ptr<const colour::Basis> given(const cie::Observer& observer, const py::object& pair) {
   const py::tuple parts = py::tuple(pair);
   if (parts.size() != 2) {
     throw py::value_error("an illuminant is a name, a file, or two arrays (wavelengths, values), not " +
@@ -74,7 +73,8 @@ std::shared_ptr<const colour::Basis> given(cie::StandardObserver observer, const
     throw py::value_error("an illuminant's wavelengths and values are two one-dimensional arrays of numbers");
   }
   auto illuminant = cie::given_illuminant({wavelengths.data(), static_cast<std::size_t>(wavelengths.size())},
-                                          {values.data(), static_cast<std::size_t>(values.size())});
+                                          {values.data(), static_cast<std::size_t>(values.size())},
+                                          observer.grid());
   if (auto* problem = std::get_if<std::string>(&illuminant)) throw py::value_error(*problem);
   Built built;
   {
@@ -88,13 +88,13 @@ std::shared_ptr<const colour::Basis> given(cie::StandardObserver observer, const
 
 std::shared_ptr<const colour::Basis> basis_argument(const py::object& observer, const py::object& illuminant,
                                                     bool classic) {
-  const cie::StandardObserver chosen = observer_of(observer);
+  const cie::Observer& chosen = observer_of(observer);
   // A path object names a file as its text does.
   const bool named_illuminant = py::isinstance<py::str>(illuminant) || py::hasattr(illuminant, "__fspath__");
   const std::string name = named_illuminant ? std::string(py::str(py::module_::import("os").attr("fspath")(illuminant)))
                                             : std::string();
   if (classic) {
-    if (chosen != cie::StandardObserver::cie1931_2deg || name != "E") {
+    if (&chosen != &cie::observer_of("1931") || name != "E") {
       throw py::value_error("the classic tables are of the 1931 observer under E alone; "
                             "leave classic out for another observer or illuminant");
     }

@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "cie/illuminant_choice.hpp"
+#include "cie/built_in_illuminants.hpp"
+#include "cie/observer.hpp"
 #include "colour/basis.hpp"
 #include "python/basis_argument.hpp"
 #include "python/full_colour_arrays.hpp"
@@ -29,6 +30,22 @@ std::vector<std::string> illuminants() {
   return names;
 }
 
+// Each observer as the module names it: its name, the other name it takes, its title, the
+// label of its chromaticity diagram and the range of its data in nm.
+py::list observers() {
+  py::list list;
+  for (const optcolour::cie::Observer& observer : optcolour::cie::observers()) {
+    const optcolour::cie::SpectralGrid grid = observer.grid();
+    py::list names;
+    names.append(std::string(observer.name));
+    if (!observer.other_name.empty()) names.append(std::string(observer.other_name));
+    list.append(py::dict("name"_a = std::string(observer.name), "names"_a = names,
+                         "title"_a = std::string(observer.title), "diagram"_a = std::string(observer.diagram),
+                         "first_nm"_a = grid.first_nm, "last_nm"_a = grid.last_nm));
+  }
+  return list;
+}
+
 std::pair<double, double> white_point(const py::object& observer, const py::object& illuminant) {
   const optcolour::colour::Chromaticity white = optcolour::python::basis_argument(observer, illuminant)->white_point();
   return {white.x, white.y};
@@ -39,7 +56,8 @@ std::pair<double, double> white_point(const py::object& observer, const py::obje
 PYBIND11_MODULE(optcolour, module) {
   module.doc() =
       "Optimal colours and MacAdam limits, computed exactly on the CIE colour-matching functions\n"
-      "of the 1931 2-degree or 1964 10-degree observer under any illuminant: the calculations of\n"
+      "of the 1931 2-degree, 1964 10-degree or CIE 2015 2- and 10-degree observers under any\n"
+      "illuminant: the calculations of\n"
       "the optcolour program (its table, limits and inside modes) as numpy arrays.";
   module.attr("__version__") = OPTCOLOUR_VERSION;
   const auto observer = "observer"_a = "1931";
@@ -52,7 +70,8 @@ PYBIND11_MODULE(optcolour, module) {
              "lc_nm, pigment1, pigment1_X, ..., pigment2_l2_nm, basis). Pair, pigment values and M\n"
              "are float32 as the calculator stores them, l1 and l2 float64; NaN where the table has\n"
              "an empty cell. classic=True computes on the classic tables (1931 observer under E).\n"
-             "illuminant is a name ('D65', 'D5000K'), a file, or a pair (wavelengths, values).");
+             "observer is '1931' (or 2), '1964' (or 10), '2015-2' or '2015-10'; illuminant is a name\n"
+             "('D65', 'LED-B1', 'D5000K', 'P2856K'), a file, or a pair (wavelengths, values).");
   module.def("macadam_limits", &optcolour::python::macadam_limits, "Y"_a, "points"_a = 360, observer, illuminant,
              "The MacAdam limit of each luminance factor Y (0.000001 to 99.999999) at `points` hue\n"
              "angles 0, 360/points, ... degrees around the white point, as `optcolour limits` computes\n"
@@ -64,6 +83,9 @@ PYBIND11_MODULE(optcolour, module) {
              "as `optcolour inside` judges them: a dict of arrays inside, ratio, limit_x, limit_y.\n"
              "ratio is the colour's distance from the white point over the limit's at its Y and hue.");
   module.def("illuminants", &illuminants, "The names of the built-in illuminants.");
+  module.def("observers", &observers,
+             "The observers, each a dict: name, names (every name it takes), title, diagram (the\n"
+             "label of its chromaticity diagram), first_nm and last_nm (the range of its data).");
   module.def("white_point", &white_point, observer, illuminant,
              "The white point (x, y) of the observer under the illuminant.");
 }

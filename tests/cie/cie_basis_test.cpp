@@ -109,11 +109,11 @@ TEST(CieCalculation, PairIsOrderedAndConstantAbove699Nm) {
 }
 
 // Nothing is reflected beyond the tables' 830 nm: a longer lc keeps the whole integral,
-// so its pigments are those of 830 nm bit for bit, for either observer.
+// so its pigments are those of 830 nm bit for bit, for every observer.
 TEST(CieCalculation, BeyondTheSpectrumThePigmentsAreThoseOf830Nm) {
   const std::unique_ptr<const CieBasis> bases[] = {
-      built_in_basis(StandardObserver::cie1931_2deg, "E"),
-      built_in_basis(StandardObserver::cie1964_10deg, "D65")};
+      built_in_basis(observer_of("1931"), "E"), built_in_basis(observer_of("1964"), "D65"),
+      built_in_basis(observer_of("2015-2"), "LED-B1")};
   for (const auto& basis : bases) {
     SCOPED_TRACE(basis->facts().name);
     const auto at_end = basis->calculate(830.0f);
@@ -190,6 +190,46 @@ TEST(CieBasis, BandEdgesAreThoseOfTheCieLocus) {
       " nm    " + one_decimal(std::ceil(static_cast<double>(*second_band_start) * 10) / 10) +
       " nm -- 830 nm";
   EXPECT_EQ(header, expected) << header << "\n" << expected;
+}
+
+// Each observer's basis takes its range, its names and the end of its locus chain from
+// the observer: the one rule (the first wavelength beyond 600 nm within 1e-6 of the
+// largest x) ends the chain at 699 nm for 1931, 701 nm for 1964 and 702 nm for both 2015
+// observers; a typed wavelength below the data's first has no calculation.
+TEST(CieBasis, EachObserverGivesItsRangeNamesAndLocusEnd) {
+  struct Case {
+    std::string_view observer;
+    std::string_view first_nm;
+    int chain_end_nm;
+    std::string_view diagram;
+    std::string_view field;
+    std::string_view table_name;
+  };
+  const Case cases[] = {
+      {"1931", "360", 699, "CIE 1931 xy", "2\u00b0 observer", "CIE 1931 2\u00b0/D65"},
+      {"1964", "360", 701, "CIE 1964 x10 y10", "10\u00b0 observer", "CIE 1964 10\u00b0/D65"},
+      {"2015-2", "390", 702, "CIE 2015 xF yF", "2\u00b0 observer", "CIE 2015 2\u00b0/D65"},
+      {"2015-10", "390", 702, "CIE 2015 xF,10 yF,10", "10\u00b0 observer", "CIE 2015 10\u00b0/D65"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.observer);
+    const auto basis = built_in_basis(observer_of(c.observer), "D65");
+    const BasisFacts& facts = basis->facts();
+    EXPECT_EQ(facts.spectrum_first_nm, c.first_nm);
+    EXPECT_EQ(facts.spectrum_last_nm, "830");
+    EXPECT_EQ(facts.band_edges_nm[0], c.first_nm);
+    EXPECT_EQ(facts.band_edges_nm[3], "830");
+    EXPECT_EQ(facts.diagram, c.diagram);
+    EXPECT_EQ(facts.observer, c.field);
+    EXPECT_EQ(facts.table_name, c.table_name);
+    EXPECT_EQ(basis->locus().last_nm(), c.chain_end_nm);
+    EXPECT_EQ(basis->spectral_locus().front().wavelength, std::stod(std::string(c.first_nm)));
+    EXPECT_EQ(basis->spectral_locus().back().wavelength, c.chain_end_nm);
+    const float first = std::stof(std::string(c.first_nm));
+    EXPECT_EQ(facts.shortest_typed_nm, first);
+    EXPECT_FALSE(basis->calculate(std::nextafter(first, 0.0f)).has_value());
+    EXPECT_TRUE(basis->calculate(first).has_value());
+  }
 }
 
 }  // namespace

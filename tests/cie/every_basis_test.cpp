@@ -4,26 +4,30 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "cie/built_in_basis.hpp"
+#include "cie/built_in_illuminants.hpp"
 
 namespace optcolour::cie {
 namespace {
 
 using namespace colour;
 
-// Every basis the calculator builds in: both observers under every built-in illuminant,
-// and a daylight of a correlated colour temperature. Built once for all the tests.
+// Every basis the calculator builds in: every observer under every built-in illuminant,
+// a daylight of a correlated colour temperature and a Planckian radiator. Built once for
+// all the tests.
 const std::vector<std::unique_ptr<const CieBasis>>& every_basis() {
   static const auto bases = [] {
-    constexpr std::string_view illuminants[] = {"E",  "A",  "B",  "C",  "D50", "D55", "D65",
-                                                "D93", "F1", "F2", "F3", "F4", "F5",  "F6",
-                                                "F7", "F8", "F9", "F10", "F11", "F12", "D5000K"};
+    std::vector<std::string_view> illuminants;
+    for (const BuiltInIlluminant& built_in : built_in_illuminants()) illuminants.push_back(built_in.name);
+    illuminants.push_back("D5000K");
+    illuminants.push_back("P2856K");
     std::vector<std::unique_ptr<const CieBasis>> built;
-    for (const StandardObserver observer : {StandardObserver::cie1931_2deg, StandardObserver::cie1964_10deg}) {
+    for (const Observer& observer : observers()) {
       for (const std::string_view illuminant : illuminants) built.push_back(built_in_basis(observer, illuminant));
     }
     return built;
@@ -33,10 +37,13 @@ const std::vector<std::unique_ptr<const CieBasis>>& every_basis() {
 
 std::string name_of(const CieBasis& basis) { return std::string(basis.facts().table_name); }
 
-// Wavelengths along the locus's chain every step from 360 nm, and its last one.
-std::vector<extended> along_the_chain(const ObserverLocus& locus, extended step) {
+float first_nm_of(const CieBasis& basis) { return static_cast<float>(basis.observer().grid().first_nm); }
+
+// Wavelengths along the locus's chain every step from its first, and its last one.
+std::vector<extended> along_the_chain(const CieBasis& basis, extended step) {
+  const ObserverLocus& locus = basis.locus();
   std::vector<extended> wavelengths;
-  for (extended nm = observer_first_nm; nm < locus.last_nm(); nm += step) wavelengths.push_back(nm);
+  for (extended nm = first_nm_of(basis); nm < locus.last_nm(); nm += step) wavelengths.push_back(nm);
   wavelengths.push_back(locus.last_nm());
   return wavelengths;
 }
@@ -47,13 +54,33 @@ double half_ulp(float stored) {
   return (static_cast<double>(std::nextafter(magnitude, std::numeric_limits<float>::infinity())) - magnitude) / 2;
 }
 
+// The table of bases holds what it claims: every observer under every illuminant.
+TEST(EveryBasis, EveryObserverUnderEveryIlluminant) {
+  EXPECT_EQ(every_basis().size(), observers().size() * (built_in_illuminants().size() + 2));
+  EXPECT_EQ(observers().size(), 4u);
+}
+
+// The white (the perfect reflector) has Y = 100 on every basis, and it is what the
+// object-colour solid integrates: the solid's white is the basis's.
+TEST(EveryBasis, WhiteHasY100AndIsTheSolids) {
+  for (const auto& basis : every_basis()) {
+    SCOPED_TRACE(name_of(*basis));
+    const ExtendedTristimulus white = basis->white();
+    EXPECT_NEAR(static_cast<double>(white.Y), 100, 1e-15);
+    EXPECT_GT(white.X, 0);
+    EXPECT_GT(white.Z, 0);
+    EXPECT_EQ(basis->object_colours()->white().X, white.X);
+    EXPECT_EQ(basis->object_colours()->white().Z, white.Z);
+  }
+}
+
 // A pigment and its complement share the spectrum between them: together they are the
 // white, to the rounding of the two values when each was stored in single precision.
 TEST(EveryBasis, PigmentAndComplementAddUpToTheWhite) {
   for (const auto& basis : every_basis()) {
     SCOPED_TRACE(name_of(*basis));
     const ExtendedTristimulus white = basis->white();
-    for (float input = 360.0f; input <= 840.0f; input += 2.9f) {
+    for (float input = first_nm_of(*basis); input <= 840.0f; input += 2.9f) {
       SCOPED_TRACE(input);
       const auto calculation = basis->calculate(input);
       ASSERT_TRUE(calculation.has_value());
@@ -70,6 +97,23 @@ TEST(EveryBasis, PigmentAndComplementAddUpToTheWhite) {
     }
     if (HasFailure()) return;
   }
+}
+
+// Whether the spectral colours of two wavelengths lie in one direction from the white
+// point, to the digits their chromaticities hold. Where the chain is not convex as seen
+// from the white point (the 2015 observers' locus hooks back between 390 and 420 nm), a
+// direction meets it more than once, and any of those wavelengths is the direction's.
+bool on_one_ray(const CieBasis& basis, extended a, extended b) {
+  const Chromaticity white = basis.white_point();
+  const auto from_white = [&](extended nm) {
+    const ExtendedTristimulus c = basis.locus().spectral_colour(nm);
+    const extended S = c.X + c.Y + c.Z;
+    return std::pair<extended, extended>{c.X / S - white.x, c.Y / S - white.y};
+  };
+  const auto [ax, ay] = from_white(a);
+  const auto [bx, by] = from_white(b);
+  const extended across = ax * by - ay * bx;
+  return std::abs(across) <= 1e-9L * std::hypot(ax, ay) * std::hypot(bx, by) && ax * bx + ay * by > 0;
 }
 
 // The other wavelength of the pair of a typed one, if it has a pair.
@@ -92,15 +136,17 @@ TEST(EveryBasis, CompensativeOfTheCompensativeIsTheInput) {
   for (const auto& basis : every_basis()) {
     SCOPED_TRACE(name_of(*basis));
     const ObserverLocus& locus = basis->locus();
-    for (const extended nm : along_the_chain(locus, 0.37L)) {
+    for (const extended nm : along_the_chain(*basis, 0.37L)) {
       const auto opposite = locus.compensative(nm);
       if (!opposite) continue;
       SCOPED_TRACE(static_cast<double>(nm));
       const auto back = locus.compensative(*opposite);
       ASSERT_TRUE(back.has_value());
-      EXPECT_NEAR(static_cast<double>(*back), static_cast<double>(nm), stored);
+      if (std::abs(*back - nm) > stored) {
+        EXPECT_TRUE(on_one_ray(*basis, *back, nm)) << static_cast<double>(*back);
+      }
     }
-    for (float typed = 360.0f; typed <= static_cast<float>(locus.last_nm()); typed += 0.53f) {
+    for (float typed = first_nm_of(*basis); typed <= static_cast<float>(locus.last_nm()); typed += 0.53f) {
       const auto cut = other_of(*basis, typed);
       if (!cut) continue;
       SCOPED_TRACE(typed);
@@ -123,13 +169,15 @@ TEST(EveryBasis, DominantWavelengthOfASpectralColourIsItsOwn) {
     SCOPED_TRACE(name_of(*basis));
     const ObserverLocus& locus = basis->locus();
     const Chromaticity white = basis->white_point();
-    for (const extended nm : along_the_chain(locus, 0.41L)) {
+    for (const extended nm : along_the_chain(*basis, 0.41L)) {
       SCOPED_TRACE(static_cast<double>(nm));
       const ExtendedTristimulus colour = locus.spectral_colour(nm);
       const extended S = colour.X + colour.Y + colour.Z;
       const auto found = locus.wavelength_towards(colour.X / S - white.x, colour.Y / S - white.y);
       ASSERT_TRUE(found.has_value());
-      EXPECT_NEAR(static_cast<double>(*found), static_cast<double>(nm), 1e-3);
+      if (std::abs(*found - nm) > 1e-3L) {
+        EXPECT_TRUE(on_one_ray(*basis, *found, nm)) << static_cast<double>(*found);
+      }
     }
     if (HasFailure()) return;
   }

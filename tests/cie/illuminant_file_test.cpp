@@ -8,13 +8,15 @@
 namespace optcolour::cie {
 namespace {
 
-IlluminantFileReading reading_of(const std::string& text) {
+const SpectralGrid grid = observer_of("1931").grid();
+
+IlluminantFileReading reading_of(const std::string& text, const SpectralGrid& on = grid) {
   std::istringstream in(text);
-  return read_illuminant_file(in);
+  return read_illuminant_file(in, on);
 }
 
-double at(const IlluminantFileReading& reading, int nm) {
-  return std::get<0>(reading).at(static_cast<std::size_t>(nm - observer_first_nm));
+double at(const IlluminantFileReading& reading, int nm, const SpectralGrid& on = grid) {
+  return std::get<0>(reading).at(static_cast<std::size_t>(nm - on.first_nm));
 }
 
 TEST(IlluminantFile, ReadsEachSeparatorCommentsAndAHeader) {
@@ -33,6 +35,21 @@ TEST(IlluminantFile, ReadsEachSeparatorCommentsAndAHeader) {
     EXPECT_EQ(at(reading, 680), 2.0);
     EXPECT_EQ(at(reading, 830), 1.0);
   }
+}
+
+// The spectrum is sampled on the observer's own grid: from 390 nm for a 2015 observer,
+// where light below 390 nm alone is none.
+TEST(IlluminantFile, IsSampledOnTheObserversGrid) {
+  const SpectralGrid from_390 = observer_of("2015-2").grid();
+  const auto reading = reading_of("380,1\n580,3\n780,1\n", from_390);
+  ASSERT_EQ(reading.index(), 0u);
+  ASSERT_EQ(std::get<0>(reading).size(), 441u);
+  EXPECT_DOUBLE_EQ(at(reading, 390, from_390), 1.1);
+  EXPECT_EQ(at(reading, 830, from_390), 1.0);
+  const auto none = reading_of("300,1\n389,1\n390,0\n780,0\n", from_390);
+  ASSERT_EQ(none.index(), 1u);
+  EXPECT_EQ(std::get<1>(none).message, "every value from 390 to 830 nm is zero");
+  EXPECT_EQ(reading_of("300,1\n389,1\n390,0\n780,0\n").index(), 0u);
 }
 
 TEST(IlluminantFile, RefusesWhatIsNotASpectrumWithTheLine) {

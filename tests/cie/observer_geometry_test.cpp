@@ -1,9 +1,10 @@
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "cie/weighted_integrals.hpp"
+#include "weighted_integrals.hpp"
 #include "cie/observer_locus.hpp"
 #include "colour/chromaticity.hpp"
 
@@ -24,7 +25,7 @@ std::optional<extended> dominant(const ObserverLocus& locus, Chromaticity c) {
 
 class ObserverLocusTest : public ::testing::Test {
  protected:
-  ObserverLocus locus{cie1931_2deg_observer, {1, 1, 1}};  // seen from the equal-energy white
+  ObserverLocus locus{cie1931_2deg_samples, {1, 1, 1}};  // seen from the equal-energy white
 };
 
 // The CIE's chromaticity of 555 nm, and one between samples (612.7 nm: the functions
@@ -89,9 +90,8 @@ TEST_F(ObserverLocusTest, GreenBandLiesOppositeThePurpleLine) {
 // the end, and between the samples the exact area under the straight pieces (values
 // from the reference script).
 TEST(WeightedIntegralsTest, SharesOfTheWholeSpectrum) {
-  SpectrumTable equal_energy;
-  equal_energy.fill(1.0);
-  const WeightedIntegrals integrals(cie1931_2deg_observer, equal_energy);
+  const std::vector<double> equal_energy(cie1931_2deg_samples.values.size(), 1.0);
+  const test::WeightedIntegrals integrals(cie1931_2deg_samples, equal_energy);
   struct Case {
     extended nm;
     double X, Y, Z;

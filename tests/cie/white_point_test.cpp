@@ -10,9 +10,7 @@ namespace {
 
 using testing::published_white_point_tolerance;
 
-StandardObserver observer_of(int degrees) {
-  return degrees == 10 ? StandardObserver::cie1964_10deg : StandardObserver::cie1931_2deg;
-}
+const Observer& observer_of(int degrees) { return cie::observer_of(degrees == 10 ? "1964" : "1931"); }
 
 // The white point of each built-in illuminant CIE 15 tabulates, for both observers.
 TEST(WhitePoint, BuiltInIlluminantsGiveThePublishedWhitePoints) {

@@ -168,7 +168,7 @@ TEST(CommandLine, LimitsInsideAndPlotLimits) {
   const Request defaults = request_of({"limits", "50"});
   EXPECT_EQ(defaults.limits.points, 360);
   EXPECT_EQ(defaults.limits.format, output::RowFormat::csv);
-  EXPECT_EQ(request_of({"limits", "50", "--observer", "1964"}).observer, cie::StandardObserver::cie1964_10deg);
+  EXPECT_EQ(request_of({"limits", "50", "--observer", "1964"}).observer, &cie::observer_of("1964"));
   EXPECT_EQ(request_of({"limits", "0.000001", "--points", "3"}).limits.points, 3);
   EXPECT_EQ(request_of({"limits", "99.999999"}).limits.luminance_factors, (std::vector<double>{99.999999}));
   EXPECT_EQ(request_of({"limits", "1", "--points", "1000000"}).limits.points, 1000000);

@@ -1,5 +1,6 @@
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,8 +26,9 @@ std::string outcome_of(std::vector<std::string> arguments) {
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   const auto parsed = parse_command_line(argv);
   if (const auto* refusal = std::get_if<Refusal>(&parsed)) return refusal->line;
-  const auto basis = chosen_basis(std::get<Request>(parsed));
-  if (const auto* problem = std::get_if<std::string>(&basis)) return "optcolour: " + *problem + "\n";
+  const Request& request = std::get<Request>(parsed);
+  const auto basis = chosen_basis(request);
+  if (const auto* problem = std::get_if<std::string>(&basis)) return basis_refusal_line(request.mode, *problem);
   return "built " + std::string(std::get<0>(basis)->facts().table_name);
 }
 
@@ -54,17 +56,30 @@ TEST_F(IlluminantOption, RefusesABadObserverOrIlluminantWithOneLine) {
     std::vector<std::string> arguments;
     std::string line;
   } cases[] = {
-      {{"--observer", "3"}, "optcolour: unknown observer '3': 1931 (or 2) or 1964 (or 10) (see optcolour --help)\n"},
+      {{"--observer", "3"},
+       "optcolour: unknown observer '3': 1931 (or 2), 1964 (or 10), 2015-2, 2015-10 (see optcolour --help)\n"},
       {{"table", "--observer=1965"},
-       "optcolour table: unknown observer '1965': 1931 (or 2) or 1964 (or 10) (see optcolour table --help)\n"},
+       "optcolour table: unknown observer '1965': 1931 (or 2), 1964 (or 10), 2015-2, 2015-10 (see optcolour "
+       "table --help)\n"},
+      {{"limits", "5", "--observer", "2015"},
+       "optcolour limits: unknown observer '2015': 1931 (or 2), 1964 (or 10), 2015-2, 2015-10 (see optcolour "
+       "limits --help)\n"},
       {{"plot", "--illuminant", ""},
        "optcolour plot: --illuminant needs a name or a file, not an empty one (see optcolour plot --help)\n"},
-      {{"--illuminant", "D66"},
-       "optcolour: unknown illuminant 'D66': E, A, B, C, D50, D55, D65, D93, F1 ... F12, a daylight such "
-       "as D5000K (4000-25000 K), or a file\n"},
-      {{"--illuminant", "d65"},
-       "optcolour: unknown illuminant 'd65': E, A, B, C, D50, D55, D65, D93, F1 ... F12, a daylight such "
-       "as D5000K (4000-25000 K), or a file\n"},
+      {{"--illuminant", "D66"}, "optcolour: unknown illuminant 'D66': E, A, D65, C, D50, D55, D75, B, ID65, ID50, F1 ... F12 (or FL1 ... FL12), FL3.1 ... FL3.15, "
+       "HP1 ... HP5, LED-B1 ... LED-B5, LED-BH1, LED-RGB1, LED-V1, LED-V2, D93, a daylight such as D5000K "
+       "(4000-25000 K), a Planckian radiator such as P2856K (1000-25000 K), or a file\n"},
+      {{"table", "--illuminant", "d65"}, "optcolour table: unknown illuminant 'd65': E, A, D65, C, D50, D55, D75, B, ID65, ID50, F1 ... F12 (or FL1 ... FL12), FL3.1 ... FL3.15, "
+       "HP1 ... HP5, LED-B1 ... LED-B5, LED-BH1, LED-RGB1, LED-V1, LED-V2, D93, a daylight such as D5000K "
+       "(4000-25000 K), a Planckian radiator such as P2856K (1000-25000 K), or a file\n"},
+      {{"inside", "--illuminant", "FL3.16"}, "optcolour inside: unknown illuminant 'FL3.16': E, A, D65, C, D50, D55, D75, B, ID65, ID50, F1 ... F12 (or FL1 ... FL12), FL3.1 ... FL3.15, "
+       "HP1 ... HP5, LED-B1 ... LED-B5, LED-BH1, LED-RGB1, LED-V1, LED-V2, D93, a daylight such as D5000K "
+       "(4000-25000 K), a Planckian radiator such as P2856K (1000-25000 K), or a file\n"},
+      {{"limits", "5", "--illuminant", "FL13"}, "optcolour limits: unknown illuminant 'FL13': E, A, D65, C, D50, D55, D75, B, ID65, ID50, F1 ... F12 (or FL1 ... FL12), FL3.1 ... FL3.15, "
+       "HP1 ... HP5, LED-B1 ... LED-B5, LED-BH1, LED-RGB1, LED-V1, LED-V2, D93, a daylight such as D5000K "
+       "(4000-25000 K), a Planckian radiator such as P2856K (1000-25000 K), or a file\n"},
+      {{"table", "--illuminant", "P999K"}, "optcolour table: Planckian radiator 'P999K' outside 1000-25000 K\n"},
+      {{"plot", "--illuminant", "P25001K"}, "optcolour plot: Planckian radiator 'P25001K' outside 1000-25000 K\n"},
       {{"--illuminant", "D3000K"}, "optcolour: daylight 'D3000K' outside 4000-25000 K\n"},
       {{"--illuminant", "D3999K"}, "optcolour: daylight 'D3999K' outside 4000-25000 K\n"},
       {{"--illuminant", "D25001K"}, "optcolour: daylight 'D25001K' outside 4000-25000 K\n"},
@@ -81,6 +96,8 @@ TEST_F(IlluminantOption, RefusesABadObserverOrIlluminantWithOneLine) {
        "optcolour: " + directory_ + "/short.csv: the wavelengths must cover at least 380-780 nm\n"},
       {{"--illuminant", file("dark.csv", "380,0\n780,0\n")},
        "optcolour: " + directory_ + "/dark.csv: every value from 360 to 830 nm is zero\n"},
+      {{"table", "--observer", "2015-2", "--illuminant", file("violet.csv", "380,1\n389,1\n390,0\n780,0\n")},
+       "optcolour table: " + directory_ + "/violet.csv: every value from 390 to 830 nm is zero\n"},
       {{"--illuminant", file("empty.csv", "")},
        "optcolour: " + directory_ + "/empty.csv: no wavelengths and values\n"},
       // A file's name, like its lines, is shown without the control characters it holds.
@@ -93,8 +110,8 @@ TEST_F(IlluminantOption, RefusesABadObserverOrIlluminantWithOneLine) {
   }
 }
 
-// The edges of the daylight range, either observer, and a user's file, named by its
-// file name without control characters.
+// The edges of the daylight range, every observer, the names of CIE 15:2018, a Planckian
+// radiator, and a user's file, named by its file name without control characters.
 TEST_F(IlluminantOption, TakesDaylightAtTheEdgesOfItsRangeAndAFile) {
   const std::string lamp = file("lamp.csv", "nm,S\n380,1\n580,3\n780,1\n");
   const struct {
@@ -105,6 +122,11 @@ TEST_F(IlluminantOption, TakesDaylightAtTheEdgesOfItsRangeAndAFile) {
       {{"table", "--observer", "10", "--illuminant", "D25000K"}, "built CIE 1964 10°/D25000K"},
       {{"plot", "--illuminant=" + lamp, "--observer=1964"}, "built CIE 1964 10°/file lamp.csv"},
       {{"--illuminant", file("lamp\x1b[2J.csv", "380,1\n780,1\n")}, "built CIE 1931 2°/file lamp?[2J.csv"},
+      {{"--illuminant", "FL11"}, "built CIE 1931 2°/F11"},
+      {{"table", "--observer", "2015-2", "--illuminant", "LED-B1"}, "built CIE 2015 2°/LED-B1"},
+      {{"limits", "5", "--observer=2015-10", "--illuminant=P2856K"}, "built CIE 2015 10°/P2856K"},
+      {{"--illuminant", "P1000K"}, "built CIE 1931 2°/P1000K"},
+      {{"--illuminant", "D75"}, "built CIE 1931 2°/D75"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
@@ -118,32 +140,42 @@ TEST(IlluminantOptionProgram, TableWithABadFileWritesNothing) {
       {"table", "--illuminant", "lamp.csv"}, testing::CommandOutput::file,
       [](const std::string& directory) { std::ofstream(directory + "/lamp.csv") << "380,1\n500,-1\n780,1\n"; });
   EXPECT_EQ(run.exit_status, 2);
-  EXPECT_EQ(run.errors, "optcolour: lamp.csv:2: a negative value: '500,-1'\n");
+  EXPECT_EQ(run.errors, "optcolour table: lamp.csv:2: a negative value: '500,-1'\n");
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.files_left, std::vector<std::string>{"lamp.csv"});
 }
 
-// The list names every built-in illuminant once, with the white point CIE 15 publishes
-// where it publishes one.
+// The list names every built-in illuminant once under every observer, in the groups of
+// CIE 15:2018's tables, with the white point CIE 15 publishes where it publishes one.
 TEST(IlluminantList, NamesEachBuiltInIlluminantOnceWithItsWhitePoint) {
-  const char* const built_in[] = {"E",  "A",  "B",  "C",  "D50", "D55", "D65", "D93", "F1",  "F2",
-                                  "F3", "F4", "F5", "F6", "F7",  "F8",  "F9",  "F10", "F11", "F12"};
-  for (const int degrees : {2, 10}) {
-    SCOPED_TRACE(std::to_string(degrees) + "°");
+  const char* const built_in[] = {
+      "E",     "A",      "D65",    "C",      "D50",    "D55",    "D75",    "B",      "ID65",    "ID50",   "F1",
+      "F2",    "F3",     "F4",     "F5",     "F6",     "F7",     "F8",     "F9",     "F10",     "F11",    "F12",
+      "FL3.1", "FL3.2",  "FL3.3",  "FL3.4",  "FL3.5",  "FL3.6",  "FL3.7",  "FL3.8",  "FL3.9",   "FL3.10", "FL3.11",
+      "FL3.12", "FL3.13", "FL3.14", "FL3.15", "HP1",   "HP2",    "HP3",    "HP4",    "HP5",     "LED-B1", "LED-B2",
+      "LED-B3", "LED-B4", "LED-B5", "LED-BH1", "LED-RGB1", "LED-V1", "LED-V2", "D93"};
+  for (const cie::Observer& observer : cie::observers()) {
+    SCOPED_TRACE(observer.name);
+    const int degrees = observer.name == "1931" ? 2 : observer.name == "1964" ? 10 : 0;
     Request request;
-    request.observer = degrees == 10 ? cie::StandardObserver::cie1964_10deg : cie::StandardObserver::cie1931_2deg;
-    std::istringstream list(illuminant_list(request));
+    request.observer = &observer;
+    const std::string text = illuminant_list(request);
+    EXPECT_TRUE(text.starts_with("Illuminants under the " + std::string(observer.title) + " observer")) << text;
+    std::istringstream list(text);
     std::map<std::string, int> times_named;
+    std::vector<std::string> order;
     std::map<std::string, std::pair<double, double>> white_points;
     for (std::string line; std::getline(list, line);) {
       std::istringstream fields(line);
       std::string name, range, nm;
       double x = 0, y = 0;
       if (!(fields >> name >> range >> nm >> x >> y) || nm != "nm") continue;
+      order.push_back(name);
       ++times_named[name];
       white_points[name] = {x, y};
     }
     EXPECT_EQ(times_named.size(), std::size(built_in));
+    EXPECT_TRUE(std::equal(order.begin(), order.end(), std::begin(built_in), std::end(built_in)));
     for (const char* name : built_in) EXPECT_EQ(times_named[name], 1) << name;
     for (const testing::PublishedWhitePoint& published : testing::published_white_points) {
       if (published.observer_degrees != degrees) continue;

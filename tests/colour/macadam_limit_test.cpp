@@ -4,60 +4,81 @@
 // must not reach beyond it, and the classic two-transition colours that must not either.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <numbers>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cie/built_in_basis.hpp"
-#include "cie/illuminant_choice.hpp"
+#include "cie/built_in_illuminants.hpp"
+#include "cie/observer.hpp"
 #include "colour/hue_ray.hpp"
 #include "colour/limit_finder.hpp"
 #include "colour/limit_locus.hpp"
 #include "colour/object_colour_solid.hpp"
 #include "colour/tristimulus_vectors.hpp"
 #include "colour/two_transition_section.hpp"
+#include "weighted_integrals.hpp"
 
 namespace optcolour::colour {
 namespace {
 
-using cie::StandardObserver;
-
 constexpr extended pi = std::numbers::pi_v<extended>;
 
 struct BasisCase {
-  StandardObserver observer;
+  std::string observer;
   std::string illuminant;
 };
 
-std::string name_of(const BasisCase& c) {
-  return (c.observer == StandardObserver::cie1931_2deg ? "1931/" : "1964/") + c.illuminant;
+std::string name_of(const BasisCase& c) { return c.observer + "/" + c.illuminant; }
+
+std::unique_ptr<const cie::CieBasis> basis_of(const BasisCase& c) {
+  return cie::built_in_basis(cie::observer_of(c.observer), c.illuminant);
 }
 
+// The table of bases: every observer under every built-in illuminant.
 std::vector<BasisCase> every_built_in_basis() {
   std::vector<BasisCase> cases;
-  for (const auto observer : {StandardObserver::cie1931_2deg, StandardObserver::cie1964_10deg}) {
-    for (const auto& built_in : cie::built_in_illuminants()) cases.push_back({observer, std::string(built_in.name)});
+  for (const cie::Observer& observer : cie::observers()) {
+    for (const auto& built_in : cie::built_in_illuminants()) {
+      cases.push_back({std::string(observer.name), std::string(built_in.name)});
+    }
   }
   return cases;
 }
 
-// The colour of the bands by the CIE room's own integrals, k = 100/∫S·ȳ.
+// The second integrator of a basis, made once for each (a basis's table name is its
+// observer and illuminant).
+const test::WeightedIntegrals& integrals_of(const cie::CieBasis& basis) {
+  static std::map<std::string, test::WeightedIntegrals, std::less<>> made;
+  const std::string_view name = basis.facts().table_name;
+  if (const auto found = made.find(name); found != made.end()) return found->second;
+  return made.emplace(std::string(name), test::WeightedIntegrals(basis)).first->second;
+}
+
+// The colour of the bands by a second integrator, the CIE's unscaled sums with
+// k = 100/∫S·ȳ applied at the end.
 ExtendedTristimulus integral_of(const cie::CieBasis& basis, const std::vector<Band>& bands) {
-  const extended k = 100 / basis.integrals().whole().Y;
+  const test::WeightedIntegrals& integrals = integrals_of(basis);
+  const extended k = 100 / integrals.whole().Y;
   ExtendedTristimulus total{0, 0, 0};
-  for (const Band& band : bands) {
-    total = total + k * (basis.integrals().up_to(band.to) - basis.integrals().up_to(band.from));
-  }
+  for (const Band& band : bands) total = total + k * (integrals.up_to(band.to) - integrals.up_to(band.from));
   return total;
 }
 
-// The weighted functions at a wavelength, straight between the CIE room's samples.
+// The weighted functions at a wavelength, straight between the second integrator's samples.
 ExtendedTristimulus weighted_at(const cie::CieBasis& basis, extended nm) {
-  const auto i = std::min<std::size_t>(static_cast<std::size_t>(nm - 360), 469);
-  const extended u = nm - 360 - static_cast<extended>(i);
-  return basis.integrals().sample(i) + u * (basis.integrals().sample(i + 1) - basis.integrals().sample(i));
+  const test::WeightedIntegrals& integrals = integrals_of(basis);
+  const int first_nm = basis.observer().grid().first_nm;
+  const std::size_t last_piece = basis.spectrum().size() - 2;
+  const auto i = std::min<std::size_t>(static_cast<std::size_t>(nm - first_nm), last_piece);
+  const extended u = nm - first_nm - static_cast<extended>(i);
+  return integrals.sample(i) + u * (integrals.sample(i + 1) - integrals.sample(i));
 }
 
 bool reflects(const std::vector<Band>& bands, extended nm) {
@@ -72,7 +93,7 @@ bool reflects(const std::vector<Band>& bands, extended nm) {
 // exactly where n·w > 0, so the colour is the optimal colour of n: n·p = h(n).
 extended worst_sign(const cie::CieBasis& basis, const ExtendedTristimulus& n, const std::vector<Band>& bands) {
   extended worst = 0;
-  for (extended nm = 360; nm <= 830; nm += 0.1L) {
+  for (extended nm = basis.observer().grid().first_nm; nm <= 830; nm += 0.1L) {
     bool near_edge = false;
     for (const Band& band : bands) near_edge = near_edge || std::abs(nm - band.from) < 1e-3L || std::abs(nm - band.to) < 1e-3L;
     if (near_edge) continue;
@@ -135,13 +156,18 @@ TEST(ObjectColourSolid, ReachingSolvesTheCumulativeQuadratic) {
 // w(λ1) × w(λ2) changes sign only at its edges), the limit at its luminance factor and
 // hue angle reflects the same bands. The edges lie in 380–700 nm: beyond, the
 // chromaticity of the spectrum stands still, and a colour no longer fixes its edge
-// there (bands ending at 771 and at 786 nm give the same colour to 1e-12).
+// there (bands ending at 771 and at 786 nm give the same colour to 1e-12); nor where
+// the lamp gives no light (the LEDs below 385 nm), so they lie from a nanometre after
+// its first light on.
 TEST(LimitRoundTrip, BandsOnTheBorderAreFoundAgainAtTheirLuminanceAndHue) {
   std::mt19937_64 random(19);
-  std::uniform_real_distribution<double> edge(380, 700);
   for (const BasisCase& c : every_built_in_basis()) {
     SCOPED_TRACE(name_of(c));
-    const auto basis = cie::built_in_basis(c.observer, c.illuminant);
+    const auto basis = basis_of(c);
+    const std::vector<double>& spectrum = basis->spectrum();
+    const auto dark = static_cast<int>(std::find_if(spectrum.begin(), spectrum.end(), [](double S) { return S > 0; }) -
+                                       spectrum.begin());
+    std::uniform_real_distribution<double> edge(std::max(380, basis->observer().grid().first_nm + dark + 1), 700);
     const ObjectColourSolid& solid = *basis->object_colours();
     int found_again = 0;
     for (int trial = 0; trial < 40; ++trial) {
@@ -149,7 +175,8 @@ TEST(LimitRoundTrip, BandsOnTheBorderAreFoundAgainAtTheirLuminanceAndHue) {
       extended b = edge(random);
       if (a > b) std::swap(a, b);
       const bool stop = trial % 2 == 1;
-      const std::vector<Band> bands = stop ? std::vector<Band>{{360, a}, {b, 830}} : std::vector<Band>{{a, b}};
+      const extended first_nm = basis->observer().grid().first_nm;
+      const std::vector<Band> bands = stop ? std::vector<Band>{{first_nm, a}, {b, 830}} : std::vector<Band>{{a, b}};
       const ExtendedTristimulus colour = integral_of(*basis, bands);
       if (!(colour.Y > 0.5L && colour.Y < 99.5L)) continue;
       ExtendedTristimulus n = cross(weighted_at(*basis, a), weighted_at(*basis, b));
@@ -181,7 +208,7 @@ class LimitLoci : public ::testing::TestWithParam<LocusCase> {};
 // random reflectance beyond n·p; never inside the two-transition curve; the locus convex.
 TEST_P(LimitLoci, EveryPointIsOnTheBorderAtItsLuminanceAndHue) {
   const LocusCase& c = GetParam();
-  const auto basis = cie::built_in_basis(c.basis.observer, c.basis.illuminant);
+  const auto basis = basis_of(c.basis);
   const ObjectColourSolid& solid = *basis->object_colours();
   const ExtendedTristimulus white = solid.white();
   constexpr int count = 72;
@@ -230,22 +257,24 @@ TEST_P(LimitLoci, EveryPointIsOnTheBorderAtItsLuminanceAndHue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bases, LimitLoci,
-    ::testing::Values(LocusCase{{StandardObserver::cie1931_2deg, "C"}, 1}, LocusCase{{StandardObserver::cie1931_2deg, "C"}, 5},
-                      LocusCase{{StandardObserver::cie1931_2deg, "C"}, 10}, LocusCase{{StandardObserver::cie1931_2deg, "C"}, 50},
-                      LocusCase{{StandardObserver::cie1931_2deg, "C"}, 95}, LocusCase{{StandardObserver::cie1931_2deg, "E"}, 30},
-                      LocusCase{{StandardObserver::cie1931_2deg, "D65"}, 0.1},
-                      LocusCase{{StandardObserver::cie1931_2deg, "F11"}, 5},
-                      LocusCase{{StandardObserver::cie1964_10deg, "F11"}, 50},
-                      LocusCase{{StandardObserver::cie1964_10deg, "D65"}, 0.5},
-                      LocusCase{{StandardObserver::cie1964_10deg, "A"}, 99.9}));
+    ::testing::Values(LocusCase{{"1931", "C"}, 1}, LocusCase{{"1931", "C"}, 5},
+                      LocusCase{{"1931", "C"}, 10}, LocusCase{{"1931", "C"}, 50},
+                      LocusCase{{"1931", "C"}, 95}, LocusCase{{"1931", "E"}, 30},
+                      LocusCase{{"1931", "D65"}, 0.1},
+                      LocusCase{{"1931", "F11"}, 5},
+                      LocusCase{{"1964", "F11"}, 50},
+                      LocusCase{{"1964", "D65"}, 0.5},
+                      LocusCase{{"1964", "A"}, 99.9}, LocusCase{{"2015-2", "D65"}, 5},
+                      LocusCase{{"2015-2", "LED-B1"}, 50}, LocusCase{{"2015-10", "FL3.8"}, 20},
+                      LocusCase{{"2015-10", "HP1"}, 90}));
 
 // At half the white every colour's complement (the white minus it) has the same
 // luminance: the limit is symmetric through the grey, each point's complement the point
 // at the opposite hue, reflecting what the other does not.
 TEST(LimitLoci, AtHalfTheWhiteEachPointsComplementIsTheOppositePoint) {
-  for (const BasisCase& c : {BasisCase{StandardObserver::cie1931_2deg, "C"}, BasisCase{StandardObserver::cie1964_10deg, "D65"}}) {
+  for (const BasisCase& c : {BasisCase{"1931", "C"}, BasisCase{"1964", "D65"}}) {
     SCOPED_TRACE(name_of(c));
-    const auto basis = cie::built_in_basis(c.observer, c.illuminant);
+    const auto basis = basis_of(c);
     const ObjectColourSolid& solid = *basis->object_colours();
     const std::vector<LimitPoint> locus = limit_locus(solid, 50, 72);
     for (std::size_t j = 0; j < 36; ++j) {
@@ -277,12 +306,12 @@ TEST(LimitLoci, OnAFlatFaceTheLimitReflectsABandInsideThePiece) {
     double degrees;
     int transitions;
   } cases[] = {
-      {{StandardObserver::cie1964_10deg, "D65"}, 0.5, 197, 4},
-      {{StandardObserver::cie1931_2deg, "F11"}, 5, 346, 3},
+      {{"1964", "D65"}, 0.5, 197, 4},
+      {{"1931", "F11"}, 5, 346, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(name_of(c.basis));
-    const auto basis = cie::built_in_basis(c.basis.observer, c.basis.illuminant);
+    const auto basis = basis_of(c.basis);
     const ObjectColourSolid& solid = *basis->object_colours();
     LimitLocus locus(solid, c.Y);
     LimitPoint point{};
@@ -314,7 +343,7 @@ TEST(LimitFinder, FindsThePointsFoundOnTheirOwn) {
   std::uniform_real_distribution<double> hue(0, 360);
   for (const BasisCase& c : every_built_in_basis()) {
     SCOPED_TRACE(name_of(c));
-    const auto basis = cie::built_in_basis(c.observer, c.illuminant);
+    const auto basis = basis_of(c);
     const ObjectColourSolid& solid = *basis->object_colours();
     LimitFinder finder(solid);
     for (const double Y : luminances) {
@@ -335,7 +364,7 @@ TEST(LimitFinder, FindsThePointsFoundOnTheirOwn) {
 // On the 1931 observer under C at Y = 5 the border of the reds needs four transitions:
 // at 50° the limit reflects two bands, and lies beyond the two-transition colour there.
 TEST(LimitLoci, FourTransitionsBoundTheYellowishRedsOf1931UnderCAtFivePercent) {
-  const auto basis = cie::built_in_basis(StandardObserver::cie1931_2deg, "C");
+  const auto basis = basis_of({"1931", "C"});
   const ObjectColourSolid& solid = *basis->object_colours();
   const LimitPoint limit = limit_at(solid, 5, 50);
   EXPECT_EQ(limit.transitions, 4);

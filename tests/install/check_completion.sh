@@ -90,7 +90,11 @@ expect "" optcolour table -- -
 expect "10
 1931
 1964
-2" optcolour plot --observer ''
+2
+2015-10
+2015-2" optcolour plot --observer ''
+expect "2015-10
+2015-2" optcolour limits 5 --observer 201
 expect "1964" optcolour --observer = 196
 expect "csv
 json" optcolour table --format =
@@ -112,7 +116,7 @@ expect "D6 lamp.csv
 old picture.svg" optcolour inside ''
 rm 'D6 lamp.csv' 'old picture.svg'
 
-listed=$("$program" --list-illuminants | sed -n 's/^\([A-Z][A-Z0-9]*\) .* nm .*/\1/p')
+listed=$("$program" --list-illuminants | sed -n 's/^  \([A-Z][-A-Z0-9.]*\) .* nm .*/\1/p')
 [ -n "$listed" ] || fail "found no illuminants in the output of $program --list-illuminants"
 expect "$listed" optcolour --illuminant ''
 

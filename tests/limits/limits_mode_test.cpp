@@ -19,6 +19,7 @@
 #include "limits/limit_rows.hpp"
 #include "program_run.hpp"
 #include "text_fields.hpp"
+#include "weighted_integrals.hpp"
 
 namespace optcolour::limits {
 namespace {
@@ -56,16 +57,17 @@ std::vector<colour::Band> bands_of_text(const std::string& text) {
 }
 
 // Each row holds what it claims: its Y and hue angle, x and y of its X, Y, Z, which are
-// the integral of its own bands by the CIE room's integrals, its transitions the edges
+// the integral of its own bands by a second integrator, its transitions the edges
 // inside the spectrum; L depends on Y alone: 116·∛(Y/100) − 16.
 TEST(LimitsTable, EachRowIsTheIntegralOfItsOwnBandsAtItsYAndHue) {
-  const auto basis = cie::built_in_basis(cie::StandardObserver::cie1931_2deg, "C");
+  const auto basis = cie::built_in_basis(cie::observer_of("1931"), "C");
   LimitsRequest request{{5, 50}, 8, output::RowFormat::csv};
   const std::vector<std::string> lines = split(limits_text(request, *basis->object_colours()), '\n');
   ASSERT_EQ(lines.size(), 1 + 16 + 1u);
   EXPECT_EQ(lines[0], "luminance_factor,hue_angle_deg,x,y,X,Y,Z,L,a,b,transitions,bands_nm");
   EXPECT_EQ(lines.back(), "");
-  const extended k = 100 / basis->integrals().whole().Y;
+  const test::WeightedIntegrals integrals(*basis);
+  const extended k = 100 / integrals.whole().Y;
   for (std::size_t r = 1; r <= 16; ++r) {
     SCOPED_TRACE(lines[r]);
     const std::vector<std::string> cells = split(lines[r], ',');
@@ -82,7 +84,7 @@ TEST(LimitsTable, EachRowIsTheIntegralOfItsOwnBandsAtItsYAndHue) {
     colour::ExtendedTristimulus integrated{0, 0, 0};
     int edges = 0;
     for (const colour::Band& band : bands_of_text(cells[11])) {
-      integrated = integrated + k * (basis->integrals().up_to(band.to) - basis->integrals().up_to(band.from));
+      integrated = integrated + k * (integrals.up_to(band.to) - integrals.up_to(band.from));
       edges += (band.from > 360) + (band.to < 830);
     }
     EXPECT_NEAR(static_cast<double>(integrated.X), X, 1e-9);
@@ -107,7 +109,7 @@ TEST(LimitsTable, CielabOfHandValues) {
 // JSON Lines: one object a row, the same keys in the same order and the same numbers;
 // the bands a string.
 TEST(LimitsTable, JsonLinesHoldTheSameCells) {
-  const auto basis = cie::built_in_basis(cie::StandardObserver::cie1964_10deg, "D65");
+  const auto basis = cie::built_in_basis(cie::observer_of("1964"), "D65");
   const std::vector<std::string> csv =
       split(limits_text({{30}, 6, output::RowFormat::csv}, *basis->object_colours()), '\n');
   const std::vector<std::string> json =
@@ -127,9 +129,10 @@ TEST(LimitsTable, JsonLinesHoldTheSameCells) {
 
 // The points of the closing note: 1931 2° under C at Y = 50 and the hue angles 0, 90,
 // 180 and 270 degrees. At half the white the two-transition colours are the limit; x, y
-// are those tools/cie_reference.py integrates, in fractions, from the bands written.
+// are those tools/cie_reference.py integrates, in fractions, from the bands written (C
+// the CIE's own table, tools/cie15_illuminants_B_C_5nm.csv, given to it as a .sp file).
 TEST(LimitsTable, TheClosingNotesPointsAtHalfTheWhiteUnderC) {
-  const auto basis = cie::built_in_basis(cie::StandardObserver::cie1931_2deg, "C");
+  const auto basis = cie::built_in_basis(cie::observer_of("1931"), "C");
   const std::vector<std::string> lines =
       split(limits_text({{50}, 4, output::RowFormat::csv}, *basis->object_colours()), '\n');
   const struct {
@@ -137,10 +140,10 @@ TEST(LimitsTable, TheClosingNotesPointsAtHalfTheWhiteUnderC) {
     double y;
     const char* bands;
   } expected[] = {
-      {0.4725097334811561, 0.3162152054780136, "360-440.4475729252299 557.0997401801594-830"},
-      {0.3100886990996421, 0.6757990259808315, "520.0283776967711-575.9605074193998"},
-      {0.1476676647181281, 0.3162152054780137, "440.4475729252299-557.0997401801594"},
-      {0.31008869909964204, 0.2063950823486477, "360-520.0283776967711 575.9605074193998-830"},
+      {0.47251325162078534, 0.31621904181441135, "360-440.4483834288181 557.0997519691955-830"},
+      {0.3100903672998014, 0.6757976802134555, "520.0286923293444-575.9607349169622"},
+      {0.14766748297881777, 0.3162190418144115, "440.4483834288181-557.0997519691955"},
+      {0.31009036729980144, 0.2063984766272026, "360-520.0286923293444 575.9607349169622-830"},
   };
   for (std::size_t r = 0; r < 4; ++r) {
     const std::vector<std::string> cells = split(lines[r + 1], ',');

@@ -167,7 +167,7 @@ const colour::Basis& cie_basis() {
 
 // Another observer under a white of another colour.
 const colour::Basis& cie_1964_d65_basis() {
-  static const auto basis = cie::built_in_basis(cie::StandardObserver::cie1964_10deg, "D65");
+  static const auto basis = cie::built_in_basis(cie::observer_of("1964"), "D65");
   return *basis;
 }
 

@@ -413,7 +413,7 @@ TEST(PlotPictureWithLimits, ManyLimitsNameTwelveOfThem) {
 
 // The README's picture of the limits is the program's own, as it draws it now.
 TEST(PlotPictureWithLimits, TheReadmesPictureIsTheProgramsOwn) {
-  const auto basis = cie::built_in_basis(cie::StandardObserver::cie1931_2deg, "D65");
+  const auto basis = cie::built_in_basis(cie::observer_of("1931"), "D65");
   const std::vector<double> Ys = {10, 30, 50, 70, 90};
   EXPECT_EQ(file_contents(LIMITS_PICTURE),
             plot_picture(FullColourCurves{}, std::nullopt, *basis, limit_curves(*basis->object_colours(), Ys)))

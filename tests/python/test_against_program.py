@@ -15,6 +15,10 @@ BASES = [
     pytest.param(["--illuminant", "A"], {"illuminant": "A"}, id="1931/A"),
     pytest.param(["--observer", "10", "--illuminant", "D5000K"], {"observer": 10, "illuminant": "D5000K"},
                  id="1964/D5000K"),
+    pytest.param(["--observer", "2015-2", "--illuminant", "LED-B1"], {"observer": "2015-2", "illuminant": "LED-B1"},
+                 id="2015-2/LED-B1"),
+    pytest.param(["--observer", "2015-10", "--illuminant", "P2856K"], {"observer": "2015-10", "illuminant": "P2856K"},
+                 id="2015-10/P2856K"),
 ]
 
 
@@ -32,9 +36,11 @@ def assert_same_table(rows, columns, skip=()):
 
 @pytest.mark.parametrize("arguments, basis", BASES)
 def test_full_colours_are_the_tables_rows(arguments, basis):
-    # Every 0.25 nm across the data, both branches and the edges between them; the module
-    # is given each wavelength as Python reads the table's decimal.
-    rows = run("table", "360", "830", "0.25", *arguments) if arguments else run("table", "380", "760", "0.25")
+    # Every 0.25 nm across the data (from 390 nm on the 2015 observers), both branches and
+    # the edges between them; the module is given each wavelength as Python reads the
+    # table's decimal.
+    first = "390" if str(basis.get("observer", "")).startswith("2015") else "360"
+    rows = run("table", first, "830", "0.25", *arguments) if arguments else run("table", "380", "760", "0.25")
     columns = optcolour.full_colours(np.array([float(row["input_nm"]) for row in rows]), **basis)
     assert list(columns) == header("table", "600", *arguments)
     for name, column in columns.items():
@@ -94,14 +100,28 @@ def test_inside_is_the_inside_rows(arguments, basis):
     assert 0 < columns["inside"].sum() < len(colours)
 
 
-def test_white_points_and_illuminants_are_the_list_the_program_prints():
-    # "D65   300-830 nm  0.31382  0.33100": the name, the data's range, x and y to 5 places.
+@pytest.mark.parametrize("observer", ["1964", "2015-2"])
+def test_white_points_and_illuminants_are_the_list_the_program_prints(observer):
+    # "  D65      300-830 nm  0.31382  0.33100": the name, the data's range, x and y to 5 places.
     listed = {}
-    for line in output_lines("--list-illuminants", "--observer", "1964"):
+    for line in output_lines("--list-illuminants", "--observer", observer):
         fields = line.split()
         if len(fields) == 5 and fields[2] == "nm":
             listed[fields[0]] = (float(fields[3]), float(fields[4]))
     assert optcolour.illuminants() == list(listed)
     for name, (x, y) in listed.items():
-        white = optcolour.white_point("1964", name)
+        white = optcolour.white_point(observer, name)
         assert (round(white[0], 5), round(white[1], 5)) == (x, y), name
+
+
+def test_observers_are_the_ones_the_program_takes():
+    observers = optcolour.observers()
+    assert [o["name"] for o in observers] == ["1931", "1964", "2015-2", "2015-10"]
+    assert [o["names"] for o in observers] == [["1931", "2"], ["1964", "10"], ["2015-2"], ["2015-10"]]
+    assert [(o["first_nm"], o["last_nm"]) for o in observers] == [(360, 830), (360, 830), (390, 830), (390, 830)]
+    assert observers[2]["diagram"] == "CIE 2015 xF yF"
+    for o in observers:
+        for name in o["names"]:
+            assert optcolour.full_colours(600, observer=name)["basis"] == o["title"] + "/E"
+            first = output_lines("table", str(o["first_nm"]), str(o["first_nm"]), "1", "--observer", name)
+            assert first[1].startswith(str(o["first_nm"]) + ","), name

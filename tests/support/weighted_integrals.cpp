@@ -1,14 +1,16 @@
-#include "cie/weighted_integrals.hpp"
+#include "weighted_integrals.hpp"
 
 #include <cmath>
 #include <cstddef>
 
-namespace optcolour::cie {
+namespace optcolour::test {
 
-WeightedIntegrals::WeightedIntegrals(const ObserverTable& observer, const SpectrumTable& illuminant) {
+WeightedIntegrals::WeightedIntegrals(const cie::ObserverSamples& observer, std::span<const double> spectrum)
+    : first_nm_(observer.first_nm), weighted_(spectrum.size()), up_to_sample_(spectrum.size()) {
   for (std::size_t i = 0; i < weighted_.size(); ++i) {
-    const extended S = illuminant[i];
-    weighted_[i] = {S * observer[i].x_bar, S * observer[i].y_bar, S * observer[i].z_bar};
+    const extended S = spectrum[i];
+    const cie::ColourMatching& m = observer.values[i];
+    weighted_[i] = {S * m.x_bar, S * m.y_bar, S * m.z_bar};
   }
   colour::ExtendedTristimulus total{0, 0, 0};
   up_to_sample_[0] = total;
@@ -22,10 +24,14 @@ WeightedIntegrals::WeightedIntegrals(const ObserverTable& observer, const Spectr
   }
 }
 
+WeightedIntegrals::WeightedIntegrals(const cie::CieBasis& basis)
+    : WeightedIntegrals(basis.observer().samples, basis.spectrum()) {}
+
 colour::ExtendedTristimulus WeightedIntegrals::up_to(extended wavelength) const {
-  if (!(wavelength > observer_first_nm)) return {0, 0, 0};
-  if (wavelength >= observer_last_nm) return whole();
-  const extended offset = wavelength - observer_first_nm;
+  const extended last_nm = first_nm_ + static_cast<extended>(weighted_.size() - 1);
+  if (!(wavelength > first_nm_)) return {0, 0, 0};
+  if (wavelength >= last_nm) return whole();
+  const extended offset = wavelength - first_nm_;
   const std::size_t i = whole_part(offset);
   const extended u = offset - static_cast<extended>(i);
   const colour::ExtendedTristimulus& a = weighted_[i];
@@ -38,4 +44,4 @@ colour::ExtendedTristimulus WeightedIntegrals::up_to(extended wavelength) const 
   return {part(a.X, b.X, before.X), part(a.Y, b.Y, before.Y), part(a.Z, b.Z, before.Z)};
 }
 
-}  // namespace optcolour::cie
+}  // namespace optcolour::test
