@@ -46,10 +46,10 @@ namespace {
   "               of all object colours, at N hue angles 0, 360/N, ... degrees\n"     \
   "               around the white point (counter-clockwise from +x; default 360),\n" \
   "               as a CSV table (or JSON Lines) luminance_factor,hue_angle_deg,\n"   \
-  "               x,y,X,Y,Z,L,a,b,transitions,bands_nm: CIELAB against the basis's\n" \
-  "               white, the edges inside the observer's range (360 or 390 to\n"     \
-  "               830 nm), and the reflecting bands\n"                               \
-  "               \"from-to\" in nm.\n"                                                \
+  "               x,y,X,Y,Z,L,a,b,transitions,bands_nm,basis: CIELAB against the\n" \
+  "               basis's white, the edges inside the observer's range (360 or\n"   \
+  "               390 to 830 nm), the reflecting bands \"from-to\" in nm (in\n"     \
+  "               JSON [from, to] pairs), and the basis.\n"                           \
   "               Each point is exact: the true border, with four or more\n"           \
   "               transitions where two do not reach it.\n"                           \
   "               e.g.  optcolour limits 10 50 --illuminant D65 > limits.csv\n"
@@ -84,7 +84,9 @@ constexpr std::string_view dialogue_usage =
     "\n"
     "BASIS, in every mode: the classic built-in tables, or\n"
     BASIS_OPTIONS
-    "               The dialogue then writes its records to dedazovo-cie.dat.\n"
+    "               The dialogue then writes its records to a file named after\n"
+    "               the basis, such as dedazovo-cie-1964-D65.dat (a lamp file by\n"
+    "               its stem: dedazovo-cie-1931-lamp.dat).\n"
     "  --list-illuminants\n"
     "               the built-in illuminants, in the groups of CIE 15:2018's tables,\n"
     "               with their data's range and white points under the --observer\n"

@@ -9,7 +9,8 @@ namespace optcolour::python {
 // optcolour.macadam_limits: the MacAdam limit of each luminance factor at `points` hue
 // angles, as `optcolour limits` computes its rows: a dict of arrays of shape
 // Y.shape + (points,) keyed by its columns, `transitions` as floats (so that a NaN row has
-// NaN there too) and `bands_nm` as objects, each a list of (from, to) pairs in nm. A NaN
+// NaN there too), `bands_nm` as objects, each a list of (from, to) pairs in nm, and
+// `basis` as the table's basis column names it. A NaN
 // Y gives NaN rows without bands; a Y outside 0.000001–99.999999 or points outside
 // 3–1000000 raise ValueError. The GIL is let go while the points are found.
 //   macadam_limits(50, points=4)["x"] -> array([0.47…, 0.33…, 0.18…, 0.33…])
