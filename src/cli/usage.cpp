@@ -58,11 +58,12 @@ namespace {
   "               reads colours \"x y Y\" a line (a comma, tabs or blanks between; #\n"  \
   "               starts a comment; a first line that is not a colour is a header)\n"  \
   "               from FILE or standard input and writes x,y,Y,inside,ratio,limit_x,\n" \
-  "               limit_y: ratio is the colour's distance from the white point over\n"  \
-  "               the MacAdam limit's at its Y and hue angle (inside: ratio <= 1);\n"  \
-  "               Y at or beyond 0 or 100 is outside with empty cells. A line that\n"   \
-  "               is not a colour, or whose Y lies within 0.000001 of 0 or 100,\n"      \
-  "               ends the run: FILE:LINE on standard error.\n"                        \
+  "               limit_y,basis: ratio is the colour's distance from the white\n"      \
+  "               point over the MacAdam limit's at its Y and hue angle (inside:\n"   \
+  "               ratio <= 1); Y at or beyond 0 or 100 is outside with empty\n"       \
+  "               cells. A line that is not a colour, or whose Y lies within\n"      \
+  "               0.000001 of 0 or 100, ends the run: FILE:LINE on standard\n"       \
+  "               error.\n"                                                           \
   "               e.g.  optcolour inside colours.txt --illuminant C\n"
 
 #define LIMITS_BASIS                                                                    \
