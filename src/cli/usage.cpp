@@ -18,9 +18,9 @@ namespace {
   "  --illuminant NAME|FILE\n"                                                         \
   "               E A D65 C D50 D55 D75 B ID65 ID50 F1 ... F12 (or FL1 ... FL12)\n"    \
   "               FL3.1 ... FL3.15 HP1 ... HP5 LED-B1 ... LED-B5 LED-BH1 LED-RGB1\n"   \
-  "               LED-V1 LED-V2 D93, a daylight of a correlated colour\n"              \
-  "               temperature such as D5000K (4000-25000 K), a Planckian radiator\n"   \
-  "               such as P2856K (1000-25000 K), or a file of\n"                       \
+  "               LED-V1 LED-V2 D93 (in any case), a daylight of a correlated\n"      \
+  "               colour temperature such as D5000K or D6503.6K (4000-25000 K), a\n"  \
+  "               Planckian radiator such as P2856K (1000-25000 K), or a file of\n"   \
   "               lines \"wavelength value\" covering at least 380-780 nm\n"           \
   "               X, Y, Z are then the CIE's: the white has Y = 100.\n"
 
