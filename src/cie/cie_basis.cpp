@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cie/observer_tables.hpp"
+#include "cie/white_check.hpp"
 #include "colour/truncation.hpp"
 
 namespace optcolour::cie {
@@ -58,6 +59,10 @@ std::string observer_name(StandardObserver observer) {
 std::variant<std::unique_ptr<const CieBasis>, std::string> CieBasis::make(StandardObserver observer,
                                                                           const Illuminant& illuminant) {
   std::unique_ptr<CieBasis> basis(new CieBasis(observer, illuminant));
+  if (basis->white_.Y > 0) {
+    const auto problem = degenerate_white(weighted_samples(basis->integrals_), basis->white_, basis->locus_samples_);
+    if (problem) return illuminant.name + ": " + std::string(*problem);
+  }
   // The short edge of the band without a compensative wavelength lies opposite the
   // chain's long end, the long edge opposite 360 nm.
   const auto short_edge = basis->locus_.compensative(basis->locus_.last_nm());

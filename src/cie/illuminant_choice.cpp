@@ -2,8 +2,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <fstream>
 #include <optional>
 
 #include "cie/daylight.hpp"
@@ -34,11 +32,9 @@ std::string shortest_text(double number) {
 // A name or a path is shown this long at most.
 constexpr std::size_t longest_quoted = 60;
 
-std::variant<Illuminant, std::string> from_file(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return quoted(path, longest_quoted) + ": " + std::strerror(errno);
-  const IlluminantFileReading reading = read_illuminant_file(in);
+std::variant<Illuminant, std::string> from_file(const std::string& path, const IlluminantFileReading& reading) {
   if (const auto* problem = std::get_if<IlluminantFileProblem>(&reading)) {
+    if (problem->error != 0) return quoted(path, longest_quoted) + ": " + problem->message;
     // Appended, not concatenated: GCC 12 takes ":" + number for an overlapping copy and
     // warns (-Wrestrict) where there is none.
     std::string where;
@@ -64,13 +60,16 @@ std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or
     return Illuminant{std::string(name_or_file), daylight_spectrum(*kelvin, components)};
   }
   const std::string path(name_or_file);
-  std::ifstream probe(path);
-  if (!probe && errno == ENOENT && path.find('/') == std::string::npos && path.find('.') == std::string::npos) {
+  // Opened once: a file that is there when looked for is the file read.
+  const IlluminantFileReading reading = read_illuminant_path(path);
+  const auto* problem = std::get_if<IlluminantFileProblem>(&reading);
+  if (problem != nullptr && problem->error == ENOENT && path.find('/') == std::string::npos &&
+      path.find('.') == std::string::npos) {
     return "unknown illuminant " + quoted(name_or_file, longest_quoted) +
            ": E, A, B, C, D50, D55, D65, D93, F1 ... F12, a daylight such as D5000K "
            "(4000-25000 K), or a file";
   }
-  return from_file(path);
+  return from_file(path, reading);
 }
 
 std::variant<Illuminant, std::string> given_illuminant(std::span<const double> wavelengths,

@@ -187,6 +187,28 @@ TEST(CommandLine, LimitsInsideAndPlotLimits) {
   EXPECT_FALSE(request_of({"plot"}).cie);
 }
 
+// One rule for an option given again: a list adds up, an option of one value is
+// refused under its own name, however it was shortened.
+TEST(CommandLine, AListAddsUpAndASingleValueGivenTwiceIsRefused) {
+  EXPECT_EQ(request_of({"plot", "--limits", "10,30", "--limits=50"}).plot.limits, (std::vector<double>{10, 30, 50}));
+  const struct {
+    std::vector<const char*> arguments;
+    const char* line;
+  } cases[] = {
+      {{"table", "--format", "csv", "--form=json"},
+       "optcolour table: --format is given twice (see optcolour table --help)\n"},
+      {{"limits", "50", "--points", "36", "--points", "36"},
+       "optcolour limits: --points is given twice (see optcolour limits --help)\n"},
+      {{"plot", "--size", "800x920", "--size", "1600x1840"},
+       "optcolour plot: --size is given twice (see optcolour plot --help)\n"},
+      {{"inside", "--observer", "1931", "--observer", "1964"},
+       "optcolour inside: --observer is given twice (see optcolour inside --help)\n"},
+      {{"--illuminant", "D65", "--illuminant", "A"},
+       "optcolour: --illuminant is given twice (see optcolour --help)\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(refusal_of(c.arguments), c.line) << c.arguments.back();
+}
+
 TEST(CommandLine, OneRefusalFormatForEveryMode) {
   const std::string long_argument(70, 'x');
   const struct {

@@ -86,6 +86,12 @@ TEST(InsideProgram, StopsAtTheFirstLineThatIsNotAColour) {
       {"a Y too close to 100", "0.3 0.3 99.9999999\n", 0,
        "optcolour inside: colours.txt:1: Y is too close to 0 or 100 for its limit, which is found from 0.000001 to "
        "99.999999: '0.3 0.3 99.9999999'\n"},
+      {"an x beyond any chromaticity", "0.3 0.3 50\n1e308 0.3 50\n", 1,
+       "optcolour inside: colours.txt:2: x and y must each be from -1000000 to 1000000: '1e308 0.3 50'\n"},
+      {"a y beyond any chromaticity", "0.3 -1000001 50\n", 0,
+       "optcolour inside: colours.txt:1: x and y must each be from -1000000 to 1000000: '0.3 -1000001 50'\n"},
+      {"bytes from 0x7f up", "0.3 0.3 20\n0.3\x7f \xc3\xa9\x9b 50\n", 1,
+       "optcolour inside: colours.txt:2: not three numbers x y Y: '0.3\\x7f \\xc3\\xa9\\x9b 50'\n"},
       {"a line too long", "0.3 0.3 50\n" + std::string(70000, ' ') + "\n", 1,
        "optcolour inside: colours.txt:2: a line longer than 65536 bytes\n"},
   };
