@@ -354,6 +354,7 @@ class Parser {
     if (operands.size() > 1) {
       return refuse("one file only, not " + output::quoted(operands[0]) + " and " + output::quoted(operands[1]));
     }
+    if (!operands.empty() && operands[0].empty()) return refuse("the colours need a file name, not an empty one");
     if (!operands.empty() && operands[0] != "-") request_.inside.file = std::string(operands[0]);
     return true;
   }

@@ -254,6 +254,8 @@ TEST(CommandLine, OneRefusalFormatForEveryMode) {
       {{"plot", "--output=a.svg"}, "optcolour plot: unknown option '--output' (see optcolour plot --help)\n"},
       {{"plot", "-o", "a.svg", "-o", "b.svg"},
        "optcolour plot: -o is given twice (see optcolour plot --help)\n"},
+      {{"inside", ""},
+       "optcolour inside: the colours need a file name, not an empty one (see optcolour inside --help)\n"},
       {{"plot", "-o", ""},
        "optcolour plot: -o needs a file name, not an empty one (see optcolour plot --help)\n"},
       {{"plot", "--format", "json"}, "optcolour plot: unknown option '--format' (see optcolour plot --help)\n"},

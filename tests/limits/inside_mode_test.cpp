@@ -3,15 +3,24 @@
 // a line that is not a colour, and ends as its output allows).
 #include "limits/inside_mode.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <thread>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "cie/built_in_basis.hpp"
 #include "colour/hue_ray.hpp"
+#include "file_bytes.hpp"
+#include "launch.hpp"
 #include "limits/colour_line.hpp"
 #include "program_run.hpp"
 #include "running_program.hpp"
@@ -125,6 +134,35 @@ TEST(InsideProgram, AnswersEachLineBeforeWaitingForTheNext) {
   EXPECT_TRUE(program.shows("0.3,0.3,0,false,,,\n"));
   program.end_input();
   EXPECT_EQ(program.wait(), 0);
+}
+
+// Standard input inherited non-blocking, from a writer that sends a line now and then:
+// each read that finds nothing yet is waited out with poll, not taken for a failure.
+TEST(InsideProgram, WaitsOnANonBlockingInputForItsWriter) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(fcntl(ends[0], F_SETFL, fcntl(ends[0], F_GETFL) | O_NONBLOCK), 0);
+  char path[] = "/tmp/optcolour-inside-rows-XXXXXX";
+  const int rows = mkstemp(path);
+  ASSERT_GE(rows, 0);
+  close(rows);
+  testing::Launch inside;
+  inside.arguments = {"inside"};
+  inside.input = testing::Stream::descriptor(ends[0]);
+  inside.output = testing::Stream::write_to(path);
+  const pid_t pid = testing::launch(inside);
+  close(ends[0]);
+  ASSERT_GT(pid, 0);
+  for (const char* line : {"0.3 0.3 50\n", "0.4 0.4 20\n", "0.3 0.3 0\n"}) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(write(ends[1], line, std::strlen(line)), static_cast<ssize_t>(std::strlen(line)));
+  }
+  close(ends[1]);
+  EXPECT_EQ(testing::wait_for_end(pid), 0);
+  const std::string written = testing::file_bytes(path);
+  std::remove(path);
+  EXPECT_TRUE(written.starts_with(inside_header()));
+  EXPECT_TRUE(written.ends_with("0.3,0.3,0,false,,,\n")) << written;
 }
 
 TEST(InsideProgram, AClosedOrFullStandardOutputEndsWithStatusOne) {

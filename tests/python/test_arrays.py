@@ -141,7 +141,7 @@ def test_inside_refuses_the_colours_the_program_refuses_in_its_words(line):
     with pytest.raises(ValueError) as raised:
         optcolour.inside([[0.3, 0.3, 50], colour])
     # The program: "standard input:1: WORDS: 'LINE'"; the module: "colour 1: WORDS: '...'".
-    words = program_words(refusal("inside", stdin=line + "\n")).split(": ")[1]
+    words = program_words(refusal("inside", stdin="0.3 0.3 50\n" + line + "\n")).split(": ")[1]
     module_words = str(raised.value).split(": ")
     assert module_words[0] == "colour 1" and module_words[1] == words
 
