@@ -87,8 +87,9 @@ class SignalsHeld {
 // user's, as any file the user makes, and that is no failure.
 void keep_owner(int fd, const WriteTarget& target) {
   if (target.way != WriteTarget::Way::replace || target.made_empty) return;
-  if (fchown(fd, target.owner, target.group) == 0) return;
-  if (fchown(fd, static_cast<uid_t>(-1), target.group) != 0) return;
+  if (fchown(fd, target.owner, target.group) != 0) {
+    [[maybe_unused]] const int group_only = fchown(fd, static_cast<uid_t>(-1), target.group);
+  }
 }
 
 int rename_into_place(StagedFile& staged, const WriteTarget& target) {

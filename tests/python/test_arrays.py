@@ -97,6 +97,7 @@ def test_bad_arguments_raise_value_error_in_the_command_lines_words(call, argume
     (([380, 780], [0, 0]), "every value from 360 to 830 nm is zero"),
     (([380, 780], [1, 1, 1]), "the wavelengths and the values differ in number: 2 and 3"),
     (([380, 780],), "an illuminant is a name, a file, or two arrays (wavelengths, values), not 1 array"),
+    (([380, 829, 830, 831], [0, 0, 1, 0]), "spectrum: its weighted functions span fewer than three dimensions"),
 ])
 def test_an_illuminant_of_arrays_is_refused_as_a_file_would_be(illuminant, words):
     with pytest.raises(ValueError) as raised:
@@ -177,3 +178,12 @@ def test_a_masked_array_with_nothing_masked_or_filled_is_computed():
     assert np.isnan(filled["l_nm"][1]) and not np.isnan(filled["l_nm"][0])
     unmasked = optcolour.full_colours(np.ma.masked_array([600.0], mask=[False]))
     assert unmasked["l_nm"][0] == filled["l_nm"][0]
+
+
+def test_a_lamp_with_light_at_one_wavelength_is_refused_as_the_program_refuses_it(tmp_path):
+    lamp = tmp_path / "one.txt"
+    lamp.write_text("380 0\n829 0\n830 1\n831 0\n")
+    with pytest.raises(ValueError) as raised:
+        optcolour.inside([0.3, 0.3, 50], illuminant=str(lamp))
+    assert str(raised.value) == "file one.txt: its weighted functions span fewer than three dimensions"
+    assert program_words(refusal("inside", "--illuminant", str(lamp))) == str(raised.value)
