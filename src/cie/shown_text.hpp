@@ -7,8 +7,8 @@
 namespace optcolour::cie {
 
 // Text from a user's file or command line as a message or a label shows it, escaped
-// and cut as every message of the program does it (output/refusal.hpp), so a message
-// stays one line and sends the terminal nothing.
+// and cut as every message of the program does it (as output/refusal.hpp's shown()), so
+// a message stays one line and sends the terminal nothing.
 //   shown("lamp\x1b[2J.csv") -> "lamp\\x1b[2J.csv"
 std::string shown(std::string_view text);
 
