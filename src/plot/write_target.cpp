@@ -84,7 +84,7 @@ WriteTarget target_through_link(const std::string& path) {
   }
   struct stat status {};
   std::string name;
-  int error = fstat(fd, &status) == 0 ? name_of(fd, name) : errno;
+  const int error = fstat(fd, &status) == 0 ? name_of(fd, name) : errno;
   close(fd);
   if (error != 0) return refused(error);
   return target_of(name, name, status);
