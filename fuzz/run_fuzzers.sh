@@ -11,8 +11,8 @@
 # randomisation off (setarch -R), so that no pointer value reaches libFuzzer's table of
 # compared values. The same sources then give the same inputs in the same order, and
 # the same log: BUILD_DIR/fuzz-TARGET.events is libFuzzer's log without its clock and
-# memory readings (exec/s, rss, seconds), and two runs on the same sources give the
-# same files. A finding belongs to the change that made it reachable; SEED=N repeats a
+# memory readings (exec/s, rss, seconds, the timed "pulse" lines), and two runs on the
+# same sources give the same files. A finding belongs to the change that made it reachable; SEED=N repeats a
 # run, a different SEED explores elsewhere. Without setarch the runs still go, but are
 # not repeatable, and the script says so.
 # New inputs go to BUILD_DIR/fuzz-corpus/TARGET, emptied first; with MERGE=1 the
@@ -55,8 +55,9 @@ for given in "${targets[@]}"; do
   else
     status=1
   fi
-  # The log without what the clock and the allocator decide.
-  sed -E -e 's/ exec\/s: [0-9]+//; s/ rss: [0-9]+Mb//' \
+  # The log without what the clock and the allocator decide: speeds, memory, and the
+  # "pulse" lines libFuzzer prints only once two seconds have passed.
+  sed -E -e 's/ exec\/s: [0-9]+//; s/ rss: [0-9]+Mb//' -e '/^#[0-9]+[[:space:]]+pulse /d' \
       -e '/^stat::(average_exec_per_sec|peak_rss_mb)/d; /^Done [0-9]+ runs in /d; /^INFO: Running with entropic/d' \
       -e '/^INFO: Loaded [0-9]+ modules/d; /^INFO: -max_len is not provided/d' "$log" >"$events"
   if [[ $status == 0 ]]; then
