@@ -244,6 +244,8 @@ TEST(CommandLine, OneRefusalFormatForEveryMode) {
        "optcolour plot: one wavelength only, not '600' and '700' (see optcolour plot --help)\n"},
       {{"--a\nb"}, "optcolour: unknown option '--a\\nb' (see optcolour --help)\n"},
       {{"\x1b[2J"}, "optcolour: unexpected argument '\\x1b[2J' (see optcolour --help)\n"},
+      {{"table", "--format", "j\xc3\xa9\x9b[2J"},
+       "optcolour table: unknown format 'j\\xc3\\xa9\\x9b[2J': csv or json (see optcolour table --help)\n"},
       {{"table", "--format", "json\tcsv"},
        "optcolour table: unknown format 'json\\tcsv': csv or json (see optcolour table --help)\n"},
       {{"table", long_argument.c_str()},
