@@ -5,7 +5,7 @@
 # The outputs: `inside` over the real Munsell colours (x, y, Y taken from the CSV, by
 # default ../shared/data/munsell_real.csv beside the work tree) and over 100,000 random
 # colours of a fixed seed; `limits` at 10 luminance factors with 360 points; and
-# `table 360 830 0.01`. Exit status 0 when every output is the same, 1 otherwise.
+# `table 360 830 0.01` (from 390 nm on the 2015 observer, whose data begin there). Exit status 0 when every output is the same, 1 otherwise.
 set -uo pipefail
 if [[ $# -lt 2 || $# -gt 3 ]]; then
   echo "usage: $0 OLD_PROGRAM NEW_PROGRAM [MUNSELL_CSV]" >&2
@@ -18,7 +18,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # x, y, Y of each Munsell colour, from the columns of those names.
-awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) column[$i] = i; next }
+awk -F, '{ sub(/\r$/, "") }
+         NR == 1 { for (i = 1; i <= NF; ++i) column[$i] = i; next }
          { print $column["x"], $column["y"], $column["Y"] }' "$munsell" >"$work/munsell"
 # Random colours over the whole diagram and every luminance, some out of range, from a
 # generator of fixed seed whose sequence does not depend on the awk at hand.
@@ -35,9 +36,11 @@ bases=("--observer 1931 --illuminant E" "--observer 1931 --illuminant D65"
        "--observer 1964 --illuminant F11" "--observer 2015-2 --illuminant A")
 commands=()
 for basis in "${bases[@]}"; do
+  first_nm=360
+  [[ $basis == *2015* ]] && first_nm=390
   commands+=("inside $basis $work/munsell" "inside $basis $work/random"
              "limits 0.001 1 5 10 30 50 70 90 99 99.999 --points 360 $basis"
-             "table 360 830 0.01 $basis")
+             "table $first_nm 830 0.01 $basis")
 done
 
 status=0

@@ -69,18 +69,30 @@ std::vector<ObjectColourSolid::Block> ObjectColourSolid::blocks_of(std::size_t s
     const ExtendedTristimulus centre = in_double(extended{0.5} * (samples_[first] + samples_[end - 1]));
     const ExtendedTristimulus along = in_double(extended{0.5} * (samples_[end - 1] - samples_[first]));
     const extended along_squared = dot(along, along);
+    const ExtendedTristimulus plane = cross(centre, along);
+    const extended plane_size = std::sqrt(dot(plane, plane));
+    const ExtendedTristimulus across = plane_size > 0 ? in_double((1 / plane_size) * plane) : ExtendedTristimulus{0, 0, 0};
     extended radius = 0;
+    extended off_plane = 0;
+    extended in_plane = 0;
     for (std::size_t j = first; j < end; ++j) {
       const ExtendedTristimulus away = samples_[j] - centre;
       const extended t = along_squared > 0 ? std::clamp(dot(away, along) / along_squared, extended{-1}, extended{1}) : 0;
       const ExtendedTristimulus off = away - t * along;
       radius = std::max(radius, std::sqrt(dot(off, off)));
+      const extended off_across = dot(off, across);
+      const ExtendedTristimulus off_within = off - off_across * across;
+      off_plane = std::max(off_plane, std::abs(off_across));
+      in_plane = std::max(in_plane, std::sqrt(dot(off_within, off_within)));
     }
-    // Widened so that its rounding to double and the product with |n| stay above.
+    // Widened so that their rounding to double, that of e's parts and the product with
+    // |n| stay above.
+    const auto widened = [&](extended bound) { return stored_double(bound * (1 + 1e-9L) + 1e-12L * radius); };
     blocks.push_back({stored_double(centre.X), stored_double(centre.Y), stored_double(centre.Z),
                       stored_double(along.X), stored_double(along.Y), stored_double(along.Z),
                       stored_double(std::sqrt(dot(centre, centre)) + std::sqrt(along_squared)),
-                      stored_double(radius * (1 + 1e-9L))});
+                      stored_double(radius * (1 + 1e-9L)), stored_double(across.X), stored_double(across.Y),
+                      stored_double(across.Z), widened(off_plane), widened(in_plane)});
   }
   return blocks;
 }
