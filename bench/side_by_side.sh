@@ -37,7 +37,8 @@ bases=("--observer 1931 --illuminant E" "--observer 1931 --illuminant C"
        "--observer 1964 --illuminant F11" "--observer 2015-2 --illuminant A")
 commands=()
 for basis in "${bases[@]}"; do commands+=("inside $basis $work/random"); done
-commands+=("limits 5 --points 360" "limits 50 --points 360" "table 360 830 0.01")
+commands+=("limits 5 --points 360 --observer 1931 --illuminant E" "limits 50 --points 360 --observer 1931 --illuminant E"
+          "table 360 830 0.01 --observer 1931 --illuminant E")
 for command in "${commands[@]}"; do
   : >"$work/old_times"
   : >"$work/new_times"
