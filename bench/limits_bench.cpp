@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "cie/built_in_basis.hpp"
 #include "colour/hue_ray.hpp"
+#include "colour/limit_finder.hpp"
 #include "colour/limit_locus.hpp"
 #include "limits/colour_line.hpp"
 #include "limits/inside_mode.hpp"
@@ -14,8 +17,8 @@ namespace {
 
 using namespace optcolour;
 
-// The bases: the default one, the classic closing note's, and the other observer under a
-// fluorescent lamp.
+// The bases: the default one, the classic closing note's, the 1964 observer under a
+// fluorescent lamp and the 2015 2° observer under A.
 struct BasisNamed {
   const char* observer;
   const char* illuminant;
@@ -24,6 +27,7 @@ constexpr BasisNamed bases[] = {
     {"1931", "E"},
     {"1931", "C"},
     {"1964", "F11"},
+    {"2015-2", "A"},
 };
 
 // One 360-point locus, as `optcolour limits Y` computes it: its two-transition section
@@ -43,7 +47,7 @@ void BM_Locus360(benchmark::State& state) {
                  std::to_string(refined) + " points refined");
 }
 BENCHMARK(BM_Locus360)
-    ->ArgsProduct({{0, 1, 2}, {1, 5, 10, 30, 50, 70, 90, 95}})
+    ->ArgsProduct({{0, 1, 2, 3}, {1, 5, 10, 30, 50, 70, 90, 95}})
     ->Unit(benchmark::kMillisecond);
 
 // `inside`'s rows, colours per second: the row of each colour (its limit found on its
@@ -58,6 +62,17 @@ void BM_InsideRows(benchmark::State& state) {
   std::vector<limits::TypedColour> colours;
   for (int i = 0; i < 4096; ++i) colours.push_back({xy(random), xy(random), Y(random)});
   colour::LimitFinder limits(*basis->object_colours());
+  // The share of the colours whose limit is refined: not the two-transition colour.
+  colour::LimitFinder counting(*basis->object_colours());
+  const colour::ExtendedChromaticity white = colour::chromaticity_of(counting.solid().white());
+  int refined = 0;
+  for (const limits::TypedColour& typed : colours) {
+    extended degrees = std::atan2(extended{typed.y} - white.y, extended{typed.x} - white.x) *
+                       (180 / std::numbers::pi_v<extended>);
+    if (degrees < 0) degrees += 360;
+    refined += counting.at(typed.Y, degrees).refined;
+  }
+  state.counters["refined_share"] = static_cast<double>(refined) / static_cast<double>(colours.size());
   std::string line;
   std::size_t next = 0;
   for (auto _ : state) {
@@ -69,7 +84,7 @@ void BM_InsideRows(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.SetLabel(std::string(basis->facts().table_name));
 }
-BENCHMARK(BM_InsideRows)->DenseRange(0, 2);
+BENCHMARK(BM_InsideRows)->DenseRange(0, 3);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // The command line on any arguments: the input's bytes split at each 0 byte are the
 // arguments after "optcolour". A refusal is one line, "optcolour[ MODE]: ... (see
-// optcolour[ MODE] --help)\n", of the mode the first argument names; whatever is
+// optcolour[ MODE] --help)\n", of printable ASCII, of the mode the first argument names; whatever is
 // parsed, parsing the same arguments again, from a fresh copy, gives the same result.
 // getopt keeps its place in globals, so a parse that does not start it afresh reads
 // the earlier arguments (freed here, which AddressSanitizer reports) or skips options.
@@ -84,6 +84,10 @@ void check_refusal(const std::string& line, cli::Mode mode) {
   FUZZ_CHECK(line.find('\n') == line.size() - 1);
   FUZZ_CHECK(line.starts_with(command + ": "));
   FUZZ_CHECK(line.ends_with(" (see " + command + " --help)\n"));
+  // Whatever bytes the arguments hold, the line is printable ASCII.
+  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    FUZZ_CHECK(static_cast<unsigned char>(line[i]) >= 0x20 && static_cast<unsigned char>(line[i]) < 0x7f);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "cie/white_check.hpp"
 #include "colour/truncation.hpp"
 
 namespace optcolour::cie {
@@ -83,6 +84,11 @@ std::variant<std::unique_ptr<const CieBasis>, std::string> CieBasis::make(const 
            " observer";
   }
   std::unique_ptr<CieBasis> basis(new CieBasis(observer, illuminant));
+  if (basis->white().Y > 0) {
+    const auto problem =
+        degenerate_white(weighted_samples(observer, basis->spectrum_), basis->white(), basis->locus_samples_);
+    if (problem) return illuminant.name + ": " + std::string(*problem);
+  }
   // The short edge of the band without a compensative wavelength lies opposite the
   // chain's long end, the long edge opposite the data's first wavelength.
   const auto short_edge = basis->locus_.compensative(basis->locus_.last_nm());

@@ -2,8 +2,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <fstream>
 #include <optional>
 
 #include "cie/built_in_illuminants.hpp"
@@ -58,11 +56,9 @@ constexpr std::string_view built_in_names =
     "E, A, D65, C, D50, D55, D75, B, ID65, ID50, F1 ... F12 (or FL1 ... FL12), FL3.1 ... FL3.15, HP1 ... HP5, "
     "LED-B1 ... LED-B5, LED-BH1, LED-RGB1, LED-V1, LED-V2, D93";
 
-std::variant<Illuminant, std::string> from_file(const std::string& path, const SpectralGrid& grid) {
-  std::ifstream in(path);
-  if (!in) return quoted(path, longest_quoted) + ": " + std::strerror(errno);
-  const IlluminantFileReading reading = read_illuminant_file(in, grid);
+std::variant<Illuminant, std::string> from_file(const std::string& path, const IlluminantFileReading& reading) {
   if (const auto* problem = std::get_if<IlluminantFileProblem>(&reading)) {
+    if (problem->error != 0) return quoted(path, longest_quoted) + ": " + problem->message;
     // Appended, not concatenated: GCC 12 takes ":" + number for an overlapping copy and
     // warns (-Wrestrict) where there is none.
     std::string where;
@@ -91,18 +87,25 @@ std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or
     return Illuminant{temperature_name(name_or_file), planckian_spectrum(*kelvin, grid)};
   }
   const std::string path(name_or_file);
-  std::ifstream probe(path);
+  // Opened once: a file that is there when looked for is the file read.
+  const IlluminantFileReading reading = read_illuminant_path(path, grid);
+  const auto* problem = std::get_if<IlluminantFileProblem>(&reading);
   // A name without a slash or a file's extension that names no file is taken for a
   // mistyped illuminant's name; "FL3.16" has a dot but no letters after it.
   const std::size_t dot = path.rfind('.');
   const bool extension = dot != std::string::npos &&
                          path.find_first_not_of("0123456789", dot + 1) != std::string::npos;
-  if (!probe && errno == ENOENT && path.find('/') == std::string::npos && !extension) {
+  if (problem != nullptr && problem->error == ENOENT && path.find('/') == std::string::npos && !extension) {
     return "unknown illuminant " + quoted(name_or_file, longest_quoted) + ": " + std::string(built_in_names) +
            ", a daylight such as D5000K (4000-25000 K), a Planckian radiator such as P2856K "
            "(1000-25000 K), or a file";
   }
-  return from_file(path, grid);
+  return from_file(path, reading);
+}
+
+bool names_a_file(std::string_view name_or_file) {
+  return !built_in_illuminant(name_or_file, observer_of("1931").grid()) && !kelvin_of(name_or_file, 'D') &&
+         !kelvin_of(name_or_file, 'P');
 }
 
 std::variant<Illuminant, std::string> given_illuminant(std::span<const double> wavelengths,

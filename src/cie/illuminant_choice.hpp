@@ -18,6 +18,11 @@ namespace optcolour::cie {
 //   "unknown illuminant 'D66': E, A, D65, C, D50, …, or a file"
 std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or_file, const SpectralGrid& grid);
 
+// Whether chosen_illuminant reads the name as a file: it names no built-in illuminant,
+// daylight or Planckian radiator.
+//   "lamp.csv" -> true; "FL11", "D5000K", "P2856K" -> false
+bool names_a_file(std::string_view name_or_file);
+
 // An illuminant given as its points, wavelengths in nm and values, as the lines of a
 // file give them and under the same rules; its name is "spectrum". Otherwise the one
 // line that says what is wrong, naming the first bad point by its index:

@@ -1,7 +1,14 @@
 #include "cie/illuminant_file.hpp"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <optional>
+#include <streambuf>
 #include <string_view>
 #include <vector>
 
@@ -38,14 +45,62 @@ std::optional<double> number_of(std::string_view text) {
   return value;
 }
 
+enum class LineRead { line, end, too_long };
+
+// The next line without its LF, gathered no longer than a line may be.
+LineRead next_line(std::streambuf& in, std::string& line) {
+  line.clear();
+  for (int c; (c = in.sbumpc()) != std::char_traits<char>::eof();) {
+    if (c == '\n') return LineRead::line;
+    if (line.size() == longest_illuminant_line) return LineRead::too_long;
+    line += static_cast<char>(c);
+  }
+  return line.empty() ? LineRead::end : LineRead::line;
+}
+
+// A descriptor as a stream's bytes. A descriptor that has nothing yet is waited for
+// with poll; a failed read (EINTR included) ends the bytes and is kept.
+class DescriptorBytes : public std::streambuf {
+ public:
+  explicit DescriptorBytes(int fd) : fd_(fd) {}
+  int error() const { return error_; }
+
+ protected:
+  int_type underflow() override {
+    for (;;) {
+      const ssize_t count = read(fd_, buffer_, sizeof buffer_);
+      if (count > 0) {
+        setg(buffer_, buffer_, buffer_ + count);
+        return traits_type::to_int_type(buffer_[0]);
+      }
+      if (count == 0) return traits_type::eof();
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        pollfd watched{fd_, POLLIN, 0};
+        if (poll(&watched, 1, -1) >= 0) continue;
+      }
+      error_ = errno;
+      return traits_type::eof();
+    }
+  }
+
+ private:
+  int fd_;
+  int error_ = 0;
+  char buffer_[1 << 16];
+};
+
 }  // namespace
 
 IlluminantFileReading read_illuminant_file(std::istream& in, const SpectralGrid& grid) {
   std::vector<SpectrumPoint> points;
   bool before_first_line = true;
-  int number = 0;
-  for (std::string line; std::getline(in, line);) {
+  std::uint64_t number = 0;
+  std::string line;
+  for (LineRead read; (read = next_line(*in.rdbuf(), line)) != LineRead::end;) {
     ++number;
+    if (read == LineRead::too_long) {
+      return IlluminantFileProblem{number, "a line longer than " + std::to_string(longest_illuminant_line) + " bytes"};
+    }
     const std::vector<std::string_view> fields = fields_of(line);
     if (fields.empty()) continue;
     const auto nm = fields.size() == 2 ? number_of(fields[0]) : std::nullopt;
@@ -65,6 +120,23 @@ IlluminantFileReading read_illuminant_file(std::istream& in, const SpectralGrid&
   auto spectrum = sampled_spectrum(points, grid);
   if (auto* problem = std::get_if<std::string>(&spectrum)) return IlluminantFileProblem{0, std::move(*problem)};
   return std::get<0>(spectrum);
+}
+
+IlluminantFileReading read_illuminant_path(const std::string& path, const SpectralGrid& grid) {
+  // The system would take the name only up to the NUL, and read another file than the
+  // one named.
+  if (path.find('\0') != std::string::npos) return IlluminantFileProblem{0, "a file name holds no NUL byte", EINVAL};
+  // Non-blocking, so that a FIFO without a writer is opened at once, not waited on.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return IlluminantFileProblem{0, std::strerror(errno), errno};
+  DescriptorBytes bytes(fd);
+  std::istream in(&bytes);
+  IlluminantFileReading reading = read_illuminant_file(in, grid);
+  close(fd);
+  // The bytes read before a failure may have made a spectrum, or a problem of their
+  // own; the failure is what the file has.
+  if (bytes.error() != 0) return IlluminantFileProblem{0, std::strerror(bytes.error()), bytes.error()};
+  return reading;
 }
 
 }  // namespace optcolour::cie

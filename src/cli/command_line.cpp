@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -136,7 +138,33 @@ class Parser {
     }
   }
 
+  // One rule for an option given again: a list (--limits) adds up; one that holds a
+  // single value is refused, since which of two values was meant cannot be known.
+  static bool single_valued(int option_value) {
+    switch (option_value) {
+      case observer_option:
+      case illuminant_option:
+      case format_option:
+      case points_option:
+      case size_option:
+      case 'o':
+      case results_option:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  // The option's own name, however the user shortened it: "--format", "-o".
+  std::string option_name(int option_value) const {
+    for (const option* o = options_of(mode_); o->name != nullptr; ++o) {
+      if (o->val == option_value) return "--" + std::string(o->name);
+    }
+    return std::string("-") + static_cast<char>(option_value);
+  }
+
   bool take_option(int seen) {
+    if (single_valued(seen) && !given_.insert(seen).second) return refuse(option_name(seen) + " is given twice");
     switch (seen) {
       case 'h':
         if (request_.action == Request::Action::run) request_.action = Request::Action::help;
@@ -239,6 +267,7 @@ class Parser {
     return value;
   }
 
+  // Given again, the lists add up.
   bool take_limit_list(std::string_view list) {
     request_.cie = true;
     for (std::size_t start = 0;;) {
@@ -281,14 +310,12 @@ class Parser {
   }
 
   bool take_output(std::string_view path) {
-    if (request_.plot.output) return refuse("-o is given twice");
     if (path.empty()) return refuse("-o needs a file name, not an empty one");
     request_.plot.output = std::string(path);
     return true;
   }
 
   bool take_results(std::string_view path) {
-    if (request_.results) return refuse("--results is given twice");
     if (path.empty()) return refuse("--results needs a file name, not an empty one");
     request_.results = std::string(path);
     return true;
@@ -327,6 +354,7 @@ class Parser {
     if (operands.size() > 1) {
       return refuse("one file only, not " + output::quoted(operands[0]) + " and " + output::quoted(operands[1]));
     }
+    if (!operands.empty() && operands[0].empty()) return refuse("the colours need a file name, not an empty one");
     if (!operands.empty() && operands[0] != "-") request_.inside.file = std::string(operands[0]);
     return true;
   }
@@ -371,6 +399,7 @@ class Parser {
   // The arguments getopt may reorder, ending in a null pointer as argv does.
   std::vector<char*> arguments_;
   Request request_;
+  std::set<int> given_;  // the single-valued options seen so far
   std::string problem_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "cli/basis_choice.hpp"
 #include "cli/command_line.hpp"
+#include "cli/results_check.hpp"
 #include "cli/usage.hpp"
 #include "console/console.hpp"
 #include "console/ending_signals.hpp"
@@ -90,6 +91,10 @@ int main(int argc, char** argv) {
       return write_text(request.mode, "the list", cli::illuminant_list(request));
     case cli::Request::Action::run:
       break;
+  }
+  if (const auto problem = cli::results_problem(request)) {
+    output::refuse("", *problem);
+    return output::refusal_status;
   }
   // The basis is chosen here and nowhere else; every mode gets it as it is.
   const auto basis = cli::chosen_basis(request);

@@ -21,6 +21,10 @@ InsideJudgement judge(LimitFinder& limits, const ColourXyY& colour) {
   return {ratio <= 1, stored_double(ratio), at};
 }
 
+bool judgeable(double x, double y) {
+  return std::fabs(x) <= farthest_chromaticity && std::fabs(y) <= farthest_chromaticity;
+}
+
 bool judgeable(double Y) { return !(Y > 0 && Y < 100) || limit_is_found(Y); }
 
 }  // namespace optcolour::colour

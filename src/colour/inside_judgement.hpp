@@ -33,6 +33,15 @@ InsideJudgement judge(LimitFinder& limits, const ColourXyY& colour);
 // the lowest to the highest luminance factor whose limit is found.
 bool judgeable(double Y);
 
+// A chromaticity far beyond any colour's, whose distance from the white point could be
+// out of a double's range once divided by the limit's, is not judged: x and y are each
+// from -1,000,000 to 1,000,000.
+bool judgeable(double x, double y);
+inline constexpr double farthest_chromaticity = 1e6;
+
+// Why a chromaticity is not judgeable, as every front end says it.
+inline constexpr std::string_view far_chromaticity_words = "x and y must each be from -1000000 to 1000000";
+
 // Why a Y between 0 and 100 is not judgeable, as every front end says it.
 inline constexpr std::string_view unjudgeable_words =
     "Y is too close to 0 or 100 for its limit, which is found from 0.000001 to 99.999999";

@@ -45,8 +45,23 @@ ObjectColourSolid::ObjectColourSolid(std::span<const ExtendedTristimulus> weight
     z_.push_back(stored_double(samples_[i].Z));
     double_sizes_.push_back(stored_double(sizes_.back()));
   }
-  for (std::size_t first = 0; first < samples_.size(); first += block_size) {
-    const std::size_t end = std::min(first + block_size, samples_.size());
+  sums_rise_ = std::is_sorted(up_to_sample_.begin(), up_to_sample_.end(),
+                              [](const ExtendedTristimulus& a, const ExtendedTristimulus& b) { return a.Y < b.Y; });
+  // A step per sample on average, so that a step brackets a few sums.
+  const std::size_t steps = samples_.size();
+  for (std::size_t step = 0, j = 0; step <= steps; ++step) {
+    const extended start = white().Y * static_cast<extended>(step) / static_cast<extended>(steps);
+    while (j + 1 < up_to_sample_.size() && up_to_sample_[j].Y < start) ++j;
+    sum_guesses_.push_back(j);
+  }
+  blocks_ = blocks_of(block_size);
+  long_blocks_ = blocks_of(long_block_size);
+}
+
+std::vector<ObjectColourSolid::Block> ObjectColourSolid::blocks_of(std::size_t size) const {
+  std::vector<Block> blocks;
+  for (std::size_t first = 0; first < samples_.size(); first += size) {
+    const std::size_t end = std::min(first + size, samples_.size());
     // The line through the run's ends, its centre and half-length in double precision.
     const auto in_double = [](const ExtendedTristimulus& v) {
       return ExtendedTristimulus{stored_double(v.X), stored_double(v.Y), stored_double(v.Z)};
@@ -54,19 +69,54 @@ ObjectColourSolid::ObjectColourSolid(std::span<const ExtendedTristimulus> weight
     const ExtendedTristimulus centre = in_double(extended{0.5} * (samples_[first] + samples_[end - 1]));
     const ExtendedTristimulus along = in_double(extended{0.5} * (samples_[end - 1] - samples_[first]));
     const extended along_squared = dot(along, along);
+    const ExtendedTristimulus plane = cross(centre, along);
+    const extended plane_size = std::sqrt(dot(plane, plane));
+    const ExtendedTristimulus across = plane_size > 0 ? in_double((1 / plane_size) * plane) : ExtendedTristimulus{0, 0, 0};
     extended radius = 0;
+    extended off_plane = 0;
+    extended in_plane = 0;
     for (std::size_t j = first; j < end; ++j) {
       const ExtendedTristimulus away = samples_[j] - centre;
       const extended t = along_squared > 0 ? std::clamp(dot(away, along) / along_squared, extended{-1}, extended{1}) : 0;
       const ExtendedTristimulus off = away - t * along;
       radius = std::max(radius, std::sqrt(dot(off, off)));
+      const extended off_across = dot(off, across);
+      const ExtendedTristimulus off_within = off - off_across * across;
+      off_plane = std::max(off_plane, std::abs(off_across));
+      in_plane = std::max(in_plane, std::sqrt(dot(off_within, off_within)));
     }
-    // Widened so that its rounding to double and the product with |n| stay above.
-    blocks_.push_back({stored_double(centre.X), stored_double(centre.Y), stored_double(centre.Z),
-                       stored_double(along.X), stored_double(along.Y), stored_double(along.Z),
-                       stored_double(std::sqrt(dot(centre, centre)) + std::sqrt(along_squared)),
-                       stored_double(radius * (1 + 1e-9L))});
+    // Widened so that their rounding to double, that of e's parts and the product with
+    // |n| stay above.
+    const auto widened = [&](extended bound) { return stored_double(bound * (1 + 1e-9L) + 1e-12L * radius); };
+    blocks.push_back({stored_double(centre.X), stored_double(centre.Y), stored_double(centre.Z),
+                      stored_double(along.X), stored_double(along.Y), stored_double(along.Z),
+                      stored_double(std::sqrt(dot(centre, centre)) + std::sqrt(along_squared)),
+                      stored_double(radius * (1 + 1e-9L)), stored_double(across.X), stored_double(across.Y),
+                      stored_double(across.Z), widened(off_plane), widened(in_plane)});
   }
+  return blocks;
+}
+
+std::size_t ObjectColourSolid::first_sum_reaching(extended Y) const {
+  const auto reaches = [&](std::size_t j) { return !(up_to_sample_[j].Y < Y); };
+  if (!sums_rise_) {
+    const auto end = std::lower_bound(up_to_sample_.begin() + 1, up_to_sample_.end(), Y,
+                                      [](const ExtendedTristimulus& sum, extended y) { return sum.Y < y; });
+    return static_cast<std::size_t>(end - up_to_sample_.begin());
+  }
+  // The index sought lies between the first indices reaching the starts of Y's step and
+  // of the next; where the step's rounding puts Y outside them, the whole search.
+  const std::size_t steps = sum_guesses_.size() - 1;
+  const extended scaled = Y / white().Y * static_cast<extended>(steps);
+  const std::size_t step = scaled > 0 ? std::min(whole_part(scaled), steps - 1) : 0;
+  const std::size_t low = std::max<std::size_t>(sum_guesses_[step], 1);
+  const std::size_t high = sum_guesses_[step + 1];
+  const bool bracketed = low <= high && (low == 1 || !reaches(low - 1)) && reaches(high);
+  const auto first = up_to_sample_.begin() + static_cast<std::ptrdiff_t>(bracketed ? low : 1);
+  const auto last = bracketed ? up_to_sample_.begin() + static_cast<std::ptrdiff_t>(high) + 1 : up_to_sample_.end();
+  const auto end = std::lower_bound(first, last, Y,
+                                    [](const ExtendedTristimulus& sum, extended y) { return sum.Y < y; });
+  return static_cast<std::size_t>(end - up_to_sample_.begin());
 }
 
 ObjectColourSolid::Piece ObjectColourSolid::piece_of(extended nm) const {
@@ -100,9 +150,7 @@ extended ObjectColourSolid::reaching(extended Y) const {
   if (!(Y > 0)) return first_nm_;
   if (Y >= white().Y) return last_nm();
   // The first piece whose end reaches Y; before it the sum stays below.
-  const auto end = std::lower_bound(up_to_sample_.begin() + 1, up_to_sample_.end(), Y,
-                                    [](const ExtendedTristimulus& sum, extended y) { return sum.Y < y; });
-  const auto i = static_cast<std::size_t>(end - up_to_sample_.begin()) - 1;
+  const std::size_t i = first_sum_reaching(Y) - 1;
   // On the piece the sum is before + a·u + (b − a)·u²/2; the root written so that no
   // difference of near-equal values is taken, also where the piece is flat (b = a).
   const extended a = samples_[i].Y;
@@ -160,13 +208,6 @@ ObjectColourSolid::Screen ObjectColourSolid::screen_of(const ExtendedTristimulus
           length * (1 + 1e-9)};
 }
 
-int ObjectColourSolid::block_sign(const Block& block, const Screen& screen) {
-  const double value = screen.x * block.x + screen.y * block.y + screen.z * block.z;
-  const double along = screen.x * block.along_x + screen.y * block.along_y + screen.z * block.along_z;
-  const double slack = std::abs(along) + screen.margin * block.size + screen.length * block.radius;
-  return (value > slack) - (value < -slack);
-}
-
 void ObjectColourSolid::support(const ExtendedTristimulus& normal, Support& found) const {
   found.bands.clear();
   found.curvature = {};
@@ -204,6 +245,13 @@ void ObjectColourSolid::support(const ExtendedTristimulus& normal, Support& foun
                    (up_to_sample_[piece] - up_to_sample_[open_piece + 1]) + (at / 2) * (samples_[piece] + w);
   };
   for (std::size_t i = 0; i + 1 < count; ++i) {
+    if ((i + 1) % long_block_size == 0) {
+      const std::size_t block = (i + 1) / long_block_size;
+      if (block_sign(long_blocks_[block], screen) == (before ? 1 : -1)) {
+        i = std::min((block + 1) * long_block_size, count) - 2;
+        continue;
+      }
+    }
     if ((i + 1) % block_size == 0) {
       const std::size_t block = (i + 1) / block_size;
       if (block_sign(blocks_[block], screen) == (before ? 1 : -1)) {
@@ -253,6 +301,11 @@ bool ObjectColourSolid::positive_on(const ExtendedTristimulus& normal, std::span
   const auto signed_right = [&](std::size_t first, std::size_t end, double sign) {
     for (std::size_t j = first; j < end; ++j) {
       // A whole block of the sign passes at once.
+      if (j % long_block_size == 0 && j + long_block_size <= end &&
+          block_sign(long_blocks_[j / long_block_size], screen) == sign) {
+        j += long_block_size - 1;
+        continue;
+      }
       if (j % block_size == 0 && j + block_size <= end &&
           block_sign(blocks_[j / block_size], screen) == sign) {
         j += block_size - 1;

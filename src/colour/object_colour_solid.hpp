@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -109,7 +110,16 @@ class ObjectColourSolid {
   // and the screen's rounding, n·w has that sign on the whole run, and the support passes
   // it at once. The line follows the run closely, so that a normal nearly across all of
   // it (as along the still chromaticity of 1931 beyond 700 nm) passes it too.
+  // Where |n|·radius is too wide, e is split across and within the plane of centre and
+  // along (unit normal m): |n·e| <= |n·m|·|e·m| + |n − (n·m)·m|·|e − (e·m)·m|, with room
+  // for the rounding of m and of both factors. Where the samples lie nearly in that plane
+  // and n nearly across it (the 1931 reds, whose chromaticities lie on a line), the first
+  // term is small and the second is |n|'s small part within the plane times the run's bend.
+  // Runs of long_block_size samples (a whole number of blocks) are seen so too and passed
+  // first: a normal far from a stretch of the spectrum passes it in one test.
   static constexpr std::size_t block_size = 8;
+  static constexpr std::size_t long_block_size = 32;
+  static_assert(long_block_size % block_size == 0);
   struct Block {
     double x;
     double y;
@@ -119,9 +129,40 @@ class ObjectColourSolid {
     double along_z;
     double size;    // |centre| + |along|, for the rounding of the products with n
     double radius;  // at least |e| for each sample of the run
+    double across_x;  // m, 0 where centre and along span no plane
+    double across_y;
+    double across_z;
+    double off_plane;  // at least |e·m| for each sample of the run
+    double in_plane;   // at least |e − (e·m)·m| for each sample of the run
   };
+  // The runs of `size` samples from the first, the last one shorter where they do not fill it.
+  std::vector<Block> blocks_of(std::size_t size) const;
+
   // 1 where n·w is surely positive on the whole block, −1 where surely not, 0 otherwise.
-  static int block_sign(const Block& block, const Screen& screen);
+  // Inline: the support and the check of a limit take it every eight samples.
+  static int block_sign(const Block& block, const Screen& screen) {
+    const double value = screen.x * block.x + screen.y * block.y + screen.z * block.z;
+    const double along = screen.x * block.along_x + screen.y * block.along_y + screen.z * block.along_z;
+    const double fixed = std::abs(along) + screen.margin * block.size;
+    const double slack = fixed + screen.length * block.radius;
+    if (value > slack) return 1;
+    if (value < -slack) return -1;
+    const double across = screen.x * block.across_x + screen.y * block.across_y + screen.z * block.across_z;
+    const double within_x = screen.x - across * block.across_x;
+    const double within_y = screen.y - across * block.across_y;
+    const double within_z = screen.z - across * block.across_z;
+    const double within = std::sqrt(within_x * within_x + within_y * within_y + within_z * within_z);
+    const double rounding = 1e-14 * screen.length;
+    const double split = (fixed + (std::abs(across) + rounding) * block.off_plane + (within + rounding) * block.in_plane) *
+                         (1 + 1e-12);
+    return (value > split) - (value < -split);
+  }
+
+  // The index of the first cumulative sum, from the second on, whose luminance reaches Y
+  // (below white().Y): what a binary search over the extended sums finds, found instead
+  // from an evenly spaced table over Y and a few extended comparisons beside its guess,
+  // which give the same index where the sums never fall.
+  std::size_t first_sum_reaching(extended Y) const;
 
   extended first_nm_;
   std::vector<ExtendedTristimulus> samples_;
@@ -133,6 +174,12 @@ class ObjectColourSolid {
   std::vector<double> z_;
   std::vector<double> double_sizes_;
   std::vector<Block> blocks_;
+  std::vector<Block> long_blocks_;
+  // For first_sum_reaching(): whether the sums' luminances never fall (the samples'
+  // luminances are not negative), and for each of sum_guesses_.size() − 1 even steps of
+  // the white's luminance, the first index whose sum reaches the step's start.
+  bool sums_rise_;
+  std::vector<std::size_t> sum_guesses_;
 };
 
 }  // namespace optcolour::colour

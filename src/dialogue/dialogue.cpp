@@ -1,5 +1,6 @@
 #include "dialogue/dialogue.hpp"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <variant>
@@ -86,9 +87,8 @@ class Dialogue {
     show_line({});
   }
 
-  // A wavelength below the data (an empty input gives 0) or an infinite one (a
-  // correction that overflows) has no spectral colour to compute from, so it is
-  // refused and asked for again.
+  // A wavelength below the data (an empty input gives 0) has no spectral colour to
+  // compute from, so it is refused and asked for again.
   void show_refusal() { show_line({refusal_}); }
 
   std::optional<float> read_single() {
@@ -170,7 +170,8 @@ class Dialogue {
 
   // The key is read first and the amount asked for whatever the key; "1" corrects l,
   // "2" corrects lc, any other key ends the program. A corrected wavelength below the
-  // tables or overflowing to infinity is refused and the amount asked for again.
+  // tables, or overflowing to infinity, is refused (each in its own words) and the
+  // amount asked for again.
   std::optional<colour::Calculation> correction() {
     const auto key = console_.read_key();
     if (!key) return std::nullopt;
@@ -196,7 +197,13 @@ class Dialogue {
         state_.lc = corrected;
         return calculation;
       }
-      show_refusal();
+      // An amount that overflows the wavelength is too large, not too small.
+      if (std::isinf(corrected) && corrected > 0) {
+        static const Item too_large = text("   Der Korrekturbetrag ist zu groß.");
+        show_line({too_large});
+      } else {
+        show_refusal();
+      }
     }
   }
 

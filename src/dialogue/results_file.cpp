@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "output/refusal.hpp"
 #include "output/write_all.hpp"
 
 namespace optcolour::dialogue {
@@ -109,14 +110,17 @@ bool ResultsFile::still_at_path() const {
 
 std::string ResultsFile::summary(std::string_view basis_name) const {
   if (!opened_) {
-    return "No results: " + full_path_ + " could not be opened: " + std::strerror(failure_);
+    // A name that could not be opened may be any length: cut as every message cuts one.
+    return "No results: " + output::shown(full_path_) + " could not be opened: " + std::strerror(failure_);
   }
   std::string text = "Results of " + std::to_string(records_) +
                      (records_ == 1 ? " calculation" : " calculations");
   if (!basis_name.empty()) text.append(" on ").append(basis_name);
   text += ": ";
-  text += still_at_path() ? full_path_
-                          : "not in " + full_path_ + ", which was removed or replaced while the program ran";
+  // The file's name whole, as it is to be found, but with no byte that would reach the
+  // terminal as anything but text.
+  const std::string name = output::escaped(full_path_);
+  text += still_at_path() ? name : "not in " + name + ", which was removed or replaced while the program ran";
   if (lost_records_ > 0) {
     text += "; " + std::to_string(lost_records_) + " could not be written: " + std::strerror(failure_);
   }

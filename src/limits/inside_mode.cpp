@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "colour/inside_judgement.hpp"
+#include "console/ending_signals.hpp"
 #include "limits/line_reader.hpp"
 #include "output/refusal.hpp"
 #include "output/row_writer.hpp"
@@ -63,12 +64,17 @@ int filter_colours(int input, std::string_view name, const colour::ObjectColourS
   bool before_first = true;
   long number = 0;
   std::string_view text;
-  for (LineReader::Status status; out.error() == 0 && (status = reader.next(text)) != LineReader::Status::end;) {
+  // Asked to end by a signal, the rows end after the one under way; a wait for input
+  // ends with the signal.
+  for (LineReader::Status status;
+       out.error() == 0 && console::received_ending_signal() == 0 &&
+       (status = reader.next(text)) != LineReader::Status::end;) {
+    if (status == LineReader::Status::interrupted) continue;
     ++number;
-    const auto where = [&] { return std::string(name) + ":" + std::to_string(number); };
+    const auto where = [&] { return output::shown(name) + ":" + std::to_string(number); };
     if (status == LineReader::Status::failed) {
       out.flush();
-      return input_problem(name, std::strerror(reader.error()));
+      return input_problem(output::shown(name), std::strerror(reader.error()));
     }
     if (status == LineReader::Status::too_long) {
       out.flush();
@@ -81,6 +87,10 @@ int filter_colours(int input, std::string_view name, const colour::ObjectColourS
     if (read.kind == ColourLine::Kind::other) {
       out.flush();  // the rows before it stand
       return input_problem(where(), "not three numbers x y Y: " + output::quoted(text));
+    }
+    if (!colour::judgeable(read.colour.x, read.colour.y)) {
+      out.flush();
+      return input_problem(where(), std::string(colour::far_chromaticity_words) + ": " + output::quoted(text));
     }
     if (!colour::judgeable(read.colour.Y)) {
       out.flush();
@@ -100,11 +110,14 @@ int run_inside(const InsideRequest& request, const colour::Basis& basis) {
                                  " basis has no spectrum to integrate; choose a CIE basis");
     return output::refusal_status;
   }
+  // A reader that takes nothing more would hold the last row back for ever: the same
+  // signal again ends the rows at once.
+  console::catch_ending_signals(console::RepeatedSignal::ends_at_once);
   output::Writer out(STDOUT_FILENO);
   const std::string_view basis_name = basis.facts().table_name;
   if (!request.file) return filter_colours(STDIN_FILENO, "standard input", *solid, basis_name, out);
   const int input = open(request.file->c_str(), O_RDONLY | O_CLOEXEC);
-  if (input < 0) return input_problem(*request.file, std::strerror(errno));
+  if (input < 0) return input_problem(output::shown(*request.file), std::strerror(errno));
   const int status = filter_colours(input, *request.file, *solid, basis_name, out);
   close(input);
   return status;

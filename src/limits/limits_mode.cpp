@@ -5,6 +5,7 @@
 #include <string>
 
 #include "colour/limit_locus.hpp"
+#include "console/ending_signals.hpp"
 #include "limits/limit_rows.hpp"
 #include "output/refusal.hpp"
 #include "output/standard_output.hpp"
@@ -18,8 +19,10 @@ int write_limits(const LimitsRequest& request, const colour::ObjectColourSolid& 
   const colour::BandListing listing(solid);
   for (const double Y : request.luminance_factors) {
     colour::LimitLocus locus(solid, Y);
-    // Once a write has failed nothing more goes out, so the rest is not computed.
-    for (long j = 0; j < request.points && out.error() == 0; ++j) {
+    // Once a write has failed nothing more goes out, so the rest is not computed. Asked
+    // to end by a signal, the limits end after the row they are at.
+    for (long j = 0; j < request.points && out.error() == 0 && console::received_ending_signal() == 0;
+         ++j) {
       const extended degrees = colour::LimitLocus::hue_of(j, request.points);
       line.clear();
       append_limit_row(listing, basis, Y, stored_double(degrees), locus.point_at(degrees), request.format, line);
@@ -36,6 +39,9 @@ int run_limits(const LimitsRequest& request, const colour::Basis& basis) {
                                  " basis has no spectrum to integrate; choose a CIE basis");
     return output::refusal_status;
   }
+  // A reader that takes nothing more would hold the last row back for ever: the same
+  // signal again ends the limits at once.
+  console::catch_ending_signals(console::RepeatedSignal::ends_at_once);
   output::Writer out(STDOUT_FILENO);
   return write_limits(request, *solid, basis.facts().table_name, out);
 }

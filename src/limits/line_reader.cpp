@@ -1,5 +1,6 @@
 #include "limits/line_reader.hpp"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,7 +38,14 @@ LineReader::Status LineReader::next(std::string_view& line) {
     before_wait_();
     const ssize_t count = read(fd_, buffer_.data() + end_, buffer_.size() - end_);
     if (count < 0) {
-      if (errno == EINTR) continue;
+      // A signal ends the wait; the caller decides whether it ends the reading.
+      if (errno == EINTR) return Status::interrupted;
+      // An input inherited non-blocking has no more for now, which is no end: wait.
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        pollfd watched{fd_, POLLIN, 0};
+        if (poll(&watched, 1, -1) < 0 && errno == EINTR) return Status::interrupted;
+        continue;
+      }
       error_ = errno;
       return Status::failed;
     }

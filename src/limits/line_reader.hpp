@@ -17,10 +17,12 @@ class LineReader {
 
   LineReader(int fd, std::function<void()> before_wait);
 
-  enum class Status { line, end, too_long, failed };
+  enum class Status { line, end, too_long, failed, interrupted };
 
   // The next line without its line end (LF, or CR LF), valid until the next call; a last
   // line without a line end is a line too. After `failed`, error() is the read's errno.
+  // `interrupted`: a signal came while waiting for input; calling again waits on. An
+  // input that is non-blocking is waited for with poll, as if it were blocking.
   Status next(std::string_view& line);
 
   int error() const { return error_; }

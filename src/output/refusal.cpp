@@ -9,7 +9,11 @@ namespace {
 
 constexpr std::size_t longest_quoted = 60;
 
-// The text with every control character written as an escape: "\n", "\t", "\x1b".
+}  // namespace
+
+// Bytes from 0x80 up are escaped too: one of them may be a C1 control (0x9b starts a
+// sequence as ESC [ does) to a terminal that reads them so, or a piece of text in an
+// encoding other than the terminal's.
 std::string escaped(std::string_view text) {
   static constexpr char hex[] = "0123456789abcdef";
   std::string shown;
@@ -19,7 +23,7 @@ std::string escaped(std::string_view text) {
       shown += "\\n";
     } else if (c == '\t') {
       shown += "\\t";
-    } else if (byte < 0x20 || byte == 0x7f) {
+    } else if (byte < 0x20 || byte >= 0x7f) {
       shown.append("\\x").append(1, hex[byte >> 4]).append(1, hex[byte & 0xf]);
     } else {
       shown += c;
@@ -28,21 +32,16 @@ std::string escaped(std::string_view text) {
   return shown;
 }
 
-}  // namespace
+std::string shown(std::string_view text) {
+  if (text.size() <= longest_quoted) return escaped(text);
+  return escaped(text.substr(0, longest_quoted)).append("...");
+}
 
 // Appended, not concatenated: GCC 12 takes "'" + text for an overlapping copy and warns
 // (-Wrestrict) where there is none.
 std::string quoted(std::string_view argument) {
-  std::string shown = "'";
-  if (argument.size() <= longest_quoted) {
-    shown += escaped(argument);
-  } else {
-    // Cut before a character, not inside one.
-    std::size_t cut = longest_quoted;
-    while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xc0) == 0x80) --cut;
-    shown.append(escaped(argument.substr(0, cut))).append("...");
-  }
-  return shown += '\'';
+  std::string shown_text = "'";
+  return shown_text.append(shown(argument)).append("'");
 }
 
 std::string refusal_line(std::string_view mode, std::string_view problem) {

@@ -13,11 +13,20 @@ inline constexpr int refusal_status = 2;
 //   refusal_line("table", "STEP '0' must be positive")
 //     -> "optcolour table: STEP '0' must be positive (see optcolour table --help)\n"
 //   refusal_line("", "unknown option '--x'") -> "optcolour: unknown option '--x' (see optcolour --help)\n"
-// Control characters in the problem are escaped as quoted() escapes them.
+// Bytes in the problem are escaped as shown() escapes them (the problem is not cut).
 std::string refusal_line(std::string_view mode, std::string_view problem);
 
-// An argument as a refusal quotes it: control characters escaped, so the line stays one
-// line and sends the terminal nothing, and a long one shortened.
+// The text with every byte that is not printable ASCII written as an escape: "\n",
+// "\t", "\x1b", "\xc3\xa9".
+std::string escaped(std::string_view text);
+
+// A name or a line from outside as every message shows it: each byte that is not
+// printable ASCII escaped (control characters, DEL and every byte from 0x80 up), so the
+// message stays one line and sends the terminal nothing, and cut after 60 bytes.
+//   shown("col\x1b]0;x\a.txt") -> "col\\x1b]0;x\\x07.txt"   shown("é") -> "\\xc3\\xa9"
+std::string shown(std::string_view text);
+
+// The same in quotes, as a refusal quotes an argument.
 //   quoted("--a\nb") -> "'--a\\nb'"
 std::string quoted(std::string_view argument);
 

@@ -1,6 +1,5 @@
 #include "output/writer.hpp"
 
-#include <algorithm>
 #include <csignal>
 
 #include "output/write_all.hpp"
@@ -13,12 +12,8 @@ Writer::Writer(int fd) : fd_(fd) {
 }
 
 void Writer::append(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const std::size_t taken = std::min(bytes.size(), buffer_size - gathered_.size());
-    gathered_.append(bytes.substr(0, taken));
-    bytes.remove_prefix(taken);
-    if (gathered_.size() == buffer_size) flush();
-  }
+  gathered_.append(bytes);
+  if (gathered_.size() >= buffer_size) flush();
 }
 
 int Writer::flush() {

@@ -6,12 +6,14 @@
 
 namespace optcolour::output {
 
-// Bytes gathered and handed to a descriptor in whole buffers, each with write_all, so
-// a descriptor inherited non-blocking is waited for like everywhere else:
+// Bytes gathered and handed to a descriptor with write_all once a buffer's worth is
+// gathered, so a descriptor inherited non-blocking is waited for like everywhere else.
+// What one append brings goes out whole or stays gathered whole: a mode that appends
+// whole rows writes whole rows, and a process ended between two writes leaves no row cut.
 //   Writer out(STDOUT_FILENO);
 //   out.append("a,b\n");      // nothing written yet
-//   out.append(std::string(70000, 'x'));  // one write of 65536 bytes, 4468 stay gathered
-//   out.flush();              // the rest written; 0, or the errno of the write that failed
+//   out.append(std::string(70000, 'x'));  // one write of all 70004 bytes
+//   out.flush();              // what is gathered written; 0, or the errno of the write that failed
 // The first failure is kept, and nothing is written after it: what follows a gap would
 // be a different text, and the reader that went away takes nothing more anyway.
 // Making a writer ignores SIGPIPE for the process, so that a reader that goes away

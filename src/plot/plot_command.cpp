@@ -88,7 +88,7 @@ int run_plot(const PlotRequest& request, const colour::Basis& basis) {
     return output::standard_output_status("plot", "the picture", out.flush());
   }
   if (const auto failure = write_file_whole(output, picture)) {
-    std::fprintf(stderr, "optcolour plot: %s: %s\n", output.c_str(), failure->c_str());
+    std::fprintf(stderr, "optcolour plot: %s: %s\n", output::shown(output).c_str(), failure->c_str());
     return 1;
   }
   return 0;

@@ -1,6 +1,7 @@
 #include "plot/whole_file.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,26 +65,62 @@ int link_unnamed(int fd, const std::string& name) {
   return 0;
 }
 
+// The catchable signals held back while a call pair runs, so that no signal ends the
+// program between them.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &before_);
+  }
+  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t before_{};
+};
+
+// The replaced file's owner and group, where the user may give them: root may give
+// both, others only a group they are in. Where neither may be given the new file is the
+// user's, as any file the user makes, and that is no failure.
+void keep_owner(int fd, const WriteTarget& target) {
+  if (target.way != WriteTarget::Way::replace || target.made_empty) return;
+  if (fchown(fd, target.owner, target.group) != 0) {
+    [[maybe_unused]] const int group_only = fchown(fd, static_cast<uid_t>(-1), target.group);
+  }
+}
+
+int rename_into_place(StagedFile& staged, const WriteTarget& target) {
+  if (std::rename(staged.temporary.c_str(), target.name.c_str()) != 0) return errno;
+  staged.temporary.clear();
+  return 0;
+}
+
 // Gives the complete file the target's name. A new file takes it at once (and fails,
 // rather than overwrite, if another file took it meanwhile). No call links a file over
 // an existing name, so a replacing one is linked under a temporary name and renamed.
 int put_in_place(StagedFile& staged, const WriteTarget& target) {
-  if (staged.temporary.empty()) {
-    if (target.way == WriteTarget::Way::create) return link_unnamed(staged.fd, target.name);
-    constexpr int attempts = 100;
-    int error = EEXIST;
-    for (int attempt = 0; attempt < attempts && error == EEXIST; ++attempt) {
-      staged.temporary = random_name(directory_of(target.name));
-      error = link_unnamed(staged.fd, staged.temporary);
-    }
-    if (error != 0) {
-      staged.temporary.clear();
-      return error;
-    }
+  if (!staged.temporary.empty()) return rename_into_place(staged, target);
+  if (target.way == WriteTarget::Way::create) return link_unnamed(staged.fd, target.name);
+  // Linked under its temporary name, the file is not to be left there by a signal:
+  // none ends the program until it is renamed, or unlinked after a failure.
+  const SignalsHeld held;
+  constexpr int attempts = 100;
+  int error = EEXIST;
+  for (int attempt = 0; attempt < attempts && error == EEXIST; ++attempt) {
+    staged.temporary = random_name(directory_of(target.name));
+    error = link_unnamed(staged.fd, staged.temporary);
   }
-  if (std::rename(staged.temporary.c_str(), target.name.c_str()) != 0) return errno;
+  if (error != 0) {
+    staged.temporary.clear();
+    return error;
+  }
+  error = rename_into_place(staged, target);
+  if (error != 0) unlink(staged.temporary.c_str());
   staged.temporary.clear();
-  return 0;
+  return error;
 }
 
 int write_aside(const WriteTarget& target, std::string_view text, Staging staging) {
@@ -91,6 +128,7 @@ int write_aside(const WriteTarget& target, std::string_view text, Staging stagin
   int error = stage(directory_of(target.name), staging, staged);
   if (error != 0) return error;
   error = output::write_all(staged.fd, text);
+  if (error == 0) keep_owner(staged.fd, target);
   if (error == 0 && fchmod(staged.fd, target.mode) != 0) error = errno;
   // On the disk before it has the name: after a crash the name holds the old file or
   // the whole new one.
@@ -99,6 +137,7 @@ int write_aside(const WriteTarget& target, std::string_view text, Staging stagin
   // After fsync, close has nothing left to fail on; an unnamed file goes with it.
   close(staged.fd);
   if (!staged.temporary.empty()) unlink(staged.temporary.c_str());
+  if (error != 0 && target.made_empty) unlink(target.name.c_str());
   return error;
 }
 

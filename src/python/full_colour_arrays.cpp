@@ -7,6 +7,8 @@
 
 #include "colour/basis.hpp"
 #include "python/basis_argument.hpp"
+#include "python/interrupt_check.hpp"
+#include "python/number_argument.hpp"
 #include "python/number_text.hpp"
 #include "python/numpy_columns.hpp"
 
@@ -80,8 +82,9 @@ std::string refusal(double wavelength, const colour::Basis& basis) {
 
 }  // namespace
 
-py::dict full_colours(const Numbers& wavelengths, const py::object& observer, const py::object& illuminant,
+py::dict full_colours(const py::object& given, const py::object& observer, const py::object& illuminant,
                       bool classic) {
+  const Numbers wavelengths = numbers_argument(given, "wavelengths");
   const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant, classic);
   const Shape shape = shape_of(wavelengths);
   const std::size_t count = element_count(shape);
@@ -95,9 +98,10 @@ py::dict full_colours(const Numbers& wavelengths, const py::object& observer, co
   float* lc_cells = lc.mutable_data();
 
   std::optional<std::size_t> refused;
+  InterruptCheck check;
   {
     py::gil_scoped_release computing;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && !check.interrupted(); ++i) {
       if (std::isnan(typed[i])) {
         input_cells[i] = l_cells[i] = lc_cells[i] = no_single;
         first.set_missing(i);
@@ -121,6 +125,7 @@ py::dict full_colours(const Numbers& wavelengths, const py::object& observer, co
       second.set(i, pair ? middle_gap : long_end, calculation->second);
     }
   }
+  if (check.was_interrupted()) throw py::error_already_set();
   if (refused) throw py::value_error(refusal(typed[*refused], *basis));
 
   py::dict columns;

@@ -3,10 +3,13 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "colour/inside_judgement.hpp"
 #include "output/refusal.hpp"
 #include "python/basis_argument.hpp"
+#include "python/interrupt_check.hpp"
+#include "python/number_argument.hpp"
 #include "python/number_text.hpp"
 #include "python/numpy_columns.hpp"
 
@@ -18,7 +21,8 @@ constexpr double no_value = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
-py::dict inside(const Numbers& colours, const py::object& observer, const py::object& illuminant) {
+py::dict inside(const py::object& given, const py::object& observer, const py::object& illuminant) {
+  const Numbers colours = numbers_argument(given, "xyY");
   if (colours.ndim() == 0 || colours.shape(colours.ndim() - 1) != 3) {
     throw py::value_error("not three numbers x y Y: the last axis of the colours must have length 3");
   }
@@ -27,12 +31,15 @@ py::dict inside(const Numbers& colours, const py::object& observer, const py::ob
   const std::size_t count = element_count(shape);
   const double* xyY = colours.data();
   for (std::size_t i = 0; i < count; ++i) {
-    const double Y = xyY[3 * i + 2];
-    if (!std::isnan(Y) && !colour::judgeable(Y)) {
-      throw py::value_error("colour " + std::to_string(i) + ": " + std::string(colour::unjudgeable_words) + ": " +
-                            output::quoted(number_text(xyY[3 * i]) + " " + number_text(xyY[3 * i + 1]) + " " +
-                                           number_text(Y)));
-    }
+    const double x = xyY[3 * i], y = xyY[3 * i + 1], Y = xyY[3 * i + 2];
+    const auto refuse = [&](std::string_view words) {
+      throw py::value_error("colour " + std::to_string(i) + ": " + std::string(words) + ": " +
+                            output::quoted(number_text(x) + " " + number_text(y) + " " + number_text(Y)));
+    };
+    if (std::isinf(x) || std::isinf(y) || std::isinf(Y)) refuse("not three numbers x y Y");
+    if (std::isnan(x) || std::isnan(y) || std::isnan(Y)) continue;
+    if (!colour::judgeable(x, y)) refuse(colour::far_chromaticity_words);
+    if (!colour::judgeable(Y)) refuse(colour::unjudgeable_words);
   }
   const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant);
   const colour::ObjectColourSolid& solid = *basis->object_colours();
@@ -43,10 +50,11 @@ py::dict inside(const Numbers& colours, const py::object& observer, const py::ob
   double* ratio_cells = ratio.mutable_data();
   double* x_cells = limit_x.mutable_data();
   double* y_cells = limit_y.mutable_data();
+  InterruptCheck check;
   {
     py::gil_scoped_release computing;
     colour::LimitFinder limits(solid);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && !check.interrupted(); ++i) {
       const colour::ColourXyY colour{xyY[3 * i], xyY[3 * i + 1], xyY[3 * i + 2]};
       if (std::isnan(colour.x) || std::isnan(colour.y) || std::isnan(colour.Y)) {
         inside_cells[i] = false;
@@ -60,6 +68,7 @@ py::dict inside(const Numbers& colours, const py::object& observer, const py::ob
       y_cells[i] = judgement.limit ? stored_double(judgement.limit->y) : no_value;
     }
   }
+  if (check.was_interrupted()) throw py::error_already_set();
   py::dict columns;
   columns["inside"] = judged;
   columns["ratio"] = ratio;

@@ -13,6 +13,8 @@
 #include "colour/listed_bands.hpp"
 #include "output/refusal.hpp"
 #include "python/basis_argument.hpp"
+#include "python/interrupt_check.hpp"
+#include "python/number_argument.hpp"
 #include "python/number_text.hpp"
 #include "python/numpy_columns.hpp"
 
@@ -23,6 +25,9 @@ namespace {
 constexpr double no_value = std::numeric_limits<double>::quiet_NaN();
 constexpr long fewest_points = 3;
 constexpr long most_points = 1'000'000;
+// The arrays are made whole, some 420 bytes a row with its bands: 2,000,000 rows take
+// some 840 MB, twice the most points one Y may have.
+constexpr std::size_t most_rows = 2'000'000;
 
 const colour::ObjectColourSolid& solid_of(const colour::Basis& basis) {
   // Every basis the arguments name is one of the CIE functions, which have a spectrum.
@@ -33,12 +38,18 @@ using Bands = std::vector<std::pair<double, double>>;
 
 }  // namespace
 
-py::dict macadam_limits(const Numbers& luminance_factors, long points, const py::object& observer,
+py::dict macadam_limits(const py::object& given, long points, const py::object& observer,
                         const py::object& illuminant) {
+  const Numbers luminance_factors = numbers_argument(given, "Y");
   if (points < fewest_points || points > most_points) {
     throw py::value_error("points needs a whole number from 3 to 1000000, not " + output::quoted(std::to_string(points)));
   }
   const std::size_t count = luminance_factors.size();
+  if (count > most_rows / static_cast<std::size_t>(points)) {
+    throw py::value_error("Y.size times points may be at most " + std::to_string(most_rows) +
+                          " (each row takes some 420 bytes), not " + std::to_string(count) + " times " +
+                          std::to_string(points));
+  }
   const double* Ys = luminance_factors.data();
   for (std::size_t i = 0; i < count; ++i) {
     if (!std::isnan(Ys[i]) && !colour::limit_is_found(Ys[i])) {
@@ -60,13 +71,14 @@ py::dict macadam_limits(const Numbers& luminance_factors, long points, const py:
   }
   const std::size_t rows = count * static_cast<std::size_t>(points);
   std::vector<Bands> bands(rows);
+  InterruptCheck check;
   {
     py::gil_scoped_release computing;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && !check.was_interrupted(); ++i) {
       const double Y = Ys[i];
       std::optional<colour::LimitLocus> locus;
       if (!std::isnan(Y)) locus.emplace(solid, Y);
-      for (long j = 0; j < points; ++j) {
+      for (long j = 0; j < points && !check.interrupted(); ++j) {
         const std::size_t row = i * static_cast<std::size_t>(points) + static_cast<std::size_t>(j);
         const extended degrees = colour::LimitLocus::hue_of(j, points);
         cells[0][row] = Y;
@@ -86,6 +98,7 @@ py::dict macadam_limits(const Numbers& luminance_factors, long points, const py:
     }
   }
 
+  if (check.was_interrupted()) throw py::error_already_set();
   py::array band_column(py::dtype("O"), shape);
   py::object* band_cells = static_cast<py::object*>(band_column.mutable_data());
   for (std::size_t row = 0; row < rows; ++row) band_cells[row] = py::cast(bands[row]);

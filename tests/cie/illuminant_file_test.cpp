@@ -1,7 +1,17 @@
 #include "cie/illuminant_file.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 
@@ -55,7 +65,7 @@ TEST(IlluminantFile, IsSampledOnTheObserversGrid) {
 TEST(IlluminantFile, RefusesWhatIsNotASpectrumWithTheLine) {
   const struct {
     const char* text;
-    int line;
+    std::uint64_t line;
     const char* message;
   } cases[] = {
       {"nm,S\n380,1\n400\n780,1\n", 3, "not a wavelength and a value: '400'"},
@@ -83,20 +93,22 @@ TEST(IlluminantFile, RefusesWhatIsNotASpectrumWithTheLine) {
   }
 }
 
-// A line's text is shown with control characters replaced and shortened to 40 bytes,
-// cut before a UTF-8 character and not inside one, so a bad file can neither write to
-// the terminal through the message nor leave half a character in it.
+// A line's text is shown with every byte that is not printable ASCII escaped (control
+// characters, DEL, and from 0x80 up, where a C1 control may hide) and cut after 40
+// bytes, so a bad file can neither write to the terminal through the message nor fill
+// it.
 TEST(IlluminantFile, ShowsABadLineSafely) {
-  std::string accents;
-  for (int i = 0; i < 20; ++i) accents += "é";
+  std::string accents, shown_accents;
+  for (int i = 0; i < 20; ++i) accents += "\xc3\xa9";
+  for (int i = 0; i < 17; ++i) shown_accents += "\\xc3\\xa9";
   const struct {
     std::string line;
     std::string shown;
   } cases[] = {
-      {"\x1b[2J" + std::string(60, 'x'), "'?[2J" + std::string(36, 'x') + "…'"},
-      {"500,x\x7f\r", "'500,x?" "?'"},  // DEL and CR
-      {"500,x" + accents, "'500,x" + accents.substr(0, 34) + "…'"},   // 'é' is 2 bytes: 5 + 34 of 40
-      {"500,xy" + accents, "'500,xy" + accents.substr(0, 34) + "…'"}, // 6 + 34: the cut falls between two
+      {"\x1b[2J" + std::string(60, 'x'), "'\\x1b[2J" + std::string(36, 'x') + "...'"},
+      {"500,x\x7f\r", "'500,x\\x7f\\x0d'"},                     // DEL and CR
+      {"500,x\xc3\xa9\x9b", "'500,x\\xc3\\xa9\\x9b'"},          // UTF-8 and a C1 control
+      {"500,x" + accents, "'500,x" + shown_accents + "\\xc3...'"},  // 5 + 35 bytes of 40
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -104,6 +116,67 @@ TEST(IlluminantFile, ShowsABadLineSafely) {
     ASSERT_EQ(reading.index(), 1u);
     EXPECT_EQ(std::get<1>(reading).message, "not a wavelength and a value: " + c.shown);
   }
+}
+
+}  // namespace
+}  // namespace optcolour::cie
+
+namespace optcolour::cie {
+namespace {
+
+// A line longer than 64 KiB is refused with its number, however many lines come
+// before it, without gathering more of it.
+TEST(IlluminantFile, ALineLongerThanTheCapIsRefused) {
+  const std::string text = "nm,S\n380,1\n" + std::string(longest_illuminant_line + 1, ' ') + "\n780,1\n";
+  const auto reading = reading_of(text);
+  ASSERT_EQ(reading.index(), 1u);
+  EXPECT_EQ(std::get<1>(reading).line, 3u);
+  EXPECT_EQ(std::get<1>(reading).message, "a line longer than 65536 bytes");
+  // One byte short of the cap is a line like any other.
+  EXPECT_EQ(reading_of("380,1\n" + std::string(longest_illuminant_line - 6, ' ') + "500,1\n780,1\n").index(), 0u);
+}
+
+class IlluminantPath : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/optcolour-lamp-XXXXXX";
+    directory_ = mkdtemp(pattern);
+  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
+  std::string directory_;
+};
+
+// A name is read as the file it names or refused: a NUL would cut it short to another
+// file's name, a FIFO without a writer is an empty file (not a wait for ever), and a
+// FIFO written slowly is read to its end, its descriptor waited on with poll.
+TEST_F(IlluminantPath, OpensTheFileOnceAndWaitsForNothingThatNeverComes) {
+  const SpectralGrid grid = observer_of("1931").grid();
+  const std::string lamp = directory_ + "/lamp.txt";
+  std::ofstream(lamp) << "380,1\n780,1\n";
+  EXPECT_EQ(read_illuminant_path(lamp, grid).index(), 0u);
+
+  const auto with_nul = read_illuminant_path(lamp + std::string(1, '\0') + "junk", grid);
+  ASSERT_EQ(with_nul.index(), 1u);
+  EXPECT_EQ(std::get<1>(with_nul).error, EINVAL);
+
+  const std::string fifo = directory_ + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  auto unwritten = std::async(std::launch::async, [&] { return read_illuminant_path(fifo, grid); });
+  ASSERT_EQ(unwritten.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  const auto empty = unwritten.get();
+  ASSERT_EQ(empty.index(), 1u);
+  EXPECT_EQ(std::get<1>(empty).message, "no wavelengths and values");
+
+  // Held open for reading and writing, the FIFO has a writer from the start.
+  const int writer = open(fifo.c_str(), O_RDWR);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(write(writer, "380,1\n", 6), 6);
+  auto slowly = std::async(std::launch::async, [&] { return read_illuminant_path(fifo, grid); });
+  EXPECT_EQ(slowly.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+  ASSERT_EQ(write(writer, "780,1\n", 6), 6);
+  close(writer);
+  ASSERT_EQ(slowly.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(slowly.get().index(), 0u);
 }
 
 }  // namespace

@@ -189,6 +189,28 @@ TEST(CommandLine, LimitsInsideAndPlotLimits) {
   EXPECT_FALSE(request_of({"plot"}).cie);
 }
 
+// One rule for an option given again: a list adds up, an option of one value is
+// refused under its own name, however it was shortened.
+TEST(CommandLine, AListAddsUpAndASingleValueGivenTwiceIsRefused) {
+  EXPECT_EQ(request_of({"plot", "--limits", "10,30", "--limits=50"}).plot.limits, (std::vector<double>{10, 30, 50}));
+  const struct {
+    std::vector<const char*> arguments;
+    const char* line;
+  } cases[] = {
+      {{"table", "--format", "csv", "--form=json"},
+       "optcolour table: --format is given twice (see optcolour table --help)\n"},
+      {{"limits", "50", "--points", "36", "--points", "36"},
+       "optcolour limits: --points is given twice (see optcolour limits --help)\n"},
+      {{"plot", "--size", "800x920", "--size", "1600x1840"},
+       "optcolour plot: --size is given twice (see optcolour plot --help)\n"},
+      {{"inside", "--observer", "1931", "--observer", "1964"},
+       "optcolour inside: --observer is given twice (see optcolour inside --help)\n"},
+      {{"--illuminant", "D65", "--illuminant", "A"},
+       "optcolour: --illuminant is given twice (see optcolour --help)\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(refusal_of(c.arguments), c.line) << c.arguments.back();
+}
+
 TEST(CommandLine, OneRefusalFormatForEveryMode) {
   const std::string long_argument(70, 'x');
   const struct {
@@ -224,6 +246,8 @@ TEST(CommandLine, OneRefusalFormatForEveryMode) {
        "optcolour plot: one wavelength only, not '600' and '700' (see optcolour plot --help)\n"},
       {{"--a\nb"}, "optcolour: unknown option '--a\\nb' (see optcolour --help)\n"},
       {{"\x1b[2J"}, "optcolour: unexpected argument '\\x1b[2J' (see optcolour --help)\n"},
+      {{"table", "--format", "j\xc3\xa9\x9b[2J"},
+       "optcolour table: unknown format 'j\\xc3\\xa9\\x9b[2J': csv or json (see optcolour table --help)\n"},
       {{"table", "--format", "json\tcsv"},
        "optcolour table: unknown format 'json\\tcsv': csv or json (see optcolour table --help)\n"},
       {{"table", long_argument.c_str()},
@@ -234,6 +258,8 @@ TEST(CommandLine, OneRefusalFormatForEveryMode) {
       {{"plot", "--output=a.svg"}, "optcolour plot: unknown option '--output' (see optcolour plot --help)\n"},
       {{"plot", "-o", "a.svg", "-o", "b.svg"},
        "optcolour plot: -o is given twice (see optcolour plot --help)\n"},
+      {{"inside", ""},
+       "optcolour inside: the colours need a file name, not an empty one (see optcolour inside --help)\n"},
       {{"plot", "-o", ""},
        "optcolour plot: -o needs a file name, not an empty one (see optcolour plot --help)\n"},
       {{"plot", "--format", "json"}, "optcolour plot: unknown option '--format' (see optcolour plot --help)\n"},

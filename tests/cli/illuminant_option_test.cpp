@@ -12,6 +12,7 @@
 
 #include "cli/basis_choice.hpp"
 #include "cli/command_line.hpp"
+#include "cli/results_check.hpp"
 #include "program_run.hpp"
 #include "published_white_points.hpp"
 
@@ -102,9 +103,9 @@ TEST_F(IlluminantOption, RefusesABadObserverOrIlluminantWithOneLine) {
        "optcolour table: " + directory_ + "/violet.csv: every value from 390 to 830 nm is zero\n"},
       {{"--illuminant", file("empty.csv", "")},
        "optcolour: " + directory_ + "/empty.csv: no wavelengths and values\n"},
-      // A file's name, like its lines, is shown without the control characters it holds.
+      // A file's name, like its lines, is shown with the bytes it holds escaped.
       {{"--illuminant", file("lamp\x1b[2J\nA.csv", "380,1\n500,-1\n780,1\n")},
-       "optcolour: " + directory_ + "/lamp?[2J?A.csv:2: a negative value: '500,-1'\n"},
+       "optcolour: " + directory_ + "/lamp\\x1b[2J\\nA.csv:2: a negative value: '500,-1'\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
@@ -114,7 +115,7 @@ TEST_F(IlluminantOption, RefusesABadObserverOrIlluminantWithOneLine) {
 
 // The edges of the daylight range, every observer, the names of CIE 15:2018 in any case,
 // temperatures with decimals, a Planckian radiator, and a user's file, named by its file
-// name without control characters.
+// name with its control characters escaped.
 TEST_F(IlluminantOption, TakesDaylightAtTheEdgesOfItsRangeAndAFile) {
   const std::string lamp = file("lamp.csv", "nm,S\n380,1\n580,3\n780,1\n");
   const struct {
@@ -124,7 +125,7 @@ TEST_F(IlluminantOption, TakesDaylightAtTheEdgesOfItsRangeAndAFile) {
       {{"--illuminant", "D4000K"}, "built CIE 1931 2°/D4000K"},
       {{"table", "--observer", "10", "--illuminant", "D25000K"}, "built CIE 1964 10°/D25000K"},
       {{"plot", "--illuminant=" + lamp, "--observer=1964"}, "built CIE 1964 10°/file lamp.csv"},
-      {{"--illuminant", file("lamp\x1b[2J.csv", "380,1\n780,1\n")}, "built CIE 1931 2°/file lamp?[2J.csv"},
+      {{"--illuminant", file("lamp\x1b[2J.csv", "380,1\n780,1\n")}, "built CIE 1931 2°/file lamp\\x1b[2J.csv"},
       {{"--illuminant", "FL11"}, "built CIE 1931 2°/F11"},
       {{"table", "--observer", "2015-2", "--illuminant", "LED-B1"}, "built CIE 2015 2°/LED-B1"},
       {{"limits", "5", "--observer=2015-10", "--illuminant=P2856K"}, "built CIE 2015 10°/P2856K"},
@@ -154,6 +155,39 @@ TEST(IlluminantOptionProgram, TableWithABadFileWritesNothing) {
   EXPECT_EQ(run.errors, "optcolour table: lamp.csv:2: a negative value: '500,-1'\n");
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.files_left, std::vector<std::string>{"lamp.csv"});
+}
+
+// The dialogue empties its results file: one that is the illuminant's file, under any
+// name, is refused before anything is opened, and the lamp keeps its lines.
+TEST(IlluminantOptionProgram, ResultsInTheIlluminantFileAreRefused) {
+  const std::string lamp = "380,1\n780,1\n";
+  for (const std::string results : {"lamp.csv", "./lamp.csv", "other-name.csv"}) {
+    SCOPED_TRACE(results);
+    const testing::CommandRun run = testing::run_command(
+        {"--results", results, "--illuminant", "lamp.csv"}, testing::CommandOutput::file,
+        [&](const std::string& directory) {
+          std::ofstream(directory + "/lamp.csv") << lamp;
+          std::filesystem::create_hard_link(directory + "/lamp.csv", directory + "/other-name.csv");
+        });
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.errors, "optcolour: --results '" + results + "' is the illuminant file (see optcolour --help)\n");
+    EXPECT_EQ(run.output, "");
+  }
+}
+
+// A built-in illuminant's name is no file, even where a file of that name is the
+// results file; a different file is no problem.
+TEST_F(IlluminantOption, ResultsBesideAnIlluminantByNameOrAnotherFileAreTaken) {
+  const std::string named = file("D65", "380,1\n780,1\n");
+  const std::string lamp = file("lamp.csv", "380,1\n780,1\n");
+  Request request;
+  request.illuminant = named;
+  request.results = named;
+  EXPECT_NE(results_problem(request), std::nullopt);
+  request.illuminant = "D65";
+  EXPECT_EQ(results_problem(request), std::nullopt);
+  request.illuminant = lamp;
+  EXPECT_EQ(results_problem(request), std::nullopt);
 }
 
 // The list names every built-in illuminant once under every observer, in the groups of

@@ -235,7 +235,7 @@ TEST(RefusedWavelength, CorrectionBelow380AsksForTheAmountAgainWithTheSameKey) {
 }
 
 // A correction that overflows the stored wavelength to infinity is no wavelength: it is
-// refused like one below the data, the amount asked for again with the same key, and
+// refused as an amount too large, the amount asked for again with the same key, and
 // neither the screen nor the file shows an Inf or a NaN. 3.4028235E38 is the largest
 // single, typed as such; adding 1E38 to it overflows too. The amount 0 then corrects
 // from the wavelength before.
@@ -259,7 +259,7 @@ TEST(RefusedWavelength, CorrectionOverflowingToInfinityAsksForTheAmountAgain) {
     EXPECT_EQ(run.exit_status, 0);
     const std::vector<std::string> rows = {
         std::string(" Korrekturbetrag für l oder lc: k=? ") + c.amount,
-        "   Die Wellenlänge muss mindestens 380 nm betragen.",
+        "   Der Korrekturbetrag ist zu groß.",
         " Korrekturbetrag für l oder lc: k=? 0",
     };
     EXPECT_NE(find_rows(run.transcript_lines(), rows), std::string::npos) << run.transcript;

@@ -3,15 +3,24 @@
 // a line that is not a colour, and ends as its output allows).
 #include "limits/inside_mode.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <thread>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "cie/built_in_basis.hpp"
 #include "colour/hue_ray.hpp"
+#include "file_bytes.hpp"
+#include "launch.hpp"
 #include "limits/colour_line.hpp"
 #include "program_run.hpp"
 #include "running_program.hpp"
@@ -86,6 +95,12 @@ TEST(InsideProgram, StopsAtTheFirstLineThatIsNotAColour) {
       {"a Y too close to 100", "0.3 0.3 99.9999999\n", 0,
        "optcolour inside: colours.txt:1: Y is too close to 0 or 100 for its limit, which is found from 0.000001 to "
        "99.999999: '0.3 0.3 99.9999999'\n"},
+      {"an x beyond any chromaticity", "0.3 0.3 50\n1e308 0.3 50\n", 1,
+       "optcolour inside: colours.txt:2: x and y must each be from -1000000 to 1000000: '1e308 0.3 50'\n"},
+      {"a y beyond any chromaticity", "0.3 -1000001 50\n", 0,
+       "optcolour inside: colours.txt:1: x and y must each be from -1000000 to 1000000: '0.3 -1000001 50'\n"},
+      {"bytes from 0x7f up", "0.3 0.3 20\n0.3\x7f \xc3\xa9\x9b 50\n", 1,
+       "optcolour inside: colours.txt:2: not three numbers x y Y: '0.3\\x7f \\xc3\\xa9\\x9b 50'\n"},
       {"a line too long", "0.3 0.3 50\n" + std::string(70000, ' ') + "\n", 1,
        "optcolour inside: colours.txt:2: a line longer than 65536 bytes\n"},
   };
@@ -119,6 +134,35 @@ TEST(InsideProgram, AnswersEachLineBeforeWaitingForTheNext) {
   EXPECT_TRUE(program.shows("0.3,0.3,0,false,,,,CIE 1931 2°/E\n"));
   program.end_input();
   EXPECT_EQ(program.wait(), 0);
+}
+
+// Standard input inherited non-blocking, from a writer that sends a line now and then:
+// each read that finds nothing yet is waited out with poll, not taken for a failure.
+TEST(InsideProgram, WaitsOnANonBlockingInputForItsWriter) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(fcntl(ends[0], F_SETFL, fcntl(ends[0], F_GETFL) | O_NONBLOCK), 0);
+  char path[] = "/tmp/optcolour-inside-rows-XXXXXX";
+  const int rows = mkstemp(path);
+  ASSERT_GE(rows, 0);
+  close(rows);
+  testing::Launch inside;
+  inside.arguments = {"inside"};
+  inside.input = testing::Stream::descriptor(ends[0]);
+  inside.output = testing::Stream::write_to(path);
+  const pid_t pid = testing::launch(inside);
+  close(ends[0]);
+  ASSERT_GT(pid, 0);
+  for (const char* line : {"0.3 0.3 50\n", "0.4 0.4 20\n", "0.3 0.3 0\n"}) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(write(ends[1], line, std::strlen(line)), static_cast<ssize_t>(std::strlen(line)));
+  }
+  close(ends[1]);
+  EXPECT_EQ(testing::wait_for_end(pid), 0);
+  const std::string written = testing::file_bytes(path);
+  std::remove(path);
+  EXPECT_TRUE(written.starts_with(inside_header()));
+  EXPECT_TRUE(written.ends_with("0.3,0.3,0,false,,,\n")) << written;
 }
 
 TEST(InsideProgram, AClosedOrFullStandardOutputEndsWithStatusOne) {

@@ -1,4 +1,4 @@
-// The buffered writer: whole buffers in order, the first failure kept with nothing
+// The buffered writer: whole appends in order, the first failure kept with nothing
 // written after it, a full non-blocking pipe waited for, a gone reader an EPIPE.
 #include "output/writer.hpp"
 
@@ -39,7 +39,9 @@ std::string piece(std::size_t size, char first) {
   return text;
 }
 
-TEST(Writer, WritesOnlyWholeBuffersUntilTheFlushAndEveryByteInOrder) {
+// Each append goes out whole or stays whole, never cut at the buffer's size: a row
+// appended whole is written whole.
+TEST(Writer, WritesWhatWasAppendedWholeOnceABufferIsGathered) {
   std::FILE* file = std::tmpfile();
   ASSERT_NE(file, nullptr);
   const int fd = fileno(file);
@@ -51,7 +53,9 @@ TEST(Writer, WritesOnlyWholeBuffersUntilTheFlushAndEveryByteInOrder) {
       {1, 0},                           // gathered
       {buffer - 2, 0},                  // one byte short of a buffer
       {1, buffer},                      // the buffer full: out it goes
-      {2 * buffer + 5, 3 * buffer},     // larger than the buffer: the whole ones go out
+      {buffer - 1, buffer},             // short of a buffer again
+      {7, 2 * buffer + 6},              // past it: the whole append goes out, not a cut one
+      {2 * buffer + 5, 4 * buffer + 11},  // larger than the buffer: out whole
   };
   Writer out(fd);
   std::string expected;

@@ -239,6 +239,68 @@ TEST_P(WrittenAside, ANameOfTheGreatestLengthIsWritten) {
   EXPECT_EQ(entries(), std::set<std::string>{name});
 }
 
+// Another user than root, for the tests that need a second owner.
+constexpr uid_t other_user = 65534;  // nobody
+constexpr gid_t other_group = 65534;
+
+// A link in a sticky directory that anyone may write is followed only where the user or
+// the directory's owner made it, as the kernel's fs.protected_symlinks has it, even
+// where that is off: another user's link there would lead root's picture into any file
+// (the victim's 0600 file here) through a name the user cannot foresee being taken.
+TEST_P(WrittenAside, ALinkAnotherUserPlantedInASharedDirectoryIsRefused) {
+  if (geteuid() != 0) GTEST_SKIP() << "a second user's link needs root to make";
+  const fs::path shared = directory_ / "shared", victim = directory_ / "victim";
+  fs::create_directory(shared);
+  fs::create_directory(victim);
+  std::ofstream(victim / "secret") << "secret";
+  ASSERT_EQ(chmod((victim / "secret").c_str(), 0600), 0);
+  struct Case {
+    const char* about;
+    mode_t directory_mode;
+    uid_t directory_owner, link_owner;
+    Failure failure;
+  };
+  const Case cases[] = {
+      {"another user's link in a sticky shared directory", 01777, 0, other_user, "Permission denied"},
+      {"the user's own link there", 01777, 0, 0, std::nullopt},
+      {"a link of the directory's owner", 01777, other_user, other_user, std::nullopt},
+      {"another user's link where anyone may write but nothing is sticky", 0777, 0, other_user,
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.about);
+    std::ofstream(victim / "secret") << "secret";
+    ASSERT_EQ(chown(shared.c_str(), c.directory_owner, 0), 0);
+    ASSERT_EQ(chmod(shared.c_str(), c.directory_mode), 0);
+    const fs::path link = shared / "optcolour-600.svg";
+    fs::create_symlink("../victim/secret", link);
+    ASSERT_EQ(lchown(link.c_str(), c.link_owner, c.link_owner == 0 ? 0 : other_group), 0);
+    EXPECT_EQ(write_whole(link, "picture"), c.failure);
+    EXPECT_EQ(contents(victim / "secret"), c.failure ? "secret" : "picture");
+    EXPECT_EQ(link_target(link), "../victim/secret");
+    EXPECT_EQ(entries(shared), std::set<std::string>{"optcolour-600.svg"});
+    EXPECT_EQ(entries(victim), std::set<std::string>{"secret"});
+    fs::remove(link);
+  }
+}
+
+// Root replacing another user's file gives the new one that user and group, with the
+// old mode; the file stays theirs.
+TEST_P(WrittenAside, AFileRootReplacesKeepsItsOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root gives a file to another user";
+  const fs::path path = directory_ / "theirs.svg";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(chown(path.c_str(), other_user, other_group), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  EXPECT_EQ(write_whole(path, "picture"), std::nullopt);
+  struct stat status {};
+  ASSERT_EQ(stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, other_user);
+  EXPECT_EQ(status.st_gid, other_group);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_EQ(contents(path), "picture");
+}
+
 // What a non-blocking reader gets of a FIFO while the text is written into it: reads
 // until the writing has ended and the FIFO holds no more.
 std::string read_while_written(int reader, const std::future<Failure>& writing) {

@@ -175,7 +175,7 @@ const colour::Basis& cie_1964_d65_basis() {
 const colour::Basis& cie_1931_basis(const std::string& illuminant) {
   static std::map<std::string, std::unique_ptr<const colour::Basis>> bases;
   std::unique_ptr<const colour::Basis>& basis = bases[illuminant];
-  if (!basis) basis = cie::built_in_basis(cie::StandardObserver::cie1931_2deg, illuminant);
+  if (!basis) basis = cie::built_in_basis(cie::observer_of("1931"), illuminant);
   return *basis;
 }
 

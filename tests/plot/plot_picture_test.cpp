@@ -332,7 +332,7 @@ TEST(PlotPictureWithLimits, DrawsEachLimitClosedAndLabelledWithItsY) {
 // palette, from red at the lowest Y to indigo at the highest; the legend shows each
 // line in its colour beside its Y, and the label is in the same colour.
 TEST(PlotPictureWithLimits, EachLimitItsColourInTheOrderOfY) {
-  const auto basis = cie::built_in_basis(cie::StandardObserver::cie1931_2deg, "D65");
+  const auto basis = cie::built_in_basis(cie::observer_of("1931"), "D65");
   const std::vector<LimitCurve> limits = limit_curves(*basis->object_colours(), std::vector<double>{90, 10, 50});
   ASSERT_EQ(limits.size(), 3u);
   EXPECT_EQ(limits[0].luminance_factor, 10);

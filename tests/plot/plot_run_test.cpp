@@ -140,6 +140,11 @@ TEST(PlotRun, AnUnwritableFileLeavesNothingBehind) {
   EXPECT_EQ(missing.errors,
             "optcolour plot: no/such/dir.svg: No such file or directory\n");
   EXPECT_TRUE(missing.files_left.empty());
+  // A name is shown as every message shows one: escaped, and cut after 60 bytes.
+  const CommandRun hostile = run_command({"plot", "600", "-o", "no/\x1b]0;title\a\xc3\xa9/" + std::string(100, 'x')});
+  EXPECT_EQ(hostile.exit_status, 1);
+  EXPECT_EQ(hostile.errors, "optcolour plot: no/\\x1b]0;title\\x07\\xc3\\xa9/" + std::string(44, 'x') +
+                                "...: No such file or directory\n");
 
   const CommandRun in_the_way =
       run_command({"plot", "600"}, CommandOutput::file, [](const std::string& directory) {

@@ -97,6 +97,7 @@ def test_bad_arguments_raise_value_error_in_the_command_lines_words(call, argume
     (([380, 780], [0, 0]), "every value from 360 to 830 nm is zero"),
     (([380, 780], [1, 1, 1]), "the wavelengths and the values differ in number: 2 and 3"),
     (([380, 780],), "an illuminant is a name, a file, or two arrays (wavelengths, values), not 1 array"),
+    (([380, 829, 830, 831], [0, 0, 1, 0]), "spectrum: its weighted functions span fewer than three dimensions"),
 ])
 def test_an_illuminant_of_arrays_is_refused_as_a_file_would_be(illuminant, words):
     with pytest.raises(ValueError) as raised:
@@ -133,3 +134,56 @@ def test_the_gil_is_let_go_while_computing():
     finally:
         stop.set()
         counter.join()
+
+
+@pytest.mark.parametrize("line", ["inf 0.3 50", "0.3 -inf 50", "1e308 0.3 50", "0.3 -1000001 50"])
+def test_inside_refuses_the_colours_the_program_refuses_in_its_words(line):
+    colour = [float(number) for number in line.split()]
+    with pytest.raises(ValueError) as raised:
+        optcolour.inside([[0.3, 0.3, 50], colour])
+    # The program: "standard input:1: WORDS: 'LINE'"; the module: "colour 1: WORDS: '...'".
+    words = program_words(refusal("inside", stdin="0.3 0.3 50\n" + line + "\n")).split(": ")[1]
+    module_words = str(raised.value).split(": ")
+    assert module_words[0] == "colour 1" and module_words[1] == words
+
+
+masked = np.ma.masked_array([600.0, 520.0], mask=[False, True])
+
+
+@pytest.mark.parametrize("call, error, words", [
+    (lambda: optcolour.full_colours(None), TypeError, "wavelengths must be numbers, not None"),
+    (lambda: optcolour.full_colours(np.array(["2020-01-01"], dtype="datetime64[D]")), TypeError,
+     "wavelengths must be numbers, not an array of datetime64[D]"),
+    (lambda: optcolour.full_colours([True, False]), TypeError, "wavelengths must be numbers, not an array of bool"),
+    (lambda: optcolour.full_colours(["600"]), TypeError, "wavelengths must be numbers, not an array of <U3"),
+    (lambda: optcolour.full_colours([600, None]), TypeError, "wavelengths must be numbers, not an array of object"),
+    (lambda: optcolour.full_colours(masked), ValueError,
+     "wavelengths has masked values; fill them first, e.g. with .filled(numpy.nan)"),
+    (lambda: optcolour.macadam_limits(None), TypeError, "Y must be numbers, not None"),
+    (lambda: optcolour.inside(np.ma.masked_array([[0.3, 0.3, 50]], mask=[[0, 0, 1]])), ValueError,
+     "xyY has masked values; fill them first, e.g. with .filled(numpy.nan)"),
+    (lambda: optcolour.macadam_limits(np.full(3, 50.0), points=1_000_000), ValueError,
+     "Y.size times points may be at most 2000000 (each row takes some 420 bytes), not 3 times 1000000"),
+    (lambda: optcolour.full_colours(600, illuminant="lamp.txt\x00junk"), ValueError,
+     "'lamp.txt\\x00junk': a file name holds no NUL byte"),
+])
+def test_what_the_program_would_not_take_is_refused_not_computed(call, error, words):
+    with pytest.raises(error) as raised:
+        call()
+    assert str(raised.value) == words
+
+
+def test_a_masked_array_with_nothing_masked_or_filled_is_computed():
+    filled = optcolour.full_colours(masked.filled(np.nan))
+    assert np.isnan(filled["l_nm"][1]) and not np.isnan(filled["l_nm"][0])
+    unmasked = optcolour.full_colours(np.ma.masked_array([600.0], mask=[False]))
+    assert unmasked["l_nm"][0] == filled["l_nm"][0]
+
+
+def test_a_lamp_with_light_at_one_wavelength_is_refused_as_the_program_refuses_it(tmp_path):
+    lamp = tmp_path / "one.txt"
+    lamp.write_text("380 0\n829 0\n830 1\n831 0\n")
+    with pytest.raises(ValueError) as raised:
+        optcolour.inside([0.3, 0.3, 50], illuminant=str(lamp))
+    assert str(raised.value) == "file one.txt: its weighted functions span fewer than three dimensions"
+    assert program_words(refusal("inside", "--illuminant", str(lamp))) == str(raised.value)
