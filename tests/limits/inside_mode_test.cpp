@@ -162,7 +162,7 @@ TEST(InsideProgram, WaitsOnANonBlockingInputForItsWriter) {
   const std::string written = testing::file_bytes(path);
   std::remove(path);
   EXPECT_TRUE(written.starts_with(inside_header()));
-  EXPECT_TRUE(written.ends_with("0.3,0.3,0,false,,,\n")) << written;
+  EXPECT_TRUE(written.ends_with("0.3,0.3,0,false,,,,CIE 1931 2°/E\n")) << written;
 }
 
 TEST(InsideProgram, AClosedOrFullStandardOutputEndsWithStatusOne) {
