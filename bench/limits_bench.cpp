@@ -77,7 +77,7 @@ void BM_InsideRows(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     line.clear();
-    limits::append_inside_row(limits, colours[next], line);
+    limits::append_inside_row(limits, colours[next], basis->facts().table_name, line);
     benchmark::DoNotOptimize(line.data());
     next = next + 1 == colours.size() ? 0 : next + 1;
   }

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int status = 0;
   {
     output::Writer out(fileno(rows));
-    status = limits::filter_colours(fileno(input), "fuzz", *basis->object_colours(), out);
+    status = limits::filter_colours(fileno(input), "fuzz", *basis->object_colours(), basis->facts().table_name, out);
   }
   FUZZ_CHECK(status == 0 || status == 2);
   const std::string text = contents(rows);
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(end != std::string_view::npos);
     const std::vector<std::string_view> cells = cells_of(rest.substr(0, end));
     rest.remove_prefix(end + 1);
-    FUZZ_CHECK(cells.size() == 7);
+    FUZZ_CHECK(cells.size() == 8);
     const double Y = number_of(cells[2]);
     FUZZ_CHECK(cells[3] == "true" || cells[3] == "false");
     if (cells[4].empty()) {

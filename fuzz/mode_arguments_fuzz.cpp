@@ -55,7 +55,7 @@ void check_limits(const limits::LimitsRequest& request) {
   int status = 0;
   {
     output::Writer out(fileno(rows));
-    status = limits::write_limits(bounded, *basis->object_colours(), out);
+    status = limits::write_limits(bounded, *basis->object_colours(), basis->facts().table_name, out);
   }
   FUZZ_CHECK(status == 0);
   const std::string text = contents(rows);

@@ -86,8 +86,13 @@ std::vector<BuiltInIlluminant> built_in_illuminants() {
   return list;
 }
 
-std::optional<Illuminant> built_in_illuminant(std::string_view name, const SpectralGrid& grid) {
-  name = canonical(name);
+std::optional<Illuminant> built_in_illuminant(std::string_view typed, const SpectralGrid& grid) {
+  // Names are taken in any case ("d65", "led-b1"); the catalogue's are upper-case.
+  std::string upper_case(typed);
+  for (char& c : upper_case) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  const std::string_view name = canonical(upper_case);
   for (const Entry& entry : catalogue) {
     if (entry.name != name) continue;
     if (entry.daylight_nominal_kelvin != 0) {

@@ -23,7 +23,8 @@ struct BuiltInIlluminant {
 std::vector<BuiltInIlluminant> built_in_illuminants();
 
 // The built-in illuminant of a name at every wavelength of the grid, under its own name
-// (CIE 15:2018's FL1 … FL12 give F1 … F12); nothing for any other name.
+// (CIE 15:2018's FL1 … FL12 give F1 … F12), the name taken in any case ("d65"); nothing
+// for any other name.
 std::optional<Illuminant> built_in_illuminant(std::string_view name, const SpectralGrid& grid);
 
 // D50, D55 and D75 are daylight by the CIE's method at these temperatures: the nominal

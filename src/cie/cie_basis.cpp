@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cmath>
+#include <string_view>
 
 #include "cie/white_check.hpp"
 #include "colour/truncation.hpp"
@@ -52,6 +53,27 @@ std::string one_decimal(extended nm, bool round_up) {
   return std::string(text, end.ptr);
 }
 
+// Where the dialogue's records go: a file of each basis, so that a session on one basis
+// never empties another's records. The illuminant is named as the table names it, a
+// user's lamp file by its stem; any byte but a letter, a digit, '.', '_', '+' or '-'
+// becomes '_', so that the name is one safe file name in the working directory.
+//   1964, D65 -> dedazovo-cie-1964-D65.dat     1931, file lamp 2.csv -> dedazovo-cie-1931-lamp_2.dat
+std::string results_file_name(const Observer& observer, const std::string& illuminant) {
+  constexpr std::string_view file_prefix = "file ";
+  std::string name = illuminant;
+  if (name.starts_with(file_prefix)) {
+    name.erase(0, file_prefix.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) name.erase(dot);
+  }
+  for (char& c : name) {
+    const bool safe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+                      c == '_' || c == '+' || c == '-';
+    if (!safe) c = '_';
+  }
+  return "dedazovo-cie-" + std::string(observer.name) + "-" + name + ".dat";
+}
+
 }  // namespace
 
 std::variant<std::unique_ptr<const CieBasis>, std::string> CieBasis::make(const Observer& observer,
@@ -91,7 +113,8 @@ CieBasis::CieBasis(const Observer& observer, const Illuminant& illuminant)
       name_(std::string(observer.title) + ", " + illuminant.name),
       table_name_(std::string(observer.title) + "/" + illuminant.name),
       white_label_(illuminant.name.starts_with("file ") ? illuminant.name.substr(5) : illuminant.name),
-      white_phrase_(illuminant.name + " white") {
+      white_phrase_(illuminant.name + " white"),
+      results_file_name_(results_file_name(observer, illuminant.name)) {
   const colour::Chromaticity point = white_point();
   char legend[160];
   std::snprintf(legend, sizeof legend, "%s: white point, x = %.5f, y = %.5f", white_label_.c_str(),
@@ -102,7 +125,7 @@ CieBasis::CieBasis(const Observer& observer, const Illuminant& illuminant)
   spectrum_ends_[1] = std::to_string(grid.last_nm);
   facts_.name = name_;
   facts_.table_name = table_name_;
-  facts_.results_file_name = "dedazovo-cie.dat";
+  facts_.results_file_name = results_file_name_;
   facts_.shortest_typed_nm = static_cast<float>(grid.first_nm);
   facts_.spectrum_first_nm = spectrum_ends_[0];
   facts_.spectrum_last_nm = spectrum_ends_[1];

@@ -62,6 +62,7 @@ class CieBasis final : public colour::Basis {
   std::string white_label_;
   std::string white_legend_;
   std::string white_phrase_;
+  std::string results_file_name_;
   std::string band_edges_[4];
   std::string spectrum_ends_[2];
   colour::BasisFacts facts_;

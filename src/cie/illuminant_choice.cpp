@@ -15,14 +15,30 @@
 namespace optcolour::cie {
 namespace {
 
-// "D5000K" -> 5000 for the letter 'D'; nothing for anything else.
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// "D5000K" -> 5000 and "d6503.6k" -> 6503.6 for the letter 'D'; nothing for anything
+// else. The temperature is digits with at most one decimal point between digits.
 std::optional<double> kelvin_of(std::string_view name, char letter) {
-  if (name.size() < 3 || name.front() != letter || name.back() != 'K') return std::nullopt;
+  if (name.size() < 3 || upper(name.front()) != letter || upper(name.back()) != 'K') return std::nullopt;
   const std::string_view digits = name.substr(1, name.size() - 2);
-  unsigned kelvin = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), kelvin);
+  if (!is_digit(digits.front()) || !is_digit(digits.back())) return std::nullopt;
+  if (digits.find_first_not_of("0123456789.") != std::string_view::npos) return std::nullopt;
+  double kelvin = 0;
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), kelvin, std::chars_format::fixed);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return kelvin;
+}
+
+// A temperature's name as the basis shows it: its letters upper-case, its digits as typed.
+std::string temperature_name(std::string_view typed) {
+  std::string name(typed);
+  name.front() = upper(name.front());
+  name.back() = upper(name.back());
+  return name;
 }
 
 // The shortest text that reads back to the number: 500, 0.1, nan.
@@ -62,13 +78,13 @@ std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or
     if (*kelvin < daylight_coolest_kelvin || *kelvin > daylight_warmest_kelvin) {
       return "daylight " + quoted(name_or_file, longest_quoted) + " outside 4000-25000 K";
     }
-    return Illuminant{std::string(name_or_file), daylight_spectrum(*kelvin, daylight_components, grid)};
+    return Illuminant{temperature_name(name_or_file), daylight_spectrum(*kelvin, daylight_components, grid)};
   }
   if (const auto kelvin = kelvin_of(name_or_file, 'P')) {
     if (*kelvin < planckian_coolest_kelvin || *kelvin > planckian_warmest_kelvin) {
       return "Planckian radiator " + quoted(name_or_file, longest_quoted) + " outside 1000-25000 K";
     }
-    return Illuminant{std::string(name_or_file), planckian_spectrum(*kelvin, grid)};
+    return Illuminant{temperature_name(name_or_file), planckian_spectrum(*kelvin, grid)};
   }
   const std::string path(name_or_file);
   // Opened once: a file that is there when looked for is the file read.

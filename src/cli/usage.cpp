@@ -18,9 +18,9 @@ namespace {
   "  --illuminant NAME|FILE\n"                                                         \
   "               E A D65 C D50 D55 D75 B ID65 ID50 F1 ... F12 (or FL1 ... FL12)\n"    \
   "               FL3.1 ... FL3.15 HP1 ... HP5 LED-B1 ... LED-B5 LED-BH1 LED-RGB1\n"   \
-  "               LED-V1 LED-V2 D93, a daylight of a correlated colour\n"              \
-  "               temperature such as D5000K (4000-25000 K), a Planckian radiator\n"   \
-  "               such as P2856K (1000-25000 K), or a file of\n"                       \
+  "               LED-V1 LED-V2 D93 (in any case), a daylight of a correlated\n"      \
+  "               colour temperature such as D5000K or D6503.6K (4000-25000 K), a\n"  \
+  "               Planckian radiator such as P2856K (1000-25000 K), or a file of\n"   \
   "               lines \"wavelength value\" covering at least 380-780 nm\n"           \
   "               X, Y, Z are then the CIE's: the white has Y = 100.\n"
 
@@ -46,10 +46,10 @@ namespace {
   "               of all object colours, at N hue angles 0, 360/N, ... degrees\n"     \
   "               around the white point (counter-clockwise from +x; default 360),\n" \
   "               as a CSV table (or JSON Lines) luminance_factor,hue_angle_deg,\n"   \
-  "               x,y,X,Y,Z,L,a,b,transitions,bands_nm: CIELAB against the basis's\n" \
-  "               white, the edges inside the observer's range (360 or 390 to\n"     \
-  "               830 nm), and the reflecting bands\n"                               \
-  "               \"from-to\" in nm.\n"                                                \
+  "               x,y,X,Y,Z,L,a,b,transitions,bands_nm,basis: CIELAB against the\n" \
+  "               basis's white, the edges inside the observer's range (360 or\n"   \
+  "               390 to 830 nm), the reflecting bands \"from-to\" in nm (in\n"     \
+  "               JSON [from, to] pairs), and the basis.\n"                           \
   "               Each point is exact: the true border, with four or more\n"           \
   "               transitions where two do not reach it.\n"                           \
   "               e.g.  optcolour limits 10 50 --illuminant D65 > limits.csv\n"
@@ -58,11 +58,12 @@ namespace {
   "               reads colours \"x y Y\" a line (a comma, tabs or blanks between; #\n"  \
   "               starts a comment; a first line that is not a colour is a header)\n"  \
   "               from FILE or standard input and writes x,y,Y,inside,ratio,limit_x,\n" \
-  "               limit_y: ratio is the colour's distance from the white point over\n"  \
-  "               the MacAdam limit's at its Y and hue angle (inside: ratio <= 1);\n"  \
-  "               Y at or beyond 0 or 100 is outside with empty cells. A line that\n"   \
-  "               is not a colour, or whose Y lies within 0.000001 of 0 or 100,\n"      \
-  "               ends the run: FILE:LINE on standard error.\n"                        \
+  "               limit_y,basis: ratio is the colour's distance from the white\n"      \
+  "               point over the MacAdam limit's at its Y and hue angle (inside:\n"   \
+  "               ratio <= 1); Y at or beyond 0 or 100 is outside with empty\n"       \
+  "               cells. A line that is not a colour, or whose Y lies within\n"      \
+  "               0.000001 of 0 or 100, ends the run: FILE:LINE on standard\n"       \
+  "               error.\n"                                                           \
   "               e.g.  optcolour inside colours.txt --illuminant C\n"
 
 #define LIMITS_BASIS                                                                    \
@@ -77,14 +78,22 @@ constexpr std::string_view dialogue_usage =
     "       " LIMITS_SYNOPSIS "\n"
     "       " INSIDE_SYNOPSIS "\n"
     "\n"
-    "Optimal colours (full colours) of the CIE 1931 2-degree observer. Type a\n"
-    "boundary wavelength in nm (380 or more); the calculator finds its compensative\n"
-    "wavelength and shows the tristimulus values, chromaticity and colour moment of\n"
-    "the optimal-colour pigments and their hue-equal wavelengths l1 and l2.\n"
+    "The exact optimal-colour engine: optimal colours (full colours) and MacAdam\n"
+    "limits on the CIE 1931, 1964 and 2015 observers under any illuminant, in the\n"
+    "classic dialogue and the modes table, plot, limits and inside; the Python\n"
+    "module optcolour gives the same on numpy arrays.\n"
+    "\n"
+    "The dialogue (the default, on the classic CIE 1931 2-degree tables unless a\n"
+    "basis is chosen): type a boundary wavelength in nm (380 or more); the\n"
+    "calculator finds its compensative wavelength and shows the tristimulus\n"
+    "values, chromaticity and colour moment of the optimal-colour pigments and\n"
+    "their hue-equal wavelengths l1 and l2.\n"
     "\n"
     "BASIS, in every mode: the classic built-in tables, or\n"
     BASIS_OPTIONS
-    "               The dialogue then writes its records to dedazovo-cie.dat.\n"
+    "               The dialogue then writes its records to a file named after\n"
+    "               the basis, such as dedazovo-cie-1964-D65.dat (a lamp file by\n"
+    "               its stem: dedazovo-cie-1931-lamp.dat).\n"
     "  --list-illuminants\n"
     "               the built-in illuminants, in the groups of CIE 15:2018's tables,\n"
     "               with their data's range and white points under the --observer\n"

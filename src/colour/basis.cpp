@@ -25,7 +25,7 @@ Pigment Basis::pigment_of(const Tristimulus& tristimulus) const {
   Pigment pigment{};
   pigment.tristimulus = tristimulus;
   pigment.chromaticity = chromaticity(tristimulus);
-  pigment.colour_moment = colour_moment(tristimulus);
+  pigment.colour_moment = colour_moment(tristimulus, white());
   pigment.hue_equal = hue_equal_of(hue_sides(pigment.chromaticity.x, pigment.chromaticity.y));
   return pigment;
 }

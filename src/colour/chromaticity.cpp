@@ -22,9 +22,12 @@ PigmentChromaticity chromaticity(const Tristimulus& pigment) {
   return result;
 }
 
-std::optional<float> colour_moment(const Tristimulus& pigment) {
-  const extended yx = extended{pigment.Y} - pigment.X;
-  const extended yz = extended{pigment.Y} - pigment.Z;
+std::optional<float> colour_moment(const Tristimulus& pigment, const ExtendedTristimulus& white) {
+  // The grey of the pigment's Y has X = Y·Xn/Yn and Z = Y·Zn/Yn; the differences are
+  // taken on Y's scale. Under the classic white (100, 100, 100) both products are exact
+  // and the moment is the classic calculator's, byte for byte.
+  const extended yx = extended{pigment.Y} - (extended{pigment.X} * white.Y) / white.X;
+  const extended yz = extended{pigment.Y} - (extended{pigment.Z} * white.Y) / white.Z;
   float M = stored_single((yx * yx) + (yz * yz));
   M = stored_single(std::sqrt(extended{M}));
 

@@ -51,7 +51,7 @@ class ResultsFile {
   //   "No results: /home/user/dedazovo.dat could not be opened: Is a directory"
   //   "Results of 1 calculation: /home/user/dedazovo.dat; 2 could not be written: No space left on device"
   //   "Results of 2 calculations: not in /home/user/dedazovo.dat, which was removed or replaced while the program ran"
-  //   "Results of 1 calculation on CIE 1964 10°, D65: /home/user/dedazovo-cie.dat"
+  //   "Results of 1 calculation on CIE 1964 10°, D65: /home/user/dedazovo-cie-1964-D65.dat"
   // (a basis named when basis_name is not empty).
   std::string summary(std::string_view basis_name = {}) const;
 

@@ -18,7 +18,7 @@
 namespace optcolour::limits {
 namespace {
 
-constexpr std::string_view column_names[] = {"x", "y", "Y", "inside", "ratio", "limit_x", "limit_y"};
+constexpr std::string_view column_names[] = {"x", "y", "Y", "inside", "ratio", "limit_x", "limit_y", "basis"};
 
 // A problem with the input, on standard error: "optcolour inside: colours.txt:3: …".
 int input_problem(std::string_view where, std::string_view problem) {
@@ -30,7 +30,8 @@ int input_problem(std::string_view where, std::string_view problem) {
 
 std::string inside_header() { return output::header_line(output::RowFormat::csv, column_names); }
 
-void append_inside_row(colour::LimitFinder& limits, const TypedColour& colour, std::string& line) {
+void append_inside_row(colour::LimitFinder& limits, const TypedColour& colour, std::string_view basis,
+                       std::string& line) {
   const colour::InsideJudgement judgement = colour::judge(limits, colour);
   output::RowWriter row(output::RowFormat::csv, column_names, line);
   row.number(colour.x);
@@ -49,10 +50,12 @@ void append_inside_row(colour::LimitFinder& limits, const TypedColour& colour, s
     row.missing();
     row.missing();
   }
+  row.text(basis);
   row.end();
 }
 
-int filter_colours(int input, std::string_view name, const colour::ObjectColourSolid& solid, output::Writer& out) {
+int filter_colours(int input, std::string_view name, const colour::ObjectColourSolid& solid, std::string_view basis,
+                   output::Writer& out) {
   // Whatever is written goes out before the program waits for more input.
   LineReader reader(input, [&out] { out.flush(); });
   out.append(inside_header());
@@ -94,7 +97,7 @@ int filter_colours(int input, std::string_view name, const colour::ObjectColourS
       return input_problem(where(), std::string(colour::unjudgeable_words) + ": " + output::quoted(text));
     }
     line.clear();
-    append_inside_row(limits, read.colour, line);
+    append_inside_row(limits, read.colour, basis, line);
     out.append(line);
   }
   return output::standard_output_status("inside", "the rows", out.flush());
@@ -111,10 +114,11 @@ int run_inside(const InsideRequest& request, const colour::Basis& basis) {
   // signal again ends the rows at once.
   console::catch_ending_signals(console::RepeatedSignal::ends_at_once);
   output::Writer out(STDOUT_FILENO);
-  if (!request.file) return filter_colours(STDIN_FILENO, "standard input", *solid, out);
+  const std::string_view basis_name = basis.facts().table_name;
+  if (!request.file) return filter_colours(STDIN_FILENO, "standard input", *solid, basis_name, out);
   const int input = open(request.file->c_str(), O_RDONLY | O_CLOEXEC);
   if (input < 0) return input_problem(output::shown(*request.file), std::strerror(errno));
-  const int status = filter_colours(input, *request.file, *solid, out);
+  const int status = filter_colours(input, *request.file, *solid, basis_name, out);
   close(input);
   return status;
 }

@@ -12,9 +12,11 @@
 
 namespace optcolour::limits {
 
-int write_limits(const LimitsRequest& request, const colour::ObjectColourSolid& solid, output::Writer& out) {
+int write_limits(const LimitsRequest& request, const colour::ObjectColourSolid& solid, std::string_view basis,
+                 output::Writer& out) {
   out.append(limits_header(request.format));
   std::string line;
+  const colour::BandListing listing(solid);
   for (const double Y : request.luminance_factors) {
     colour::LimitLocus locus(solid, Y);
     // Once a write has failed nothing more goes out, so the rest is not computed. Asked
@@ -23,7 +25,7 @@ int write_limits(const LimitsRequest& request, const colour::ObjectColourSolid& 
          ++j) {
       const extended degrees = colour::LimitLocus::hue_of(j, request.points);
       line.clear();
-      append_limit_row(solid, Y, stored_double(degrees), locus.point_at(degrees), request.format, line);
+      append_limit_row(listing, basis, Y, stored_double(degrees), locus.point_at(degrees), request.format, line);
       out.append(line);
     }
   }
@@ -41,7 +43,7 @@ int run_limits(const LimitsRequest& request, const colour::Basis& basis) {
   // signal again ends the limits at once.
   console::catch_ending_signals(console::RepeatedSignal::ends_at_once);
   output::Writer out(STDOUT_FILENO);
-  return write_limits(request, *solid, out);
+  return write_limits(request, *solid, basis.facts().table_name, out);
 }
 
 }  // namespace optcolour::limits

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "colour/basis.hpp"
@@ -24,8 +25,9 @@ inline constexpr long most_points = 1'000'000;
 // cannot be written; 2 on a basis without a spectrum (one line on standard error).
 int run_limits(const LimitsRequest& request, const colour::Basis& basis);
 
-// Writes the table through the writer; returns the exit status, having said why it is
-// not 0.
-int write_limits(const LimitsRequest& request, const colour::ObjectColourSolid& solid, output::Writer& out);
+// Writes the table through the writer, each row naming the basis as the table's basis
+// column does; returns the exit status, having said why it is not 0.
+int write_limits(const LimitsRequest& request, const colour::ObjectColourSolid& solid, std::string_view basis,
+                 output::Writer& out);
 
 }  // namespace optcolour::limits

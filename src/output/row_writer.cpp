@@ -46,6 +46,25 @@ void RowWriter::text(std::string_view text) {
   }
 }
 
+void RowWriter::ranges(std::span<const std::pair<double, double>> ranges) {
+  begin_cell();
+  const bool json = format_ == RowFormat::json_lines;
+  const auto append_number = [this](double value) {
+    char text[64];
+    line_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+  };
+  if (json) line_ += '[';
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    if (i > 0) line_ += json ? ',' : ' ';
+    if (json) line_ += '[';
+    append_number(ranges[i].first);
+    line_ += json ? ',' : '-';
+    append_number(ranges[i].second);
+    if (json) line_ += ']';
+  }
+  if (json) line_ += ']';
+}
+
 void RowWriter::missing() {
   begin_cell();
   if (format_ == RowFormat::json_lines) line_ += "null";

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace optcolour::output {
 
@@ -42,6 +43,10 @@ class RowWriter {
   // Any text: quoted in CSV where a comma, a quote or a line end would break the row,
   // escaped in JSON.
   void text(std::string_view text);
+
+  // Ranges of numbers, each from-to: in CSV "360-440.5 557.1-830" (blanks between), in
+  // JSON a list of pairs, [[360,440.5],[557.1,830]].
+  void ranges(std::span<const std::pair<double, double>> ranges);
 
   // No value: an empty cell, or null.
   void missing();

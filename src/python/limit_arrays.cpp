@@ -10,6 +10,7 @@
 
 #include "colour/limit_locus.hpp"
 #include "colour/limit_values.hpp"
+#include "colour/listed_bands.hpp"
 #include "output/refusal.hpp"
 #include "python/basis_argument.hpp"
 #include "python/interrupt_check.hpp"
@@ -57,6 +58,7 @@ py::dict macadam_limits(const py::object& given, long points, const py::object& 
   }
   const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant);
   const colour::ObjectColourSolid& solid = solid_of(*basis);
+  const colour::BandListing listing(solid);
 
   Shape shape = shape_of(luminance_factors);
   shape.push_back(points);
@@ -89,8 +91,9 @@ py::dict macadam_limits(const py::object& given, long points, const py::object& 
         const colour::LimitValues values = colour::limit_values(solid, point);
         const double found[] = {values.x, values.y, values.X, values.Y, values.Z, values.L, values.a, values.b};
         for (std::size_t k = 0; k < std::size(found); ++k) cells[2 + k][row] = found[k];
-        cells[10][row] = point.transitions;
-        for (const colour::Band& band : point.bands) bands[row].emplace_back(stored_double(band.from), stored_double(band.to));
+        const colour::ListedBands listed = listing.listed(point.bands);
+        cells[10][row] = listed.transitions;
+        for (const colour::Band& band : listed.bands) bands[row].emplace_back(stored_double(band.from), stored_double(band.to));
       }
     }
   }
@@ -105,6 +108,7 @@ py::dict macadam_limits(const py::object& given, long points, const py::object& 
   py::dict columns;
   for (std::size_t column = 0; column < value_count; ++column) columns[names[column]] = numbers[column];
   columns["bands_nm"] = band_column;
+  columns["basis"] = same_text_column(basis->facts().table_name, shape);
   return columns;
 }
 

@@ -76,8 +76,9 @@ PYBIND11_MODULE(optcolour, module) {
              "The MacAdam limit of each luminance factor Y (0.000001 to 99.999999) at `points` hue\n"
              "angles 0, 360/points, ... degrees around the white point, as `optcolour limits` computes\n"
              "it: a dict of arrays of shape Y.shape + (points,) keyed by its columns\n"
-             "(luminance_factor, hue_angle_deg, x, y, X, Y, Z, L, a, b, transitions, bands_nm);\n"
-             "bands_nm holds for each point a list of the (from, to) bands in nm it reflects.");
+             "(luminance_factor, hue_angle_deg, x, y, X, Y, Z, L, a, b, transitions, bands_nm, basis);\n"
+             "bands_nm holds for each point a list of the (from, to) bands in nm it reflects, basis\n"
+             "the basis as the table's basis column names it.");
   module.def("inside", &optcolour::python::inside, "xyY"_a, observer, illuminant,
              "Whether colours x, y, Y (an array whose last axis has length 3) can be object colours,\n"
              "as `optcolour inside` judges them: a dict of arrays inside, ratio, limit_x, limit_y.\n"

@@ -1,4 +1,6 @@
 #include "cie/built_in_basis.hpp"
+#include "cie/cie_basis.hpp"
+#include "cie/observer.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -6,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +60,7 @@ TEST(CieCalculation, PairOf600Nm) {
   expect_shown(calculation->first, {"45.02", "78.22148", "7.496243", "0.3443536", "0.5983084",
                                     "78.13", 556.277, -556.277});
   expect_shown(calculation->second, {"54.98795", "21.77852", "92.53654", "0.3247901",
-                                     "0.1286363", "78.16", -556.277, 556.277});
+                                     "0.1286363", "78.13", -556.277, 556.277});
   EXPECT_TRUE(calculation->lookup_failures.empty());
 }
 
@@ -67,9 +71,39 @@ TEST(CieCalculation, EndPigmentsOf520Nm) {
   EXPECT_EQ(calculation->l, 520.0f);
   EXPECT_EQ(calculation->lc, 520.0f);
   expect_shown(calculation->first, {"17.04209", "16.30637", "98.94476", "0.1288206",
-                                    "0.1232593", "82.64", 476.479, 577.726});
+                                    "0.1232593", "82.61", 476.479, 577.726});
   expect_shown(calculation->second, {"82.96586", "83.69363", "1.08802", "0.4945877",
                                      "0.4989262", "82.61", 577.726, 476.479});
+}
+
+// Each basis writes its dialogue records to a file of its own, named after its observer
+// and illuminant (a lamp file by its stem), one safe file name whatever the lamp file is
+// called.
+TEST(CieBasisFacts, RecordsGoToAFileNamedAfterTheBasis) {
+  struct Case {
+    const char* observer;
+    std::string illuminant;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"1931", "E", "dedazovo-cie-1931-E.dat"},
+      {"1964", "D65", "dedazovo-cie-1964-D65.dat"},
+      {"2015-10", "D5000K", "dedazovo-cie-2015-10-D5000K.dat"},
+      {"1931", "file lamp.csv", "dedazovo-cie-1931-lamp.dat"},
+      {"1931", "file my lamp (v2).spd", "dedazovo-cie-1931-my_lamp__v2_.dat"},
+      {"1931", "file lamp?[2J.csv", "dedazovo-cie-1931-lamp__2J.dat"},
+      {"1931", "file .hidden", "dedazovo-cie-1931-.hidden.dat"},
+      {"1931", "file l\xc3\xa4mp.txt", "dedazovo-cie-1931-l__mp.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.illuminant);
+    const Observer& observer = observer_of(c.observer);
+    const SpectralGrid grid = observer.grid();
+    const Illuminant flat{c.illuminant, std::vector<double>(static_cast<std::size_t>(grid.last_nm - grid.first_nm + 1), 1.0)};
+    auto made = CieBasis::make(observer, flat);
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<const CieBasis>>(made));
+    EXPECT_EQ(std::get<std::unique_ptr<const CieBasis>>(made)->facts().results_file_name, c.file);
+  }
 }
 
 // The data begin at 360 nm; a shorter wavelength, like an infinite one, has no spectral

@@ -70,7 +70,7 @@ TEST_F(IlluminantOption, RefusesABadObserverOrIlluminantWithOneLine) {
       {{"--illuminant", "D66"}, "optcolour: unknown illuminant 'D66': E, A, D65, C, D50, D55, D75, B, ID65, ID50, F1 ... F12 (or FL1 ... FL12), FL3.1 ... FL3.15, "
        "HP1 ... HP5, LED-B1 ... LED-B5, LED-BH1, LED-RGB1, LED-V1, LED-V2, D93, a daylight such as D5000K "
        "(4000-25000 K), a Planckian radiator such as P2856K (1000-25000 K), or a file\n"},
-      {{"table", "--illuminant", "d65"}, "optcolour table: unknown illuminant 'd65': E, A, D65, C, D50, D55, D75, B, ID65, ID50, F1 ... F12 (or FL1 ... FL12), FL3.1 ... FL3.15, "
+      {{"table", "--illuminant", "d66"}, "optcolour table: unknown illuminant 'd66': E, A, D65, C, D50, D55, D75, B, ID65, ID50, F1 ... F12 (or FL1 ... FL12), FL3.1 ... FL3.15, "
        "HP1 ... HP5, LED-B1 ... LED-B5, LED-BH1, LED-RGB1, LED-V1, LED-V2, D93, a daylight such as D5000K "
        "(4000-25000 K), a Planckian radiator such as P2856K (1000-25000 K), or a file\n"},
       {{"inside", "--illuminant", "FL3.16"}, "optcolour inside: unknown illuminant 'FL3.16': E, A, D65, C, D50, D55, D75, B, ID65, ID50, F1 ... F12 (or FL1 ... FL12), FL3.1 ... FL3.15, "
@@ -84,6 +84,8 @@ TEST_F(IlluminantOption, RefusesABadObserverOrIlluminantWithOneLine) {
       {{"--illuminant", "D3000K"}, "optcolour: daylight 'D3000K' outside 4000-25000 K\n"},
       {{"--illuminant", "D3999K"}, "optcolour: daylight 'D3999K' outside 4000-25000 K\n"},
       {{"--illuminant", "D25001K"}, "optcolour: daylight 'D25001K' outside 4000-25000 K\n"},
+      {{"--illuminant", "D3999.9K"}, "optcolour: daylight 'D3999.9K' outside 4000-25000 K\n"},
+      {{"table", "--illuminant", "p25000.5k"}, "optcolour table: Planckian radiator 'p25000.5k' outside 1000-25000 K\n"},
       {{"--illuminant", missing}, "optcolour: '" + missing + "': No such file or directory\n"},
       {{"--illuminant", file("text.csv", "nm,S\n380,1\n500,x\n780,1\n")},
        "optcolour: " + directory_ + "/text.csv:3: not a wavelength and a value: '500,x'\n"},
@@ -111,8 +113,9 @@ TEST_F(IlluminantOption, RefusesABadObserverOrIlluminantWithOneLine) {
   }
 }
 
-// The edges of the daylight range, every observer, the names of CIE 15:2018, a Planckian
-// radiator, and a user's file, named by its file name with its control characters escaped.
+// The edges of the daylight range, every observer, the names of CIE 15:2018 in any case,
+// temperatures with decimals, a Planckian radiator, and a user's file, named by its file
+// name with its control characters escaped.
 TEST_F(IlluminantOption, TakesDaylightAtTheEdgesOfItsRangeAndAFile) {
   const std::string lamp = file("lamp.csv", "nm,S\n380,1\n580,3\n780,1\n");
   const struct {
@@ -128,6 +131,14 @@ TEST_F(IlluminantOption, TakesDaylightAtTheEdgesOfItsRangeAndAFile) {
       {{"limits", "5", "--observer=2015-10", "--illuminant=P2856K"}, "built CIE 2015 10°/P2856K"},
       {{"--illuminant", "P1000K"}, "built CIE 1931 2°/P1000K"},
       {{"--illuminant", "D75"}, "built CIE 1931 2°/D75"},
+      // Temperatures with decimals, and names in any case under the catalogue's own.
+      {{"--illuminant", "D6503.6K"}, "built CIE 1931 2°/D6503.6K"},
+      {{"table", "--illuminant", "p2856.5k"}, "built CIE 1931 2°/P2856.5K"},
+      {{"--illuminant", "d65"}, "built CIE 1931 2°/D65"},
+      {{"--illuminant", "fl11"}, "built CIE 1931 2°/F11"},
+      {{"--illuminant", "fl3.15"}, "built CIE 1931 2°/FL3.15"},
+      {{"--illuminant", "Led-b1"}, "built CIE 1931 2°/LED-B1"},
+      {{"--illuminant", "e"}, "built CIE 1931 2°/E"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());

@@ -13,6 +13,8 @@ namespace {
 
 using testing::single_text;
 
+constexpr ExtendedTristimulus equal_energy{100, 100, 100};
+
 TEST(ColourMoment, RoundsToHundredthsWithTiesToEven) {
   struct Case {
     Tristimulus pigment;
@@ -27,15 +29,39 @@ TEST(ColourMoment, RoundsToHundredthsWithTiesToEven) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.moment);
-    const auto moment = colour_moment(c.pigment);
+    const auto moment = colour_moment(c.pigment, equal_energy);
     ASSERT_TRUE(moment);
     EXPECT_EQ(*moment, c.moment);
   }
 }
 
 TEST(ColourMoment, HundredthsBeyondSixteenBitsAreAnOverflow) {
-  EXPECT_FALSE(colour_moment({0.0f, 327.68f, 327.68f}));
-  EXPECT_FALSE(colour_moment({0.0f, NAN, 0.0f}));
+  EXPECT_FALSE(colour_moment({0.0f, 327.68f, 327.68f}, equal_energy));
+  EXPECT_FALSE(colour_moment({0.0f, NAN, 0.0f}, equal_energy));
+}
+
+// Under a white that is not X = Y = Z the greys are X = Y·Xn/Yn, Z = Y·Zn/Yn: the white
+// itself and every grey have no moment, and a pigment's moment is its distance from the
+// grey of its own Y.
+TEST(ColourMoment, IsMeasuredFromTheGreyOfTheSameYUnderTheWhite) {
+  const ExtendedTristimulus white{109.85L, 100, 35.585L};  // A on the 1931 observer
+  struct Case {
+    Tristimulus pigment;
+    float moment;
+  };
+  const Case cases[] = {
+      {{109.85f, 100.0f, 35.585f}, 0.0f},    // the white
+      {{54.925f, 50.0f, 17.7925f}, 0.0f},    // the grey of half its Y
+      {{0.0f, 0.0f, 0.0f}, 0.0f},            // black
+      {{54.925f, 50.0f, 50.0f}, 90.51f},     // only Z off the grey: 50·100/35.585 − 50
+      {{0.0f, 30.0f, 10.6755f}, 30.0f},      // only X off the grey: 30 − 0
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moment);
+    const auto moment = colour_moment(c.pigment, white);
+    ASSERT_TRUE(moment);
+    EXPECT_EQ(*moment, c.moment);
+  }
 }
 
 TEST(Chromaticity, AnEmptyPigmentHasNoChromaticity) {

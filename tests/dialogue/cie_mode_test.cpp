@@ -33,6 +33,18 @@ TEST(CieMode, WritesTheCieRecordToItsOwnFile) {
   EXPECT_EQ(record[17], "     Die fartongleiche Wellenl\x84nge ist l2 =-556.277 \r\n");
 }
 
+// Each basis has a records file of its own, named after it: a session on 1964/D65
+// leaves its records there and no other file.
+TEST(CieMode, EachBasisWritesToAFileNamedAfterIt) {
+  const ProgramRun run = run_program_with({"--observer", "1964", "--illuminant", "D65"}, "600\r3\r",
+                                          "dedazovo-cie-1964-D65.dat");
+  EXPECT_EQ(run.exit_status, 0);
+  ASSERT_TRUE(run.results_file_exists);
+  EXPECT_TRUE(run.results_file.starts_with("l= ")) << run.results_file;
+  EXPECT_TRUE(std::find(run.files_left.begin(), run.files_left.end(), "dedazovo-cie-1964-D65.dat") != run.files_left.end());
+  EXPECT_TRUE(std::find(run.files_left.begin(), run.files_left.end(), "dedazovo-cie.dat") == run.files_left.end());
+}
+
 // The data begin at 360 nm: 359 is refused with that figure, 360 is calculated.
 TEST(CieMode, RefusesWavelengthsBelow360Nm) {
   const ProgramRun run = run_program_cie("359\r360\r3\r");

@@ -1,8 +1,8 @@
 #!/bin/sh
 # `cmake --install --strip` puts exactly the program, its manual page, its bash
 # completion, copyright and changelog (and, for the static program, its lintian
-# override; where it is built, the Python module with its own copyright and changelog)
-# under the prefix, DESTDIR moves the whole tree, and the installed program and module
+# override) under the prefix, `--component python` where it is built the Python module
+# with its own copyright and changelog, DESTDIR moves the whole tree, and the installed program and module
 # are the project's version.
 set -eu
 . "$(dirname "$0")/shared_checks.sh"
@@ -30,6 +30,7 @@ share/doc/python3-optcolour/copyright
 share/doc/python3-optcolour/changelog"
 
 "$cmake" --install "$build" --strip --prefix "$work/prefix" >/dev/null
+[ "$module" = - ] || "$cmake" --install "$build" --strip --prefix "$work/prefix" --component python >/dev/null
 expect_files "$work/prefix" "$installed"
 cmp "$source/doc/optcolour.1" "$work/prefix/share/man/man1/optcolour.1"
 cmp "$source/completion/optcolour.bash" "$work/prefix/share/bash-completion/completions/optcolour"
@@ -39,4 +40,5 @@ expect_version "$work/prefix/bin/optcolour" "$version"
 [ "$module" = - ] || expect_module "$python" "$work/prefix/${module%/*}" "$version"
 
 DESTDIR="$work/staging" "$cmake" --install "$build" --prefix /opt/optcolour >/dev/null
+[ "$module" = - ] || DESTDIR="$work/staging" "$cmake" --install "$build" --prefix /opt/optcolour --component python >/dev/null
 expect_files "$work/staging" "$(printf '%s\n' "$installed" | sed 's|^|opt/optcolour/|')"

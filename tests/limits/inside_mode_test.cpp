@@ -37,13 +37,13 @@ const colour::ObjectColourSolid& cie1931_e() {
 TEST(InsideRows, CellsInOrderWithEmptyForNoValue) {
   colour::LimitFinder limits(cie1931_e());
   std::string line;
-  append_inside_row(limits, {0.3, 0.3, 0}, line);
-  EXPECT_EQ(line, "0.3,0.3,0,false,,,\n");
+  append_inside_row(limits, {0.3, 0.3, 0}, "CIE 1931 2°/E", line);
+  EXPECT_EQ(line, "0.3,0.3,0,false,,,,CIE 1931 2°/E\n");
   const colour::ExtendedChromaticity white = colour::chromaticity_of(cie1931_e().white());
   line.clear();
-  append_inside_row(limits, {stored_double(white.x), stored_double(white.y), 20}, line);
-  EXPECT_TRUE(line.ends_with(",20,true,0,,\n")) << line;
-  EXPECT_EQ(inside_header(), "x,y,Y,inside,ratio,limit_x,limit_y\n");
+  append_inside_row(limits, {stored_double(white.x), stored_double(white.y), 20}, "CIE 1964 10°/file a, b.csv", line);
+  EXPECT_TRUE(line.ends_with(",20,true,0,,,\"CIE 1964 10°/file a, b.csv\"\n")) << line;
+  EXPECT_EQ(inside_header(), "x,y,Y,inside,ratio,limit_x,limit_y,basis\n");
 }
 
 TEST(ColourLines, ThreeNumbersNothingOrAnythingElse) {
@@ -131,7 +131,7 @@ TEST(InsideProgram, AnswersEachLineBeforeWaitingForTheNext) {
   program.type("0.3 0.3 50\n");
   EXPECT_TRUE(program.shows("0.3,0.3,50,true,"));
   program.type("0.3 0.3 0\n");
-  EXPECT_TRUE(program.shows("0.3,0.3,0,false,,,\n"));
+  EXPECT_TRUE(program.shows("0.3,0.3,0,false,,,,CIE 1931 2°/E\n"));
   program.end_input();
   EXPECT_EQ(program.wait(), 0);
 }
@@ -162,7 +162,7 @@ TEST(InsideProgram, WaitsOnANonBlockingInputForItsWriter) {
   const std::string written = testing::file_bytes(path);
   std::remove(path);
   EXPECT_TRUE(written.starts_with(inside_header()));
-  EXPECT_TRUE(written.ends_with("0.3,0.3,0,false,,,\n")) << written;
+  EXPECT_TRUE(written.ends_with("0.3,0.3,0,false,,,,CIE 1931 2°/E\n")) << written;
 }
 
 TEST(InsideProgram, AClosedOrFullStandardOutputEndsWithStatusOne) {

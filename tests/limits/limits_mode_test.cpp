@@ -26,6 +26,11 @@ namespace {
 
 using testing::split;
 
+std::string number_text(extended value) {
+  char text[32];
+  return {text, std::to_chars(text, text + sizeof text, static_cast<double>(value)).ptr};
+}
+
 double number(std::string_view text) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -34,10 +39,10 @@ double number(std::string_view text) {
 }
 
 // The table as written, read back from the file it went to.
-std::string limits_text(const LimitsRequest& request, const colour::ObjectColourSolid& solid) {
+std::string limits_text(const LimitsRequest& request, const cie::CieBasis& basis) {
   std::FILE* file = std::tmpfile();
   output::Writer out(fileno(file));
-  EXPECT_EQ(write_limits(request, solid, out), 0);
+  EXPECT_EQ(write_limits(request, *basis.object_colours(), basis.facts().table_name, out), 0);
   std::rewind(file);
   std::string text;
   char bytes[4096];
@@ -62,16 +67,17 @@ std::vector<colour::Band> bands_of_text(const std::string& text) {
 TEST(LimitsTable, EachRowIsTheIntegralOfItsOwnBandsAtItsYAndHue) {
   const auto basis = cie::built_in_basis(cie::observer_of("1931"), "C");
   LimitsRequest request{{5, 50}, 8, output::RowFormat::csv};
-  const std::vector<std::string> lines = split(limits_text(request, *basis->object_colours()), '\n');
+  const std::vector<std::string> lines = split(limits_text(request, *basis), '\n');
   ASSERT_EQ(lines.size(), 1 + 16 + 1u);
-  EXPECT_EQ(lines[0], "luminance_factor,hue_angle_deg,x,y,X,Y,Z,L,a,b,transitions,bands_nm");
+  EXPECT_EQ(lines[0], "luminance_factor,hue_angle_deg,x,y,X,Y,Z,L,a,b,transitions,bands_nm,basis");
   EXPECT_EQ(lines.back(), "");
   const test::WeightedIntegrals integrals(*basis);
   const extended k = 100 / integrals.whole().Y;
   for (std::size_t r = 1; r <= 16; ++r) {
     SCOPED_TRACE(lines[r]);
     const std::vector<std::string> cells = split(lines[r], ',');
-    ASSERT_EQ(cells.size(), 12u);
+    ASSERT_EQ(cells.size(), 13u);
+    EXPECT_EQ(cells[12], "CIE 1931 2°/C");
     const double Y = r <= 8 ? 5 : 50;
     EXPECT_EQ(number(cells[0]), Y);
     EXPECT_EQ(number(cells[1]), 45.0 * static_cast<double>((r - 1) % 8));
@@ -94,6 +100,34 @@ TEST(LimitsTable, EachRowIsTheIntegralOfItsOwnBandsAtItsYAndHue) {
   }
 }
 
+// On the flat face of 1931 beyond 699 nm the solver's slivers are listed as one band:
+// under E at Y = 5 the purple at 237° lists 3 edges where the slivers made 77, and every
+// row's bands, integrated by a second integrator, give its X, Y, Z within 1e-7.
+TEST(LimitsTable, OnTheFlatFaceOneBandWithFewEdgesGivesTheRowsColour) {
+  const auto basis = cie::built_in_basis(cie::observer_of("1931"), "E");
+  const std::vector<std::string> lines =
+      split(limits_text({{5}, 360, output::RowFormat::csv}, *basis), '\n');
+  ASSERT_EQ(lines.size(), 1 + 360 + 1u);
+  const test::WeightedIntegrals integrals(*basis);
+  const extended k = 100 / integrals.whole().Y;
+  for (std::size_t r = 1; r <= 360; ++r) {
+    SCOPED_TRACE(lines[r]);
+    const std::vector<std::string> cells = split(lines[r], ',');
+    ASSERT_EQ(cells.size(), 13u);
+    colour::ExtendedTristimulus integrated{0, 0, 0};
+    for (const colour::Band& band : bands_of_text(cells[11])) {
+      integrated = integrated + k * (integrals.up_to(band.to) - integrals.up_to(band.from));
+    }
+    EXPECT_NEAR(static_cast<double>(integrated.X), number(cells[4]), 1e-7);
+    EXPECT_NEAR(static_cast<double>(integrated.Y), number(cells[5]), 1e-7);
+    EXPECT_NEAR(static_cast<double>(integrated.Z), number(cells[6]), 1e-7);
+    EXPECT_LE(number(cells[10]), 10);
+    if (number(cells[1]) == 237) {
+      EXPECT_EQ(number(cells[10]), 3);
+    }
+  }
+}
+
 // The CIE's two branches of f, against hand values: half the white has L = 116·∛0.5 − 16
 // and no hue; a thousandth of it lies on the straight branch, L = (29/3)³·0.001.
 TEST(LimitsTable, CielabOfHandValues) {
@@ -107,13 +141,13 @@ TEST(LimitsTable, CielabOfHandValues) {
 }
 
 // JSON Lines: one object a row, the same keys in the same order and the same numbers;
-// the bands a string.
+// the bands a list of [from, to] pairs, the basis a string.
 TEST(LimitsTable, JsonLinesHoldTheSameCells) {
   const auto basis = cie::built_in_basis(cie::observer_of("1964"), "D65");
   const std::vector<std::string> csv =
-      split(limits_text({{30}, 6, output::RowFormat::csv}, *basis->object_colours()), '\n');
+      split(limits_text({{30}, 6, output::RowFormat::csv}, *basis), '\n');
   const std::vector<std::string> json =
-      split(limits_text({{30}, 6, output::RowFormat::json_lines}, *basis->object_colours()), '\n');
+      split(limits_text({{30}, 6, output::RowFormat::json_lines}, *basis), '\n');
   ASSERT_EQ(json.size(), 7u);
   const std::vector<std::string> names = split(csv[0], ',');
   for (std::size_t r = 0; r < 6; ++r) {
@@ -121,7 +155,16 @@ TEST(LimitsTable, JsonLinesHoldTheSameCells) {
     std::string expected = "{";
     for (std::size_t c = 0; c < names.size(); ++c) {
       if (c > 0) expected += ',';
-      expected += "\"" + names[c] + "\":" + (c == 11 ? "\"" + cells[c] + "\"" : cells[c]);
+      std::string cell = cells[c];
+      if (c == 11) {
+        std::string pairs;
+        for (const colour::Band& band : bands_of_text(cell)) {
+          pairs += std::string(pairs.empty() ? "" : ",") + "[" + number_text(band.from) + "," + number_text(band.to) + "]";
+        }
+        cell = "[" + pairs + "]";
+      }
+      if (c == 12) cell = "\"" + cell + "\"";
+      expected += "\"" + names[c] + "\":" + cell;
     }
     EXPECT_EQ(json[r], expected + "}");
   }
@@ -134,7 +177,7 @@ TEST(LimitsTable, JsonLinesHoldTheSameCells) {
 TEST(LimitsTable, TheClosingNotesPointsAtHalfTheWhiteUnderC) {
   const auto basis = cie::built_in_basis(cie::observer_of("1931"), "C");
   const std::vector<std::string> lines =
-      split(limits_text({{50}, 4, output::RowFormat::csv}, *basis->object_colours()), '\n');
+      split(limits_text({{50}, 4, output::RowFormat::csv}, *basis), '\n');
   const struct {
     double x;
     double y;
@@ -159,10 +202,27 @@ TEST(LimitsTable, TheClosingNotesPointsAtHalfTheWhiteUnderC) {
   }
 }
 
-TEST(LimitsTable, BandsAsText) {
-  EXPECT_EQ(bands_text(std::vector<colour::Band>{{440.448L, 557.1L}}), "440.448-557.1");
-  EXPECT_EQ(bands_text(std::vector<colour::Band>{{360, 430}, {600.25L, 830}}), "360-430 600.25-830");
-  EXPECT_EQ(bands_text(std::vector<colour::Band>{}), "");
+// Bands in CSV as "from-to" joined by blanks; in JSON as a list of [from, to] pairs.
+TEST(LimitsTable, BandsAsTextAndAsPairs) {
+  struct Case {
+    std::vector<std::pair<double, double>> bands;
+    std::string csv;
+    std::string json;
+  };
+  const Case cases[] = {
+      {{{440.448, 557.1}}, "440.448-557.1", "[[440.448,557.1]]"},
+      {{{360, 430}, {600.25, 830}}, "360-430 600.25-830", "[[360,430],[600.25,830]]"},
+      {{}, "", "[]"},
+  };
+  constexpr std::string_view columns[] = {"bands_nm"};
+  for (const Case& c : cases) {
+    std::string csv;
+    output::RowWriter(output::RowFormat::csv, columns, csv).ranges(c.bands);
+    EXPECT_EQ(csv, c.csv);
+    std::string json;
+    output::RowWriter(output::RowFormat::json_lines, columns, json).ranges(c.bands);
+    EXPECT_EQ(json, "{\"bands_nm\":" + c.json);
+  }
 }
 
 // The classic tables have no spectrum: the mode refuses them before writing anything.
@@ -183,7 +243,7 @@ TEST(LimitsProgram, WritesTheTableAndEndsAsOutputAllows) {
   EXPECT_TRUE(lines[1].starts_with("50,0,")) << lines[1];
   EXPECT_TRUE(lines[4].starts_with("50,270,")) << lines[4];
   const auto basis = cie::built_in_basis();
-  const std::string first_row = split(limits_text({{50}, 4, output::RowFormat::csv}, *basis->object_colours()), '\n')[1];
+  const std::string first_row = split(limits_text({{50}, 4, output::RowFormat::csv}, *basis), '\n')[1];
   EXPECT_EQ(lines[1], first_row);
 
   const testing::CommandRun full = testing::run_command({"limits", "50"}, testing::CommandOutput::full_device);

@@ -79,6 +79,8 @@ def test_macadam_limits_are_the_limits_rows(arguments, basis):
                 assert flat[name][i] == bands, f"row {i}"
             elif name == "transitions":
                 assert flat[name][i] == int(cell), f"row {i}"
+            elif name == "basis":
+                assert flat[name][i] == cell, f"row {i}"
             else:
                 assert_same_number(flat[name][i], cell, f"row {i} {name}")
 

@@ -65,7 +65,7 @@ ProgramRun run_program(const std::string& input,
 }
 
 ProgramRun run_program_cie(const std::string& input) {
-  return run_built_program(input, {}, Output::transcript, {{"--cie"}, "dedazovo-cie.dat"});
+  return run_built_program(input, {}, Output::transcript, {{"--cie"}, "dedazovo-cie-1931-E.dat"});
 }
 
 ProgramRun run_program_with(const std::vector<std::string>& arguments, const std::string& input,

@@ -45,7 +45,7 @@ CommandRun run_command(const std::vector<std::string>& arguments,
                        const std::function<void()>& in_child = {});
 
 // The same run with "--cie": the calculator on the CIE 1931 functions; results_file
-// holds the bytes of its own results file, dedazovo-cie.dat.
+// holds the bytes of its own results file, dedazovo-cie-1931-E.dat.
 ProgramRun run_program_cie(const std::string& input);
 
 // The same run with the arguments; results_file holds the bytes of the file of that
