@@ -16,14 +16,7 @@ runs=${3:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-awk 'BEGIN {
-  state = 29
-  for (i = 0; i < 300000; ++i) {
-    state = (state * 48271) % 2147483647
-    value[i % 3] = state / 2147483647
-    if (i % 3 == 2) printf "%.17g %.17g %.17g\n", 0.8 * value[0], 0.9 * value[1], 100 * value[2]
-  }
-}' >"$work/random"
+"$(dirname "$0")/../tools/random_colours.sh" >"$work/random"
 
 # The processor time of one run in seconds.
 cpu_seconds() {

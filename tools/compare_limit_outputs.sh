@@ -21,16 +21,8 @@ trap 'rm -rf "$work"' EXIT
 awk -F, '{ sub(/\r$/, "") }
          NR == 1 { for (i = 1; i <= NF; ++i) column[$i] = i; next }
          { print $column["x"], $column["y"], $column["Y"] }' "$munsell" >"$work/munsell"
-# Random colours over the whole diagram and every luminance, some out of range, from a
-# generator of fixed seed whose sequence does not depend on the awk at hand.
-awk 'BEGIN {
-  state = 29
-  for (i = 0; i < 300000; ++i) {
-    state = (state * 48271) % 2147483647
-    value[i % 3] = state / 2147483647
-    if (i % 3 == 2) printf "%.17g %.17g %.17g\n", 0.8 * value[0], 0.9 * value[1], 100 * value[2]
-  }
-}' >"$work/random"
+# Random colours of a fixed seed.
+"$(dirname "$0")/random_colours.sh" >"$work/random"
 
 bases=("--observer 1931 --illuminant E" "--observer 1931 --illuminant D65"
        "--observer 1964 --illuminant F11" "--observer 2015-2 --illuminant A")

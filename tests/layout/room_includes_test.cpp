@@ -23,7 +23,7 @@ const std::map<std::string, std::set<std::string>> allowed_rooms = {
     {"console", {"console", "output"}},
     {"colour", {"colour"}},
     {"classic", {"classic", "colour"}},
-    {"cie", {"cie", "colour"}},
+    {"cie", {"cie", "colour", "output"}},
     {"dialogue", {"dialogue", "colour", "console", "output"}},
     {"table", {"table", "colour", "console", "output"}},
     {"plot", {"plot", "colour", "console", "output"}},
