@@ -1,7 +1,8 @@
 // The program is built from rooms, one folder and one library each. What a room may
 // include is what keeps them apart: no mode reaches into another or into a basis, the
 // colour core knows no basis and no mode, the two bases know only the core, and the
-// Python module knows the core and its bases but no mode.
+// Python module knows the core and its bases but no mode. The rule has one source, the
+// USES each room's CMakeLists.txt gives: what a room links is what it may include.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,20 +20,24 @@ namespace fs = std::filesystem;
 
 const fs::path sources = OPTCOLOUR_SOURCE_DIR;
 
-const std::map<std::string, std::set<std::string>> allowed_rooms = {
-    {"output", {"output"}},
-    {"console", {"console", "output"}},
-    {"colour", {"colour"}},
-    {"classic", {"classic", "colour"}},
-    {"cie", {"cie", "colour", "output"}},
-    {"dialogue", {"dialogue", "colour", "console", "output"}},
-    {"table", {"table", "colour", "console", "output"}},
-    {"plot", {"plot", "colour", "console", "output"}},
-    {"limits", {"limits", "colour", "console", "output"}},
-    {"cli", {"cli", "classic", "cie", "colour", "console", "dialogue", "limits", "output", "plot", "table"}},
-    // The Python module is a front end of the core alone: no mode, no console.
-    {"python", {"python", "classic", "cie", "colour", "output"}},
-};
+// Each room may include itself and the rooms it uses, as its CMakeLists.txt records them:
+// "table: colour numbers output process" a line.
+std::map<std::string, std::set<std::string>> read_allowed_rooms() {
+  std::map<std::string, std::set<std::string>> rooms;
+  std::ifstream in(ROOM_USES_FILE);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const std::string room = line.substr(0, colon);
+    std::set<std::string>& allowed = rooms[room];
+    allowed.insert(room);
+    std::istringstream uses(line.substr(colon + 1));
+    for (std::string used; uses >> used;) allowed.insert(used);
+  }
+  return rooms;
+}
+
+const std::map<std::string, std::set<std::string>> allowed_rooms = read_allowed_rooms();
 
 // Every project include of the room's sources that reaches a room it may not include.
 std::vector<std::string> trespasses(const std::string& room, const std::set<std::string>& allowed) {
