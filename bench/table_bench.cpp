@@ -21,8 +21,8 @@ using namespace optcolour;
 // is the table's rows per second.
 void table_rows(benchmark::State& state, const colour::Basis& basis) {
   const auto& edges = basis.facts().band_edges_nm;
-  const auto grid = table::WavelengthGrid::make(*console::typed_decimal(edges[0]), *console::typed_decimal(edges[3]),
-                                                *console::typed_decimal("0.001"), basis.facts().shortest_typed_nm);
+  const auto grid = table::WavelengthGrid::make(*numbers::typed_decimal(edges[0]), *numbers::typed_decimal(edges[3]),
+                                                *numbers::typed_decimal("0.001"), basis.facts().shortest_typed_nm);
   const auto& wavelengths = std::get<table::WavelengthGrid>(grid);
   const int null = open("/dev/null", O_WRONLY);
   output::Writer out(null);

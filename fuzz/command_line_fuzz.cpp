@@ -52,7 +52,7 @@ std::vector<std::string> words_of(std::string_view bytes) {
 }
 
 // Numbers compared bit for bit: the same text must give the same stored value.
-bool same(const std::optional<console::TypedDecimal>& a, const std::optional<console::TypedDecimal>& b) {
+bool same(const std::optional<numbers::TypedDecimal>& a, const std::optional<numbers::TypedDecimal>& b) {
   if (!a || !b) return a.has_value() == b.has_value();
   return std::tie(a->negative, a->digits, a->exponent) == std::tie(b->negative, b->digits, b->exponent) &&
          std::bit_cast<std::uint32_t>(a->value) == std::bit_cast<std::uint32_t>(b->value);

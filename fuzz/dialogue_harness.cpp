@@ -21,7 +21,7 @@
 
 #include "console/console.hpp"
 #include "console/utf8.hpp"
-#include "dialogue/calculator.hpp"
+#include "dialogue/dialogue_mode.hpp"
 #include "fuzz_check.hpp"
 
 namespace optcolour::fuzz {
@@ -110,7 +110,7 @@ void run_dialogue_input(const std::uint8_t* data, std::size_t size, const colour
   int status;
   {
     console::Console console(console::make_stream_front_end(in, out));
-    status = dialogue::run_calculator(console, basis, path);
+    status = dialogue::run_dialogue(console, basis, path);
   }
   dup2(errors, STDERR_FILENO);
   close(errors);

@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "console/line_editor.hpp"
-#include "console/number_grammar.hpp"
 #include "fuzz_check.hpp"
+#include "numbers/number_grammar.hpp"
 
 using namespace optcolour::console;
 

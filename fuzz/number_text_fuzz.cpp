@@ -13,10 +13,10 @@
 #include <cstring>
 #include <string>
 
-#include "console/number_text.hpp"
 #include "fuzz_check.hpp"
+#include "numbers/number_text.hpp"
 
-using optcolour::console::number_text;
+using optcolour::numbers::number_text;
 
 namespace {
 

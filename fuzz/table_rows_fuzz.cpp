@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cie/built_in_basis.hpp"
-#include "console/typed_decimal.hpp"
 #include "fuzz_check.hpp"
+#include "numbers/typed_decimal.hpp"
 #include "table/table_rows.hpp"
 #include "table/wavelength_grid.hpp"
 
@@ -49,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const auto basis = cie::built_in_basis();
   const std::vector<std::string_view> words = words_of(std::string_view(reinterpret_cast<const char*>(data), size));
   if (words.size() < 3 || words.size() > 4) return 0;
-  const auto from = console::typed_decimal(words[0]);
-  const auto to = console::typed_decimal(words[1]);
-  const auto step = console::typed_decimal(words[2]);
+  const auto from = numbers::typed_decimal(words[0]);
+  const auto to = numbers::typed_decimal(words[1]);
+  const auto step = numbers::typed_decimal(words[2]);
   if (!from || !to || !step) return 0;
   const table::TableFormat format =
       words.size() == 4 && words[3] == "json" ? table::TableFormat::json_lines : table::TableFormat::csv;
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   double before = -1;
   for (const std::uint64_t k : chosen) {
     const std::string text = rows.text(k);
-    const auto typed = console::typed_decimal(text);
+    const auto typed = numbers::typed_decimal(text);
     FUZZ_CHECK(typed.has_value());
     FUZZ_CHECK(static_cast<double>(typed->value) >= before);
     before = static_cast<double>(typed->value);

@@ -13,21 +13,21 @@ namespace optcolour::classic {
 namespace {
 
 constexpr colour::BasisFacts classic_facts{
-    "classic built-in tables",
-    "classic",
-    "dedazovo.dat",
-    380.0f,
+    .name = "classic built-in tables",
+    .table_name = "classic",
+    .results_file_name = "dedazovo.dat",
+    .shortest_typed_nm = 380.0f,
     // No compensative wavelength from 493.885 to 569.671 nm.
-    {"380", "493.8", "569.6", "760"},
-    "380",
-    "770",
-    "published 5-nm points",
-    "CIE 1931 xy",
-    "2\u00b0 observer",
-    "E",
-    "E: equal-energy white, x = y = 1/3",
-    "equal-energy white",
-    "",
+    .band_edges_nm = {"380", "493.8", "569.6", "760"},
+    .spectrum_first_nm = "380",
+    .spectrum_last_nm = "770",
+    .locus_source = "published 5-nm points",
+    .diagram = "CIE 1931 xy",
+    .observer = "2\u00b0 observer",
+    .white_label = "E",
+    .white_legend = "E: equal-energy white, x = y = 1/3",
+    .white_phrase = "equal-energy white",
+    .note_name = "",
 };
 
 std::vector<colour::LocusSample> published_samples() {

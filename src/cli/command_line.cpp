@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "colour/limit_locus.hpp"
-#include "console/typed_decimal.hpp"
+#include "numbers/typed_decimal.hpp"
 #include "output/refusal.hpp"
 
 namespace optcolour::cli {
@@ -361,10 +361,10 @@ class Parser {
 
   bool take_bounds(const std::vector<std::string_view>& operands) {
     if (operands.size() > 3) return refuse("too many arguments: " + output::quoted(operands[3]));
-    std::optional<console::TypedDecimal>* bounds[] = {&request_.table.from, &request_.table.to,
+    std::optional<numbers::TypedDecimal>* bounds[] = {&request_.table.from, &request_.table.to,
                                                       &request_.table.step};
     for (std::size_t b = 0; b < operands.size(); ++b) {
-      *bounds[b] = console::typed_decimal(operands[b]);
+      *bounds[b] = numbers::typed_decimal(operands[b]);
       if (!*bounds[b]) {
         return refuse(std::string(bound_names[b]) + " " + output::quoted(operands[b]) +
                       " is not a number as the calculator takes it (decimal, optional exponent)");
@@ -379,7 +379,7 @@ class Parser {
                     output::quoted(operands[1]));
     }
     if (operands.empty()) return true;
-    const auto decimal = console::typed_decimal(operands[0]);
+    const auto decimal = numbers::typed_decimal(operands[0]);
     if (!decimal) {
       return refuse("not a wavelength: " + output::quoted(operands[0]) +
                     " (type it as at the prompt, e.g. 600 or 5.2E2)");

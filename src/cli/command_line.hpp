@@ -8,7 +8,7 @@
 #include "cie/observer.hpp"
 #include "limits/inside_mode.hpp"
 #include "limits/limits_mode.hpp"
-#include "plot/plot_command.hpp"
+#include "plot/plot_mode.hpp"
 #include "table/table_mode.hpp"
 
 namespace optcolour::cli {

@@ -11,16 +11,15 @@
 #include "cli/command_line.hpp"
 #include "cli/results_check.hpp"
 #include "cli/usage.hpp"
-#include "console/console.hpp"
-#include "console/ending_signals.hpp"
-#include "dialogue/calculator.hpp"
+#include "dialogue/dialogue_mode.hpp"
 #include "limits/inside_mode.hpp"
 #include "limits/limits_mode.hpp"
 #include "output/refusal.hpp"
 #include "output/standard_output.hpp"
 #include "output/write_all.hpp"
 #include "output/writer.hpp"
-#include "plot/plot_command.hpp"
+#include "plot/plot_mode.hpp"
+#include "process/ending_signals.hpp"
 #include "table/table_mode.hpp"
 
 namespace {
@@ -60,9 +59,7 @@ int run(const cli::Request& request, const colour::Basis& basis) {
     case cli::Mode::dialogue:
       break;
   }
-  console::Console console(console::Console::standard_front_end());
-  return dialogue::run_calculator(console, basis,
-                                  request.results.value_or(std::string(basis.facts().results_file_name)));
+  return dialogue::run_dialogue(basis, request.results.value_or(std::string(basis.facts().results_file_name)));
 }
 
 }  // namespace
@@ -105,6 +102,6 @@ int main(int argc, char** argv) {
   const int status = run(request, *std::get<0>(basis));
   // Asked to end by a signal, a mode has put back what it must (the terminal, a table's
   // last row); the process then ends by that signal, as the shell expects of it.
-  console::end_by_received_signal();
+  process::end_by_received_signal();
   return status;
 }

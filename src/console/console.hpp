@@ -7,10 +7,11 @@
 #include "console/error_code.hpp"
 #include "console/front_end.hpp"
 #include "console/screen.hpp"
+#include "numbers/precision.hpp"
 
 namespace optcolour::console {
 
-enum class Precision { single, double_precision };
+using numbers::Precision;
 
 // The text console the dialogue drives: the screen model shown through one front end.
 // Closing the window is looked at before every action and during every wait. Once it

@@ -1,6 +1,6 @@
 #include "console/line_editor.hpp"
 
-#include "console/number_grammar.hpp"
+#include "numbers/number_grammar.hpp"
 
 namespace optcolour::console {
 namespace {

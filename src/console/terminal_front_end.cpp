@@ -10,7 +10,6 @@
 #include <string>
 #include <thread>
 
-#include "console/ending_signals.hpp"
 #include "console/front_end.hpp"
 #include "console/input_wait.hpp"
 #include "console/key_decoder.hpp"
@@ -20,6 +19,7 @@
 #include "console/terminal_sequences.hpp"
 #include "console/terminal_session.hpp"
 #include "console/terminal_signals.hpp"
+#include "process/ending_signals.hpp"
 
 namespace optcolour::console {
 namespace {
@@ -175,7 +175,7 @@ class TerminalFrontEnd final : public FrontEnd {
         break;
       }
       DecodedInput decoded = decoder_.decode(std::string_view(bytes, static_cast<std::size_t>(count)));
-      if (decoded.close_requested) note_ending_signal(SIGINT);
+      if (decoded.close_requested) process::note_ending_signal(SIGINT);
       keys.insert(keys.end(), decoded.keys.begin(), decoded.keys.end());
     }
     return keys;

@@ -3,7 +3,7 @@
 #include <array>
 #include <csignal>
 
-#include "console/ending_signals.hpp"
+#include "process/ending_signals.hpp"
 
 namespace optcolour::console {
 namespace {
@@ -41,14 +41,14 @@ bool take(volatile std::sig_atomic_t& flag) {
 sigset_t terminal_signal_set() {
   sigset_t set;
   sigemptyset(&set);
-  add_ending_signals(set);
+  process::add_ending_signals(set);
   for (int signal : own_signals) sigaddset(&set, signal);
   return set;
 }
 
 void install_terminal_signals() {
   if (previous.installed) return;
-  catch_ending_signals(RepeatedSignal::noted);
+  process::catch_ending_signals(process::RepeatedSignal::noted);
   struct sigaction action {};
   action.sa_handler = on_terminal_signal;
   sigemptyset(&action.sa_mask);
@@ -65,12 +65,12 @@ void install_terminal_signals() {
 
 void uninstall_terminal_signals() {
   if (!previous.installed) return;
-  release_ending_signals();
+  process::release_ending_signals();
   for (std::size_t i = 0; i < own_signals.size(); ++i) sigaction(own_signals[i], &previous.own[i], nullptr);
   previous.installed = false;
 }
 
-bool close_signalled() { return close_flag != 0 || received_ending_signal() != 0; }
+bool close_signalled() { return close_flag != 0 || process::received_ending_signal() != 0; }
 
 void signal_close() { close_flag = 1; }
 

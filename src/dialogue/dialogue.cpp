@@ -5,9 +5,9 @@
 #include <string>
 #include <variant>
 
+#include "colour/extended_precision.hpp"
 #include "dialogue/dialogue_state.hpp"
 #include "dialogue/result_display.hpp"
-#include "colour/extended_precision.hpp"
 
 namespace optcolour::dialogue {
 namespace {
@@ -217,6 +217,6 @@ class Dialogue {
 
 }  // namespace
 
-DialogueEnd run_dialogue(Session& session) { return Dialogue(session).run(); }
+DialogueEnd converse(Session& session) { return Dialogue(session).run(); }
 
 }  // namespace optcolour::dialogue

@@ -11,6 +11,6 @@ enum class DialogueEnd { closed, unknown_answer };
 
 // The calculator's dialogue: start-up, header and first input, then calculations and
 // the correction loop until an answer it does not know or closing ends it.
-DialogueEnd run_dialogue(Session& session);
+DialogueEnd converse(Session& session);
 
 }  // namespace optcolour::dialogue

@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "colour/inside_judgement.hpp"
-#include "console/ending_signals.hpp"
 #include "limits/line_reader.hpp"
 #include "output/refusal.hpp"
 #include "output/row_writer.hpp"
 #include "output/standard_output.hpp"
 #include "output/write_all.hpp"
+#include "process/ending_signals.hpp"
 
 namespace optcolour::limits {
 namespace {
@@ -67,7 +67,7 @@ int filter_colours(int input, std::string_view name, const colour::ObjectColourS
   // Asked to end by a signal, the rows end after the one under way; a wait for input
   // ends with the signal.
   for (LineReader::Status status;
-       out.error() == 0 && console::received_ending_signal() == 0 &&
+       out.error() == 0 && process::received_ending_signal() == 0 &&
        (status = reader.next(text)) != LineReader::Status::end;) {
     if (status == LineReader::Status::interrupted) continue;
     ++number;
@@ -112,7 +112,7 @@ int run_inside(const InsideRequest& request, const colour::Basis& basis) {
   }
   // A reader that takes nothing more would hold the last row back for ever: the same
   // signal again ends the rows at once.
-  console::catch_ending_signals(console::RepeatedSignal::ends_at_once);
+  process::catch_ending_signals(process::RepeatedSignal::ends_at_once);
   output::Writer out(STDOUT_FILENO);
   const std::string_view basis_name = basis.facts().table_name;
   if (!request.file) return filter_colours(STDIN_FILENO, "standard input", *solid, basis_name, out);

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "colour/limit_locus.hpp"
-#include "console/ending_signals.hpp"
 #include "limits/limit_rows.hpp"
 #include "output/refusal.hpp"
 #include "output/standard_output.hpp"
+#include "process/ending_signals.hpp"
 
 namespace optcolour::limits {
 
@@ -21,7 +21,7 @@ int write_limits(const LimitsRequest& request, const colour::ObjectColourSolid& 
     colour::LimitLocus locus(solid, Y);
     // Once a write has failed nothing more goes out, so the rest is not computed. Asked
     // to end by a signal, the limits end after the row they are at.
-    for (long j = 0; j < request.points && out.error() == 0 && console::received_ending_signal() == 0;
+    for (long j = 0; j < request.points && out.error() == 0 && process::received_ending_signal() == 0;
          ++j) {
       const extended degrees = colour::LimitLocus::hue_of(j, request.points);
       line.clear();
@@ -41,7 +41,7 @@ int run_limits(const LimitsRequest& request, const colour::Basis& basis) {
   }
   // A reader that takes nothing more would hold the last row back for ever: the same
   // signal again ends the limits at once.
-  console::catch_ending_signals(console::RepeatedSignal::ends_at_once);
+  process::catch_ending_signals(process::RepeatedSignal::ends_at_once);
   output::Writer out(STDOUT_FILENO);
   return write_limits(request, *solid, basis.facts().table_name, out);
 }

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "console/number_text.hpp"
+#include "numbers/number_text.hpp"
 
 namespace optcolour::plot {
 namespace {
@@ -44,7 +44,7 @@ std::string picture_text(const std::string& dialogue_text) {
 
 }  // namespace
 
-std::string shown_number(float value) { return picture_text(console::number_text(value)); }
+std::string shown_number(float value) { return picture_text(numbers::number_text(value)); }
 
 std::string shown_number(double value) {
   char text[64];

@@ -5,10 +5,10 @@
 #include <string>
 #include <variant>
 
-#include "console/ending_signals.hpp"
-#include "console/number_grammar.hpp"
+#include "numbers/number_grammar.hpp"
 #include "output/refusal.hpp"
 #include "output/standard_output.hpp"
+#include "process/ending_signals.hpp"
 
 namespace optcolour::table {
 namespace {
@@ -18,9 +18,9 @@ int refuse(const std::string& problem) {
   return output::refusal_status;
 }
 
-console::TypedDecimal bound_or(const std::optional<console::TypedDecimal>& given,
+numbers::TypedDecimal bound_or(const std::optional<numbers::TypedDecimal>& given,
                                std::string_view basis_default) {
-  return given ? *given : *console::typed_decimal(basis_default);
+  return given ? *given : *numbers::typed_decimal(basis_default);
 }
 
 }  // namespace
@@ -32,9 +32,9 @@ int write_table(const WavelengthGrid& wavelengths, TableFormat format, const col
   // Once a write has failed nothing more goes out, so the rest is not computed. Asked
   // to end by a signal, the table ends after the row it is at.
   for (std::uint64_t k = 0;
-       k < wavelengths.size() && out.error() == 0 && console::received_ending_signal() == 0; ++k) {
+       k < wavelengths.size() && out.error() == 0 && process::received_ending_signal() == 0; ++k) {
     const std::string text = wavelengths.text(k);
-    const auto typed = console::edit_text_value(text, console::Precision::single);
+    const auto typed = numbers::edit_text_value(text, numbers::Precision::single);
     const auto calculation = typed ? basis.calculate(static_cast<float>(*typed)) : std::nullopt;
     if (!calculation) {
       out.flush();  // the rows before it stand
@@ -56,7 +56,7 @@ int run_table(const TableRequest& request, const colour::Basis& basis) {
 
   // A reader that takes nothing more would hold the last row back for ever: the same
   // signal again ends the table at once.
-  console::catch_ending_signals(console::RepeatedSignal::ends_at_once);
+  process::catch_ending_signals(process::RepeatedSignal::ends_at_once);
   output::Writer out(STDOUT_FILENO);
   return write_table(std::get<WavelengthGrid>(grid), request.format, basis, out);
 }

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "colour/basis.hpp"
-#include "console/typed_decimal.hpp"
+#include "numbers/typed_decimal.hpp"
 #include "output/writer.hpp"
 #include "table/table_rows.hpp"
 #include "table/wavelength_grid.hpp"
@@ -13,9 +13,9 @@ namespace optcolour::table {
 // What `optcolour table [FROM [TO [STEP]]] [--format csv|json]` asks for; a bound not
 // given is the basis's (its band edges' outer ends, step 1).
 struct TableRequest {
-  std::optional<console::TypedDecimal> from;
-  std::optional<console::TypedDecimal> to;
-  std::optional<console::TypedDecimal> step;
+  std::optional<numbers::TypedDecimal> from;
+  std::optional<numbers::TypedDecimal> to;
+  std::optional<numbers::TypedDecimal> step;
   TableFormat format = TableFormat::csv;
 };
 

@@ -13,7 +13,7 @@ constexpr std::size_t typed_digits_with_fraction = 8;
 using Scaled = unsigned __int128;
 
 // The decimal times 10^scale as an integer; nothing when it does not fit.
-std::optional<Scaled> scaled(const console::TypedDecimal& decimal, int scale) {
+std::optional<Scaled> scaled(const numbers::TypedDecimal& decimal, int scale) {
   Scaled value = 0;
   const Scaled most = ~Scaled{0};
   for (const char digit : decimal.digits) {
@@ -37,13 +37,13 @@ std::string decimal_digits(Scaled value) {
 }
 
 // The places after the point that the decimal needs.
-int fraction_places(const console::TypedDecimal& decimal) { return std::max(0, -decimal.exponent); }
+int fraction_places(const numbers::TypedDecimal& decimal) { return std::max(0, -decimal.exponent); }
 
 }  // namespace
 
-std::variant<WavelengthGrid, std::string> WavelengthGrid::make(const console::TypedDecimal& from,
-                                                               const console::TypedDecimal& to,
-                                                               const console::TypedDecimal& step,
+std::variant<WavelengthGrid, std::string> WavelengthGrid::make(const numbers::TypedDecimal& from,
+                                                               const numbers::TypedDecimal& to,
+                                                               const numbers::TypedDecimal& step,
                                                                float shortest_wavelength) {
   if (from.value < shortest_wavelength) {
     char shortest[32];

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "console/typed_decimal.hpp"
+#include "numbers/typed_decimal.hpp"
 
 namespace optcolour::table {
 
@@ -18,9 +18,9 @@ class WavelengthGrid {
   // The grid, or one line saying what is wrong with the arguments: FROM below the
   // shortest wavelength, TO below FROM, STEP not positive, more than most_rows rows,
   // or rows with more digits than a typed wavelength may have.
-  static std::variant<WavelengthGrid, std::string> make(const console::TypedDecimal& from,
-                                                        const console::TypedDecimal& to,
-                                                        const console::TypedDecimal& step,
+  static std::variant<WavelengthGrid, std::string> make(const numbers::TypedDecimal& from,
+                                                        const numbers::TypedDecimal& to,
+                                                        const numbers::TypedDecimal& step,
                                                         float shortest_wavelength);
 
   std::uint64_t size() const { return rows_; }

@@ -7,8 +7,8 @@
 
 #include "console/console.hpp"
 #include "console/cp437.hpp"
-#include "console/ending_signals.hpp"
-#include "console/number_text.hpp"
+#include "numbers/number_text.hpp"
+#include "process/ending_signals.hpp"
 
 using namespace optcolour::console;
 
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "box") {
     if (!console.report_error(ErrorCode::out_of_data, 30)) {
       console.finish();
-      end_by_received_signal();
+      optcolour::process::end_by_received_signal();
       return 0;
     }
     console.print_text("Weiter", true);
@@ -29,10 +29,10 @@ int main(int argc, char** argv) {
   console.print_text(" Zahl? ", false);
   const auto value = console.read_number_line(Precision::double_precision);
   if (value) {
-    console.print_item(number_text(*value) + " ");
+    console.print_item(optcolour::numbers::number_text(*value) + " ");
     console.print_text("", true);
     console.press_any_key();
   }
   console.finish();
-  end_by_received_signal();
+  optcolour::process::end_by_received_signal();
 }

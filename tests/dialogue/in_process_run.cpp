@@ -5,7 +5,7 @@
 
 #include "classic/classic_basis.hpp"
 #include "console/console.hpp"
-#include "dialogue/calculator.hpp"
+#include "dialogue/dialogue_mode.hpp"
 #include "run_files.hpp"
 
 namespace optcolour::testing {
@@ -20,7 +20,7 @@ ProgramRun run_on(const colour::Basis& basis, const std::string& input,
   int exit_status = 127;
   if (in >= 0 && out >= 0) {
     console::Console console(console::make_stream_front_end(in, out));
-    exit_status = dialogue::run_calculator(console, basis, files.directory + "/" + results_name);
+    exit_status = dialogue::run_dialogue(console, basis, files.directory + "/" + results_name);
   }
   close(in);
   close(out);

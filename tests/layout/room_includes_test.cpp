@@ -64,6 +64,31 @@ TEST(Rooms, EachRoomIncludesOnlyTheRoomsItMay) {
   }
 }
 
+// A mode's room is one that holds a *_mode.hpp. Only the command line may use a mode;
+// no mode uses another, and only the dialogue uses the console (the others read numbers
+// and signals from rooms of their own).
+bool is_mode_room(const std::string& room) {
+  for (const auto& entry : fs::directory_iterator(sources / room)) {
+    if (entry.path().filename().string().ends_with("_mode.hpp")) return true;
+  }
+  return false;
+}
+
+TEST(Rooms, NoModeUsesAnotherAndOnlyTheDialogueUsesTheConsole) {
+  ASSERT_TRUE(is_mode_room("dialogue") && is_mode_room("table") && !is_mode_room("colour"));
+  for (const auto& [room, allowed] : allowed_rooms) {
+    for (const std::string& used : allowed) {
+      if (used == room || !fs::is_directory(sources / used)) continue;
+      if (room != "cli") {
+        EXPECT_FALSE(is_mode_room(used)) << room << " uses the mode " << used;
+      }
+      if (used == "console") {
+        EXPECT_EQ(room, "dialogue") << room << " uses the console";
+      }
+    }
+  }
+}
+
 // A folder of src without a place in the table would escape the rule.
 TEST(Rooms, EveryFolderOfTheSourceIsARoom) {
   for (const auto& entry : fs::directory_iterator(sources)) {

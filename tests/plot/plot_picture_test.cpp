@@ -19,8 +19,8 @@
 #include "classic/classic_basis.hpp"
 #include "colour/hue_ray.hpp"
 #include "colour/limit_locus.hpp"
-#include "plot/plot_command.hpp"
 #include "plot/full_colour_curve.hpp"
+#include "plot/plot_mode.hpp"
 #include "three_point_basis.hpp"
 #include "xml_tree.hpp"
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "classic/classic_basis.hpp"
-#include "console/number_grammar.hpp"
-#include "console/number_text.hpp"
+#include "numbers/number_grammar.hpp"
+#include "numbers/number_text.hpp"
 #include "output/writer.hpp"
 #include "program_run.hpp"
-#include "text_fields.hpp"
 #include "regression_cases.hpp"
+#include "text_fields.hpp"
 
 namespace optcolour::table {
 namespace {
@@ -25,8 +25,8 @@ namespace {
 using testing::split;
 
 WavelengthGrid grid(const char* from, const char* to, const char* step) {
-  auto made = WavelengthGrid::make(*console::typed_decimal(from), *console::typed_decimal(to),
-                                   *console::typed_decimal(step), 380.0f);
+  auto made = WavelengthGrid::make(*numbers::typed_decimal(from), *numbers::typed_decimal(to),
+                                   *numbers::typed_decimal(step), 380.0f);
   EXPECT_TRUE(std::holds_alternative<WavelengthGrid>(made)) << from << ": " << std::get<std::string>(made);
   return std::get<WavelengthGrid>(made);
 }
@@ -51,7 +51,7 @@ template <typename Number>
 std::string shown(const std::string& cell) {
   Number value{};
   std::from_chars(cell.data(), cell.data() + cell.size(), value);
-  const std::string text = console::number_text(value);
+  const std::string text = numbers::number_text(value);
   return text.substr(text.find_first_not_of(' '));
 }
 
@@ -59,7 +59,7 @@ std::string shown(const std::string& cell) {
 std::string kept_when_typed(const std::string& typed) {
   std::string kept;
   for (const char c : typed) {
-    if (console::edit_text_value(kept + c, console::Precision::single)) kept += c;
+    if (numbers::edit_text_value(kept + c, numbers::Precision::single)) kept += c;
   }
   return kept;
 }

@@ -1,11 +1,11 @@
-#include "console/number_text.hpp"
+#include "numbers/number_text.hpp"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
 
-namespace optcolour::console {
+namespace optcolour::numbers {
 namespace {
 
 // A magnitude rounded to a fixed number of significant digits: d1.d2d3... × 10^exponent,
@@ -101,4 +101,4 @@ std::string number_text(double value) {
   return lay_out(std::signbit(value), rounded, {16, 16, 'D'});
 }
 
-}  // namespace optcolour::console
+}  // namespace optcolour::numbers

@@ -1,10 +1,10 @@
-#include "console/ending_signals.hpp"
+#include "process/ending_signals.hpp"
 
 #include <csignal>
 #include <cstdlib>
 #include <vector>
 
-namespace optcolour::console {
+namespace optcolour::process {
 namespace {
 
 volatile std::sig_atomic_t received = 0;
@@ -81,4 +81,4 @@ void end_by_received_signal() {
   std::_Exit(128 + signal);
 }
 
-}  // namespace optcolour::console
+}  // namespace optcolour::process

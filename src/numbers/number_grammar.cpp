@@ -1,4 +1,4 @@
-#include "console/number_grammar.hpp"
+#include "numbers/number_grammar.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace optcolour::console {
+namespace optcolour::numbers {
 namespace {
 
 // What a number of the kind can hold, in the terms of the typed digits.
@@ -235,4 +235,4 @@ std::optional<double> edit_text_value(std::string_view edit_text, Precision prec
   return decimal_value(*field, precision);
 }
 
-}  // namespace optcolour::console
+}  // namespace optcolour::numbers

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace optcolour::console {
+namespace optcolour::numbers {
 
 // The text of a number: a sign position (blank or "-"), then 7 (single) or 16 (double)
 // significant digits without trailing zeros, fixed or scientific.
@@ -13,4 +13,4 @@ namespace optcolour::console {
 std::string number_text(float value);
 std::string number_text(double value);
 
-}  // namespace optcolour::console
+}  // namespace optcolour::numbers

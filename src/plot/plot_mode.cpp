@@ -1,4 +1,4 @@
-#include "plot/plot_command.hpp"
+#include "plot/plot_mode.hpp"
 
 #include <unistd.h>
 

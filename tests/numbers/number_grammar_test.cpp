@@ -1,4 +1,4 @@
-#include "console/number_grammar.hpp"
+#include "numbers/number_grammar.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace optcolour::console {
+namespace optcolour::numbers {
 namespace {
 
 constexpr auto single = Precision::single;
@@ -189,4 +189,4 @@ TEST(EditText, ValuesAtBothEndsOfEachPrecision) {
 }
 
 }  // namespace
-}  // namespace optcolour::console
+}  // namespace optcolour::numbers

@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-namespace optcolour::console {
+namespace optcolour::process {
 
 // The signals whose default action ends the process and that come from outside it:
 // SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
@@ -38,4 +38,4 @@ void end_by_received_signal();
 // Adds every ending signal to the set, for a wait that must not miss one.
 void add_ending_signals(sigset_t& set);
 
-}  // namespace optcolour::console
+}  // namespace optcolour::process

@@ -15,7 +15,10 @@ namespace optcolour::dialogue {
 // terminal's screen or on one line of standard error) or with one line on standard
 // error when the screen could not be written to standard output (a reader that went
 // away is an end like any other).
-int run_calculator(console::Console& console, const colour::Basis& basis,
-                   const std::string& results_path);
+int run_dialogue(console::Console& console, const colour::Basis& basis, const std::string& results_path);
+
+// The same on the process's own console: the terminal when standard input and output
+// are both one, plain streams otherwise.
+int run_dialogue(const colour::Basis& basis, const std::string& results_path);
 
 }  // namespace optcolour::dialogue

@@ -1,8 +1,7 @@
-#include "dialogue/calculator.hpp"
+#include "dialogue/dialogue_mode.hpp"
 
 #include <cstdio>
 #include <string>
-
 
 #include "dialogue/dialogue.hpp"
 #include "dialogue/results_file.hpp"
@@ -11,11 +10,10 @@
 
 namespace optcolour::dialogue {
 
-int run_calculator(console::Console& console, const colour::Basis& basis,
-                   const std::string& results_path) {
+int run_dialogue(console::Console& console, const colour::Basis& basis, const std::string& results_path) {
   ResultsFile file(results_path);
   Session session{console, basis, file};
-  const DialogueEnd end = run_dialogue(session);
+  const DialogueEnd end = converse(session);
   // The results file is closed before the last wait, so a user who leaves the program
   // standing there has everything on disk.
   file.close();
@@ -31,6 +29,11 @@ int run_calculator(console::Console& console, const colour::Basis& basis,
   }
   const int screen_status = output::standard_output_status("", "the screen", console.output_error());
   return screen_status != 0 ? screen_status : status;
+}
+
+int run_dialogue(const colour::Basis& basis, const std::string& results_path) {
+  console::Console console(console::Console::standard_front_end());
+  return run_dialogue(console, basis, results_path);
 }
 
 }  // namespace optcolour::dialogue

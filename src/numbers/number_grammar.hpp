@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
-#include "console/console.hpp"
+#include "numbers/precision.hpp"
 
-namespace optcolour::console {
+namespace optcolour::numbers {
 
 // Whether the edit text of a number input may stand, and its value in the precision
 // asked for (a single value widened exactly). Every prefix of a valid number is
@@ -16,4 +16,4 @@ namespace optcolour::console {
 //   "1E-", double        -> 1               "-"                  -> 0
 std::optional<double> edit_text_value(std::string_view edit_text, Precision precision);
 
-}  // namespace optcolour::console
+}  // namespace optcolour::numbers

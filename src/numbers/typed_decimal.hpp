@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace optcolour::console {
+namespace optcolour::numbers {
 
 // A number given outside the dialogue (a command-line argument), taken only as a
 // decimal the dialogue accepts when it is typed at the wavelength prompt: [-] digits
@@ -20,4 +20,4 @@ struct TypedDecimal {
 };
 std::optional<TypedDecimal> typed_decimal(std::string_view text);
 
-}  // namespace optcolour::console
+}  // namespace optcolour::numbers

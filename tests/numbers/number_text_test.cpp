@@ -1,10 +1,10 @@
-#include "console/number_text.hpp"
+#include "numbers/number_text.hpp"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-namespace optcolour::console {
+namespace optcolour::numbers {
 namespace {
 
 struct SingleCase {
@@ -109,4 +109,4 @@ TEST(NumberText, DoubleEdges) {
 }
 
 }  // namespace
-}  // namespace optcolour::console
+}  // namespace optcolour::numbers

@@ -1,11 +1,11 @@
-#include "console/typed_decimal.hpp"
+#include "numbers/typed_decimal.hpp"
 
 #include <charconv>
 #include <cstddef>
 
-#include "console/number_grammar.hpp"
+#include "numbers/number_grammar.hpp"
 
-namespace optcolour::console {
+namespace optcolour::numbers {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -20,7 +20,7 @@ std::size_t digits_from(std::string_view text, std::size_t at) {
 
 std::optional<TypedDecimal> typed_decimal(std::string_view text) {
   // The dialogue's own judgement first: what it would not take whole is refused.
-  const auto value = console::edit_text_value(text, console::Precision::single);
+  const auto value = edit_text_value(text, Precision::single);
   if (!value || text.empty()) return std::nullopt;
 
   TypedDecimal decimal{false, "", 0, static_cast<float>(*value)};
@@ -63,4 +63,4 @@ std::optional<TypedDecimal> typed_decimal(std::string_view text) {
   return decimal;
 }
 
-}  // namespace optcolour::console
+}  // namespace optcolour::numbers

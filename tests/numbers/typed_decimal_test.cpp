@@ -1,8 +1,8 @@
-#include "console/typed_decimal.hpp"
+#include "numbers/typed_decimal.hpp"
 
 #include <gtest/gtest.h>
 
-namespace optcolour::console {
+namespace optcolour::numbers {
 namespace {
 
 TEST(TypedDecimal, ExactDigitsAndTheValueTheDialogueStores) {
@@ -41,4 +41,4 @@ TEST(TypedDecimal, RefusesWhatIsNotAWholeTypedDecimal) {
 }
 
 }  // namespace
-}  // namespace optcolour::console
+}  // namespace optcolour::numbers
