@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cli/command_line.hpp"
+#include "cli/mode_table.hpp"
 #include "fuzz_check.hpp"
 
 using namespace optcolour;
@@ -73,8 +74,8 @@ bool same(const Parsed& a, const Parsed& b) {
 }
 
 cli::Mode mode_named_by(const std::vector<std::string>& words) {
-  for (const cli::Mode mode : {cli::Mode::table, cli::Mode::plot, cli::Mode::limits, cli::Mode::inside}) {
-    if (words.size() > 1 && words[1] == cli::mode_name(mode)) return mode;
+  for (const cli::ModeRow& row : cli::mode_table()) {
+    if (words.size() > 1 && !row.name.empty() && words[1] == row.name) return row.mode;
   }
   return cli::Mode::dialogue;
 }

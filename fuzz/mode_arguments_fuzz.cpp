@@ -14,6 +14,7 @@
 
 #include "cie/built_in_basis.hpp"
 #include "cli/command_line.hpp"
+#include "colour/limit_record.hpp"
 #include "fuzz_check.hpp"
 #include "limits/limits_mode.hpp"
 #include "output/writer.hpp"
@@ -97,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(request->mode == cli::Mode::limits);
   const limits::LimitsRequest& limits = request->limits;
   FUZZ_CHECK(!limits.luminance_factors.empty());
-  FUZZ_CHECK(limits.points >= 3 && limits.points <= limits::most_points);
+  FUZZ_CHECK(limits.points >= 3 && limits.points <= colour::most_points);
   if (limits.luminance_factors.size() <= 2) check_limits(limits);
   return 0;
 }

@@ -9,8 +9,9 @@
 #include "cie/illuminant_file.hpp"
 #include "cie/illuminant_tables.hpp"
 #include "cie/planckian.hpp"
-#include "cie/shown_text.hpp"
 #include "cie/spectrum_points.hpp"
+#include "numbers/shortest_text.hpp"
+#include "output/refusal.hpp"
 
 namespace optcolour::cie {
 namespace {
@@ -41,15 +42,6 @@ std::string temperature_name(std::string_view typed) {
   return name;
 }
 
-// The shortest text that reads back to the number: 500, 0.1, nan.
-std::string shortest_text(double number) {
-  char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, number).ptr);
-}
-
-// A name or a path is shown this long at most.
-constexpr std::size_t longest_quoted = 60;
-
 // The built-in illuminants as a refusal lists them, in the order of the list, runs of
 // numbered names shortened.
 constexpr std::string_view built_in_names =
@@ -58,15 +50,15 @@ constexpr std::string_view built_in_names =
 
 std::variant<Illuminant, std::string> from_file(const std::string& path, const IlluminantFileReading& reading) {
   if (const auto* problem = std::get_if<IlluminantFileProblem>(&reading)) {
-    if (problem->error != 0) return quoted(path, longest_quoted) + ": " + problem->message;
+    if (problem->error != 0) return output::quoted(path) + ": " + problem->message;
     // Appended, not concatenated: GCC 12 takes ":" + number for an overlapping copy and
     // warns (-Wrestrict) where there is none.
     std::string where;
     if (problem->line > 0) where.append(":").append(std::to_string(problem->line));
-    return shown(path) + where + ": " + problem->message;
+    return output::shown(path) + where + ": " + problem->message;
   }
   const std::size_t slash = path.rfind('/');
-  return Illuminant{"file " + shown(path.substr(slash == std::string::npos ? 0 : slash + 1)),
+  return Illuminant{"file " + output::shown(path.substr(slash == std::string::npos ? 0 : slash + 1)),
                     std::get<std::vector<double>>(reading)};
 }
 
@@ -76,13 +68,13 @@ std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or
   if (auto built_in = built_in_illuminant(name_or_file, grid)) return std::move(*built_in);
   if (const auto kelvin = kelvin_of(name_or_file, 'D')) {
     if (*kelvin < daylight_coolest_kelvin || *kelvin > daylight_warmest_kelvin) {
-      return "daylight " + quoted(name_or_file, longest_quoted) + " outside 4000-25000 K";
+      return "daylight " + output::quoted(name_or_file) + " outside 4000-25000 K";
     }
     return Illuminant{temperature_name(name_or_file), daylight_spectrum(*kelvin, daylight_components, grid)};
   }
   if (const auto kelvin = kelvin_of(name_or_file, 'P')) {
     if (*kelvin < planckian_coolest_kelvin || *kelvin > planckian_warmest_kelvin) {
-      return "Planckian radiator " + quoted(name_or_file, longest_quoted) + " outside 1000-25000 K";
+      return "Planckian radiator " + output::quoted(name_or_file) + " outside 1000-25000 K";
     }
     return Illuminant{temperature_name(name_or_file), planckian_spectrum(*kelvin, grid)};
   }
@@ -96,7 +88,7 @@ std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or
   const bool extension = dot != std::string::npos &&
                          path.find_first_not_of("0123456789", dot + 1) != std::string::npos;
   if (problem != nullptr && problem->error == ENOENT && path.find('/') == std::string::npos && !extension) {
-    return "unknown illuminant " + quoted(name_or_file, longest_quoted) + ": " + std::string(built_in_names) +
+    return "unknown illuminant " + output::quoted(name_or_file) + ": " + std::string(built_in_names) +
            ", a daylight such as D5000K (4000-25000 K), a Planckian radiator such as P2856K "
            "(1000-25000 K), or a file";
   }
@@ -118,7 +110,7 @@ std::variant<Illuminant, std::string> given_illuminant(std::span<const double> w
   for (std::size_t i = 0; i < wavelengths.size(); ++i) {
     const SpectrumPoint point{wavelengths[i], values[i]};
     if (const auto problem = point_problem(point, points.empty() ? nullptr : &points.back())) {
-      return "point " + std::to_string(i) + " (" + shortest_text(point.nm) + " nm, " + shortest_text(point.value) +
+      return "point " + std::to_string(i) + " (" + numbers::shortest_text(point.nm) + " nm, " + numbers::shortest_text(point.value) +
              "): " + std::string(*problem);
     }
     points.push_back(point);

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cie/shown_text.hpp"
 #include "cie/spectrum_points.hpp"
+#include "output/refusal.hpp"
 
 namespace optcolour::cie {
 namespace {
@@ -109,11 +109,11 @@ IlluminantFileReading read_illuminant_file(std::istream& in, const SpectralGrid&
     before_first_line = false;
     if (header) continue;
     if (!nm || !value) {
-      return IlluminantFileProblem{number, "not a wavelength and a value: " + quoted(line, longest_quoted)};
+      return IlluminantFileProblem{number, "not a wavelength and a value: " + output::quoted(line, longest_quoted)};
     }
     const SpectrumPoint point{*nm, *value};
     if (const auto problem = point_problem(point, points.empty() ? nullptr : &points.back())) {
-      return IlluminantFileProblem{number, std::string(*problem) + ": " + quoted(line, longest_quoted)};
+      return IlluminantFileProblem{number, std::string(*problem) + ": " + output::quoted(line, longest_quoted)};
     }
     points.push_back(point);
   }

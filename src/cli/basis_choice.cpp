@@ -6,6 +6,8 @@
 #include "cie/built_in_illuminants.hpp"
 #include "cie/named_basis.hpp"
 #include "classic/classic_basis.hpp"
+#include "numbers/shortest_text.hpp"
+#include "output/refusal.hpp"
 
 namespace optcolour::cli {
 
@@ -17,12 +19,25 @@ std::variant<std::unique_ptr<const colour::Basis>, std::string> chosen_basis(con
 }
 
 std::string basis_refusal_line(Mode mode, std::string_view problem) {
-  const std::string_view name = mode_name(mode);
-  return "optcolour" + std::string(name.empty() ? "" : " ") + std::string(name) + ": " + std::string(problem) + "\n";
+  return output::refusal_line(mode_name(mode), problem);
 }
 
-std::string illuminant_list(const Request& request) {
+std::variant<std::string, BasisProblem> illuminant_list(const Request& request) {
   const cie::Observer& observer = *request.observer;
+  if (request.illuminant) {
+    const auto basis = cie::named_basis(observer, *request.illuminant);
+    if (const auto* problem = std::get_if<std::string>(&basis)) return BasisProblem{*problem};
+    const cie::CieBasis& chosen = *std::get<0>(basis);
+    const colour::ExtendedTristimulus white = chosen.white();
+    const colour::Chromaticity point = chosen.white_point();
+    std::string line = "White of " + std::string(chosen.facts().name) + " (X Y Z x y):\n ";
+    for (const double value : {stored_double(white.X), stored_double(white.Y), stored_double(white.Z), point.x, point.y}) {
+      line += ' ';
+      numbers::append_shortest_text(line, value);
+    }
+    line += '\n';
+    return line;
+  }
   std::string list = "Illuminants under the " + std::string(observer.title) + " observer (white point x, y):\n";
   std::string_view group;
   for (const cie::BuiltInIlluminant& built_in : cie::built_in_illuminants()) {

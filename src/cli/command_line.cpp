@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <set>
@@ -9,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "colour/limit_locus.hpp"
-#include "numbers/typed_decimal.hpp"
+#include "cli/mode_operands.hpp"
+#include "cli/mode_table.hpp"
+#include "colour/limit_record.hpp"
 #include "output/refusal.hpp"
 
 namespace optcolour::cli {
@@ -29,7 +31,8 @@ enum LongOnly : int {
   size_option,
 };
 
-constexpr option dialogue_options[] = {
+// Every long option of the program; each mode takes those its row names.
+constexpr option every_long_option[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {"cie", no_argument, nullptr, cie_option},
@@ -37,90 +40,43 @@ constexpr option dialogue_options[] = {
     {"illuminant", required_argument, nullptr, illuminant_option},
     {"list-illuminants", no_argument, nullptr, list_option},
     {"results", required_argument, nullptr, results_option},
-    {nullptr, 0, nullptr, 0},
-};
-constexpr option table_options[] = {
-    {"help", no_argument, nullptr, 'h'},
-    {"cie", no_argument, nullptr, cie_option},
-    {"observer", required_argument, nullptr, observer_option},
-    {"illuminant", required_argument, nullptr, illuminant_option},
-    {"format", required_argument, nullptr, format_option},
-    {nullptr, 0, nullptr, 0},
-};
-constexpr option plot_options[] = {
-    {"help", no_argument, nullptr, 'h'},
-    {"cie", no_argument, nullptr, cie_option},
-    {"observer", required_argument, nullptr, observer_option},
-    {"illuminant", required_argument, nullptr, illuminant_option},
-    {"limits", required_argument, nullptr, limits_option},
-    {"size", required_argument, nullptr, size_option},
-    {nullptr, 0, nullptr, 0},
-};
-constexpr option limits_options[] = {
-    {"help", no_argument, nullptr, 'h'},
-    {"cie", no_argument, nullptr, cie_option},
-    {"observer", required_argument, nullptr, observer_option},
-    {"illuminant", required_argument, nullptr, illuminant_option},
     {"format", required_argument, nullptr, format_option},
     {"points", required_argument, nullptr, points_option},
-    {nullptr, 0, nullptr, 0},
-};
-constexpr option inside_options[] = {
-    {"help", no_argument, nullptr, 'h'},
-    {"cie", no_argument, nullptr, cie_option},
-    {"observer", required_argument, nullptr, observer_option},
-    {"illuminant", required_argument, nullptr, illuminant_option},
-    {nullptr, 0, nullptr, 0},
+    {"limits", required_argument, nullptr, limits_option},
+    {"size", required_argument, nullptr, size_option},
 };
 
-// The leading "+" would stop at the first operand; without it the operands are moved
-// behind the options, so options may come anywhere. The leading ":" reports a missing
-// value apart from an unknown option.
-const option* options_of(Mode mode) {
-  switch (mode) {
-    case Mode::table:
-      return table_options;
-    case Mode::plot:
-      return plot_options;
-    case Mode::limits:
-      return limits_options;
-    case Mode::inside:
-      return inside_options;
-    case Mode::dialogue:
-      break;
+// The mode's long options as getopt_long takes them, ending in a null entry. Without a
+// leading "+" in the short options getopt moves the operands behind the options, so
+// options may come anywhere.
+std::vector<option> long_options_of(const ModeRow& row) {
+  std::vector<option> options;
+  for (const std::string& word : long_option_words(row)) {
+    const std::string_view name = std::string_view(word).substr(2);
+    options.push_back(*std::find_if(std::begin(every_long_option), std::end(every_long_option),
+                                    [name](const option& o) { return o.name == name; }));
   }
-  return dialogue_options;
+  options.push_back({nullptr, 0, nullptr, 0});
+  return options;
 }
-const char* short_options_of(Mode mode) {
-  switch (mode) {
-    case Mode::table:
-      return ":h";
-    case Mode::plot:
-      return ":ho:";
-    case Mode::limits:
-    case Mode::inside:
-      return ":h";
-    case Mode::dialogue:
-      break;
-  }
-  return ":hV";
-}
-
-constexpr const char* bound_names[] = {"FROM", "TO", "STEP"};
 
 class Parser {
  public:
-  Parser(Mode mode, std::vector<char*> arguments) : mode_(mode), arguments_(std::move(arguments)) {
-    request_.mode = mode;
-    // The limits integrate the spectrum, which only the CIE functions have.
-    request_.cie = mode == Mode::limits || mode == Mode::inside;
+  Parser(const ModeRow& row, std::vector<char*> arguments)
+      : row_(row), options_(long_options_of(row)), arguments_(std::move(arguments)) {
+    request_.mode = row.mode;
   }
 
   std::variant<Request, Refusal> parse() {
     // A bad argument is refused even beside --help, as a bad option is.
     if (!scan_options()) return refusal();
     const std::vector<std::string_view> operands(arguments_.begin() + optind, arguments_.end() - 1);
-    if (!take_operands(operands)) return refusal();
+    if (const auto problem = row_.take_operands(request_, operands)) {
+      refuse(*problem);
+      return refusal();
+    }
+    // What integrates the spectrum computes on the CIE functions, the one basis that has it.
+    if (row_.needs_spectrum(request_)) request_.cie = true;
     return request_;
   }
 
@@ -131,8 +87,7 @@ class Parser {
     opterr = 0;
     const int count = static_cast<int>(arguments_.size()) - 1;
     for (;;) {
-      const int seen = getopt_long(count, arguments_.data(), short_options_of(mode_),
-                                   options_of(mode_), nullptr);
+      const int seen = getopt_long(count, arguments_.data(), row_.short_options, options_.data(), nullptr);
       if (seen == -1) return true;
       if (!take_option(seen)) return false;
     }
@@ -157,8 +112,8 @@ class Parser {
 
   // The option's own name, however the user shortened it: "--format", "-o".
   std::string option_name(int option_value) const {
-    for (const option* o = options_of(mode_); o->name != nullptr; ++o) {
-      if (o->val == option_value) return "--" + std::string(o->name);
+    for (const option& o : options_) {
+      if (o.name != nullptr && o.val == option_value) return "--" + std::string(o.name);
     }
     return std::string("-") + static_cast<char>(option_value);
   }
@@ -220,8 +175,8 @@ class Parser {
 
   // The value of the long option the name stands for, as getopt takes abbreviations.
   int long_value(std::string_view name) const {
-    for (const option* o = options_of(mode_); o->name != nullptr; ++o) {
-      if (!name.empty() && std::string_view(o->name).starts_with(name)) return o->val;
+    for (const option& o : options_) {
+      if (o.name != nullptr && !name.empty() && std::string_view(o.name).starts_with(name)) return o.val;
     }
     return 0;
   }
@@ -234,8 +189,9 @@ class Parser {
     return true;
   }
 
+  // Only a mode whose row has a format takes --format, and the format is that mode's own.
   bool take_format(std::string_view value) {
-    output::RowFormat& format = mode_ == Mode::limits ? request_.limits.format : request_.table.format;
+    output::RowFormat& format = *row_.format(request_);
     if (value == "csv") {
       format = output::RowFormat::csv;
     } else if (value == "json") {
@@ -249,34 +205,23 @@ class Parser {
   bool take_points(std::string_view value) {
     long points = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), points);
-    if (error != std::errc() || end != value.data() + value.size() || points < 3 ||
-        points > limits::most_points) {
-      return refuse("--points needs a whole number from 3 to 1000000, not " + output::quoted(value));
+    if (error != std::errc() || end != value.data() + value.size() || points < colour::fewest_points ||
+        points > colour::most_points) {
+      return refuse("--points needs a whole number from " + std::string(colour::points_range) + ", not " +
+                    output::quoted(value));
     }
     request_.limits.points = points;
     return true;
   }
 
-  // A luminance factor whose limit is found, written as a decimal number.
-  static std::optional<double> luminance_factor(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !colour::limit_is_found(value)) {
-      return std::nullopt;
-    }
-    return value;
-  }
-
   // Given again, the lists add up.
   bool take_limit_list(std::string_view list) {
-    request_.cie = true;
     for (std::size_t start = 0;;) {
       const std::size_t comma = list.find(',', start);
-      const std::string_view item = list.substr(start, comma - start);
-      const auto Y = luminance_factor(item);
+      const auto Y = luminance_factor(list.substr(start, comma - start));
       if (!Y) {
-        return refuse("--limits needs luminance factors from 0.000001 to 99.999999, separated by commas, not " +
-                      output::quoted(list));
+        return refuse("--limits needs luminance factors from " + std::string(colour::luminance_factor_range) +
+                      ", separated by commas, not " + output::quoted(list));
       }
       request_.plot.limits.push_back(*Y);
       if (comma == std::string_view::npos) return true;
@@ -321,81 +266,14 @@ class Parser {
     return true;
   }
 
-  bool take_operands(const std::vector<std::string_view>& operands) {
-    switch (mode_) {
-      case Mode::table:
-        return take_bounds(operands);
-      case Mode::plot:
-        return take_wavelength(operands);
-      case Mode::limits:
-        return take_luminance_factors(operands);
-      case Mode::inside:
-        return take_colour_file(operands);
-      case Mode::dialogue:
-        break;
-    }
-    if (!operands.empty()) return refuse("unexpected argument " + output::quoted(operands[0]));
-    return true;
-  }
-
-  bool take_luminance_factors(const std::vector<std::string_view>& operands) {
-    if (operands.empty() && request_.action == Request::Action::run) {
-      return refuse("a luminance factor Y is needed, e.g. optcolour limits 50");
-    }
-    for (const std::string_view operand : operands) {
-      const auto Y = luminance_factor(operand);
-      if (!Y) return refuse("Y must be a number from 0.000001 to 99.999999, not " + output::quoted(operand));
-      request_.limits.luminance_factors.push_back(*Y);
-    }
-    return true;
-  }
-
-  bool take_colour_file(const std::vector<std::string_view>& operands) {
-    if (operands.size() > 1) {
-      return refuse("one file only, not " + output::quoted(operands[0]) + " and " + output::quoted(operands[1]));
-    }
-    if (!operands.empty() && operands[0].empty()) return refuse("the colours need a file name, not an empty one");
-    if (!operands.empty() && operands[0] != "-") request_.inside.file = std::string(operands[0]);
-    return true;
-  }
-
-  bool take_bounds(const std::vector<std::string_view>& operands) {
-    if (operands.size() > 3) return refuse("too many arguments: " + output::quoted(operands[3]));
-    std::optional<numbers::TypedDecimal>* bounds[] = {&request_.table.from, &request_.table.to,
-                                                      &request_.table.step};
-    for (std::size_t b = 0; b < operands.size(); ++b) {
-      *bounds[b] = numbers::typed_decimal(operands[b]);
-      if (!*bounds[b]) {
-        return refuse(std::string(bound_names[b]) + " " + output::quoted(operands[b]) +
-                      " is not a number as the calculator takes it (decimal, optional exponent)");
-      }
-    }
-    return true;
-  }
-
-  bool take_wavelength(const std::vector<std::string_view>& operands) {
-    if (operands.size() > 1) {
-      return refuse("one wavelength only, not " + output::quoted(operands[0]) + " and " +
-                    output::quoted(operands[1]));
-    }
-    if (operands.empty()) return true;
-    const auto decimal = numbers::typed_decimal(operands[0]);
-    if (!decimal) {
-      return refuse("not a wavelength: " + output::quoted(operands[0]) +
-                    " (type it as at the prompt, e.g. 600 or 5.2E2)");
-    }
-    request_.plot.typed_wavelength = std::string(operands[0]);
-    request_.plot.wavelength = decimal->value;
-    return true;
-  }
-
   bool refuse(const std::string& problem) {
     problem_ = problem;
     return false;
   }
-  Refusal refusal() const { return {output::refusal_line(mode_name(mode_), problem_)}; }
+  Refusal refusal() const { return {output::refusal_line(row_.name, problem_)}; }
 
-  Mode mode_;
+  const ModeRow& row_;
+  std::vector<option> options_;
   // The arguments getopt may reorder, ending in a null pointer as argv does.
   std::vector<char*> arguments_;
   Request request_;
@@ -405,39 +283,24 @@ class Parser {
 
 }  // namespace
 
-std::string_view mode_name(Mode mode) {
-  switch (mode) {
-    case Mode::table:
-      return "table";
-    case Mode::plot:
-      return "plot";
-    case Mode::limits:
-      return "limits";
-    case Mode::inside:
-      return "inside";
-    case Mode::dialogue:
-      break;
-  }
-  return "";
-}
-
 std::variant<Request, Refusal> parse_command_line(std::span<const char* const> argv) {
-  Mode mode = Mode::dialogue;
+  // The first argument names the mode; any other is the dialogue's.
+  const ModeRow* row = &row_of(Mode::dialogue);
   std::size_t first = 1;
   if (argv.size() > 1) {
-    const std::string_view word = argv[1];
-    if (word == "table") mode = Mode::table;
-    if (word == "plot") mode = Mode::plot;
-    if (word == "limits") mode = Mode::limits;
-    if (word == "inside") mode = Mode::inside;
-    if (mode != Mode::dialogue) first = 2;
+    for (const ModeRow& named : mode_table()) {
+      if (!named.name.empty() && named.name == argv[1]) {
+        row = &named;
+        first = 2;
+      }
+    }
   }
   // getopt wants the program's name in front; its own copy of the pointers, since it
   // reorders them.
   std::vector<char*> arguments{const_cast<char*>(argv.empty() ? "optcolour" : argv[0])};
   for (std::size_t i = first; i < argv.size(); ++i) arguments.push_back(const_cast<char*>(argv[i]));
   arguments.push_back(nullptr);
-  return Parser(mode, std::move(arguments)).parse();
+  return Parser(*row, std::move(arguments)).parse();
 }
 
 }  // namespace optcolour::cli

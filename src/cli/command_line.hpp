@@ -46,8 +46,8 @@ struct Refusal {
 // The whole command line, argv[0] first.
 std::variant<Request, Refusal> parse_command_line(std::span<const char* const> argv);
 
-// The mode's name as the command line and its messages give it: "", "table", "plot",
-// "limits", "inside".
+// The mode's name as the command line and its messages give it, from the table of modes:
+// "", "table", "plot", "limits", "inside".
 std::string_view mode_name(Mode mode);
 
 }  // namespace optcolour::cli

@@ -9,18 +9,14 @@
 
 #include "cli/basis_choice.hpp"
 #include "cli/command_line.hpp"
+#include "cli/mode_table.hpp"
 #include "cli/results_check.hpp"
 #include "cli/usage.hpp"
-#include "dialogue/dialogue_mode.hpp"
-#include "limits/inside_mode.hpp"
-#include "limits/limits_mode.hpp"
 #include "output/refusal.hpp"
 #include "output/standard_output.hpp"
 #include "output/write_all.hpp"
 #include "output/writer.hpp"
-#include "plot/plot_mode.hpp"
 #include "process/ending_signals.hpp"
-#include "table/table_mode.hpp"
 
 namespace {
 
@@ -46,22 +42,6 @@ int write_text(cli::Mode mode, std::string_view what, std::string_view text) {
   return output::standard_output_status(cli::mode_name(mode), what, out.flush());
 }
 
-int run(const cli::Request& request, const colour::Basis& basis) {
-  switch (request.mode) {
-    case cli::Mode::table:
-      return table::run_table(request.table, basis);
-    case cli::Mode::plot:
-      return plot::run_plot(request.plot, basis);
-    case cli::Mode::limits:
-      return limits::run_limits(request.limits, basis);
-    case cli::Mode::inside:
-      return limits::run_inside(request.inside, basis);
-    case cli::Mode::dialogue:
-      break;
-  }
-  return dialogue::run_dialogue(basis, request.results.value_or(std::string(basis.facts().results_file_name)));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,8 +64,14 @@ int main(int argc, char** argv) {
       return write_text(request.mode, "the help", cli::usage(request.mode));
     case cli::Request::Action::version:
       return write_text(request.mode, "the version", cli::version_text);
-    case cli::Request::Action::list_illuminants:
-      return write_text(request.mode, "the list", cli::illuminant_list(request));
+    case cli::Request::Action::list_illuminants: {
+      const auto list = cli::illuminant_list(request);
+      if (const auto* problem = std::get_if<cli::BasisProblem>(&list)) {
+        output::write_all(STDERR_FILENO, cli::basis_refusal_line(request.mode, problem->words));
+        return output::refusal_status;
+      }
+      return write_text(request.mode, "the list", std::get<std::string>(list));
+    }
     case cli::Request::Action::run:
       break;
   }
@@ -99,7 +85,19 @@ int main(int argc, char** argv) {
     output::write_all(STDERR_FILENO, cli::basis_refusal_line(request.mode, *problem));
     return output::refusal_status;
   }
-  const int status = run(request, *std::get<0>(basis));
+  const cli::ModeRow& mode = cli::row_of(request.mode);
+  // The solid too is chosen here, once, for the modes that integrate the spectrum.
+  const colour::Basis& chosen = *std::get<0>(basis);
+  const colour::ObjectColourSolid* solid = nullptr;
+  if (mode.needs_spectrum(request)) {
+    const auto found = colour::spectrum_solid(chosen);
+    if (const auto* problem = std::get_if<std::string>(&found)) {
+      output::refuse(mode.name, *problem);
+      return output::refusal_status;
+    }
+    solid = std::get<0>(found);
+  }
+  const int status = mode.run(request, chosen, solid);
   // Asked to end by a signal, a mode has put back what it must (the terminal, a table's
   // last row); the process then ends by that signal, as the shell expects of it.
   process::end_by_received_signal();

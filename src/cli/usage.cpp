@@ -1,7 +1,6 @@
 #include "cli/usage.hpp"
 
 namespace optcolour::cli {
-namespace {
 
 #define TABLE_SYNOPSIS "optcolour table [FROM [TO [STEP]]] [--format csv|json] [BASIS]"
 #define PLOT_SYNOPSIS "optcolour plot [WAVELENGTH] [-o FILE] [--limits Y,Y...] [--size WxH] [BASIS]"
@@ -70,7 +69,7 @@ namespace {
   "The limits integrate the spectrum, so they compute on the CIE functions: CIE 1931\n"  \
   "2-degree under E unless chosen (the classic tables have no spectrum).\n"
 
-constexpr std::string_view dialogue_usage =
+const std::string_view dialogue_usage =
     "Usage: optcolour [BASIS] [--results FILE]\n"
     "       optcolour -h | --help | -V | --version | --list-illuminants\n"
     "       " TABLE_SYNOPSIS "\n"
@@ -147,7 +146,7 @@ constexpr std::string_view dialogue_usage =
     "argument it does not know. Ended by a signal, the program puts the terminal\n"
     "back and ends by it: 128 + its number in the shell (Ctrl-C: 130).\n";
 
-constexpr std::string_view table_usage =
+const std::string_view table_usage =
     "Usage: " TABLE_SYNOPSIS "\n"
     TABLE_DESCRIPTION
     "\n"
@@ -160,7 +159,7 @@ constexpr std::string_view table_usage =
     "written, 2 for arguments it cannot take. Ended by a signal, the table ends\n"
     "after a whole row and then by the signal.\n";
 
-constexpr std::string_view plot_usage =
+const std::string_view plot_usage =
     "Usage: " PLOT_SYNOPSIS "\n"
     PLOT_DESCRIPTION
     "\n"
@@ -177,7 +176,7 @@ constexpr std::string_view plot_usage =
     "Exit status: 0, 1 when the picture cannot be written, 2 for arguments it\n"
     "cannot take.\n";
 
-constexpr std::string_view limits_usage =
+const std::string_view limits_usage =
     "Usage: " LIMITS_SYNOPSIS "\n"
     LIMITS_DESCRIPTION
     "\n"
@@ -190,7 +189,7 @@ constexpr std::string_view limits_usage =
     "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"
     "written, 2 for arguments it cannot take.\n";
 
-constexpr std::string_view inside_usage =
+const std::string_view inside_usage =
     "Usage: " INSIDE_SYNOPSIS "\n"
     INSIDE_DESCRIPTION
     "\n"
@@ -200,23 +199,5 @@ constexpr std::string_view inside_usage =
     "\n"
     "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"
     "written, 2 for arguments or input it cannot take.\n";
-
-}  // namespace
-
-std::string_view usage(Mode mode) {
-  switch (mode) {
-    case Mode::table:
-      return table_usage;
-    case Mode::plot:
-      return plot_usage;
-    case Mode::limits:
-      return limits_usage;
-    case Mode::inside:
-      return inside_usage;
-    case Mode::dialogue:
-      break;
-  }
-  return dialogue_usage;
-}
 
 }  // namespace optcolour::cli

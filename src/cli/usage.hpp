@@ -6,7 +6,12 @@
 
 namespace optcolour::cli {
 
-// What --help shows for a mode, and what --version shows.
+// What --help shows for each mode, and what --version shows.
+extern const std::string_view dialogue_usage;
+extern const std::string_view table_usage;
+extern const std::string_view plot_usage;
+extern const std::string_view limits_usage;
+extern const std::string_view inside_usage;
 std::string_view usage(Mode mode);
 inline constexpr std::string_view version_text = "optcolour 1.0.0\n";
 

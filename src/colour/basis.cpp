@@ -55,4 +55,9 @@ std::optional<Calculation> Basis::calculate(float typed_nm) const {
   return calculation;
 }
 
+std::variant<const ObjectColourSolid*, std::string> spectrum_solid(const Basis& basis) {
+  if (const ObjectColourSolid* solid = basis.object_colours()) return solid;
+  return "the " + std::string(basis.facts().table_name) + " basis has no spectrum to integrate; choose a CIE basis";
+}
+
 }  // namespace optcolour::colour

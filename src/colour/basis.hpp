@@ -2,7 +2,9 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "colour/calculation.hpp"
@@ -24,7 +26,8 @@ struct BasisFacts {
   // header names them, each edge cut to one decimal towards the inside of its band:
   // "380", "493.8", "569.6", "760". The outer two are also the table's default range.
   std::array<std::string_view, 4> band_edges_nm;
-  // The spectrum the pigments' percentages are of.
+  // The ends of the spectrum a pigment's bands reach to, as the picture's legend names
+  // them (on the classic tables the whole spectrum the pigments are percent of).
   std::string_view spectrum_first_nm;
   std::string_view spectrum_last_nm;
   // What spectral_locus() is made of, as the picture's legend names it.
@@ -104,5 +107,11 @@ class Basis {
  private:
   Pigment pigment_of(const Tristimulus& tristimulus) const;
 };
+
+// The solid of a basis, for whatever integrates the spectrum (the MacAdam limits, the
+// inside judgement), or the words that refuse a basis without one, the same for the
+// command line and Python:
+//   "the classic basis has no spectrum to integrate; choose a CIE basis"
+std::variant<const ObjectColourSolid*, std::string> spectrum_solid(const Basis& basis);
 
 }  // namespace optcolour::colour

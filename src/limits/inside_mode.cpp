@@ -103,22 +103,15 @@ int filter_colours(int input, std::string_view name, const colour::ObjectColourS
   return output::standard_output_status("inside", "the rows", out.flush());
 }
 
-int run_inside(const InsideRequest& request, const colour::Basis& basis) {
-  const colour::ObjectColourSolid* solid = basis.object_colours();
-  if (solid == nullptr) {
-    output::refuse("inside", "the " + std::string(basis.facts().table_name) +
-                                 " basis has no spectrum to integrate; choose a CIE basis");
-    return output::refusal_status;
-  }
+int run_inside(const InsideRequest& request, const colour::ObjectColourSolid& solid, std::string_view basis) {
   // A reader that takes nothing more would hold the last row back for ever: the same
   // signal again ends the rows at once.
   process::catch_ending_signals(process::RepeatedSignal::ends_at_once);
   output::Writer out(STDOUT_FILENO);
-  const std::string_view basis_name = basis.facts().table_name;
-  if (!request.file) return filter_colours(STDIN_FILENO, "standard input", *solid, basis_name, out);
+  if (!request.file) return filter_colours(STDIN_FILENO, "standard input", solid, basis, out);
   const int input = open(request.file->c_str(), O_RDONLY | O_CLOEXEC);
   if (input < 0) return input_problem(output::shown(*request.file), std::strerror(errno));
-  const int status = filter_colours(input, *request.file, *solid, basis_name, out);
+  const int status = filter_colours(input, *request.file, solid, basis, out);
   close(input);
   return status;
 }

@@ -21,9 +21,9 @@ struct InsideRequest {
 // CSV `x,y,Y,inside,ratio,limit_x,limit_y,basis` (the basis as the table's column names
 // it), row by row in constant memory. Returns the
 // exit status: 0, also when the reader goes away; 1 when the output cannot be written;
-// 2 for a file that cannot be read, a line that is not a colour (`FILE:LINE: …` on
-// standard error, the rows before it written) or a basis without a spectrum.
-int run_inside(const InsideRequest& request, const colour::Basis& basis);
+// 2 for a file that cannot be read or a line that is not a colour (`FILE:LINE: …` on
+// standard error, the rows before it written).
+int run_inside(const InsideRequest& request, const colour::ObjectColourSolid& solid, std::string_view basis);
 
 // The same from a descriptor, named in messages as `name`, each row naming the basis.
 int filter_colours(int input, std::string_view name, const colour::ObjectColourSolid& solid, std::string_view basis,

@@ -32,18 +32,12 @@ int write_limits(const LimitsRequest& request, const colour::ObjectColourSolid& 
   return output::standard_output_status("limits", "the limits", out.flush());
 }
 
-int run_limits(const LimitsRequest& request, const colour::Basis& basis) {
-  const colour::ObjectColourSolid* solid = basis.object_colours();
-  if (solid == nullptr) {
-    output::refuse("limits", "the " + std::string(basis.facts().table_name) +
-                                 " basis has no spectrum to integrate; choose a CIE basis");
-    return output::refusal_status;
-  }
+int run_limits(const LimitsRequest& request, const colour::ObjectColourSolid& solid, std::string_view basis) {
   // A reader that takes nothing more would hold the last row back for ever: the same
   // signal again ends the limits at once.
   process::catch_ending_signals(process::RepeatedSignal::ends_at_once);
   output::Writer out(STDOUT_FILENO);
-  return write_limits(request, *solid, basis.facts().table_name, out);
+  return write_limits(request, solid, basis, out);
 }
 
 }  // namespace optcolour::limits

@@ -17,13 +17,11 @@ struct LimitsRequest {
   output::RowFormat format = output::RowFormat::csv;
 };
 
-// The largest number of points a locus may have.
-inline constexpr long most_points = 1'000'000;
-
-// The MacAdam limit of each luminance factor as a table on standard output, point by
-// point. Returns the exit status: 0, also when the reader goes away; 1 when the output
-// cannot be written; 2 on a basis without a spectrum (one line on standard error).
-int run_limits(const LimitsRequest& request, const colour::Basis& basis);
+// The MacAdam limit of each luminance factor of the solid as a table on standard output,
+// point by point, each row naming the basis as the table's basis column does. Returns
+// the exit status: 0, also when the reader goes away; 1 when the output cannot be
+// written.
+int run_limits(const LimitsRequest& request, const colour::ObjectColourSolid& solid, std::string_view basis);
 
 // Writes the table through the writer, each row naming the basis as the table's basis
 // column does; returns the exit status, having said why it is not 0.

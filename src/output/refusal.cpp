@@ -5,11 +5,6 @@
 #include "output/write_all.hpp"
 
 namespace optcolour::output {
-namespace {
-
-constexpr std::size_t longest_quoted = 60;
-
-}  // namespace
 
 // Bytes from 0x80 up are escaped too: one of them may be a C1 control (0x9b starts a
 // sequence as ESC [ does) to a terminal that reads them so, or a piece of text in an
@@ -33,15 +28,17 @@ std::string escaped(std::string_view text) {
 }
 
 std::string shown(std::string_view text) {
-  if (text.size() <= longest_quoted) return escaped(text);
-  return escaped(text.substr(0, longest_quoted)).append("...");
+  if (text.size() <= longest_shown) return escaped(text);
+  return escaped(text.substr(0, longest_shown)).append("...");
 }
 
 // Appended, not concatenated: GCC 12 takes "'" + text for an overlapping copy and warns
 // (-Wrestrict) where there is none.
-std::string quoted(std::string_view argument) {
-  std::string shown_text = "'";
-  return shown_text.append(shown(argument)).append("'");
+std::string quoted(std::string_view text, std::size_t longest) {
+  // Built by appending: GCC 12 takes "'" + a string for an overlapping copy (-Wrestrict).
+  std::string quoted_text = "'";
+  if (text.size() <= longest) return quoted_text.append(escaped(text)).append("'");
+  return quoted_text.append(escaped(text.substr(0, longest))).append("...'");
 }
 
 std::string refusal_line(std::string_view mode, std::string_view problem) {

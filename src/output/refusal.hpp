@@ -26,9 +26,11 @@ std::string escaped(std::string_view text);
 //   shown("col\x1b]0;x\a.txt") -> "col\\x1b]0;x\\x07.txt"   shown("é") -> "\\xc3\\xa9"
 std::string shown(std::string_view text);
 
-// The same in quotes, as a refusal quotes an argument.
-//   quoted("--a\nb") -> "'--a\\nb'"
-std::string quoted(std::string_view argument);
+// The same in quotes, as a refusal quotes an argument; a bad line of a file is cut
+// shorter than a name, after its first `longest` bytes.
+//   quoted("--a\nb") -> "'--a\\nb'"     quoted("500,xyz", 5) -> "'500,x...'"
+inline constexpr std::size_t longest_shown = 60;
+std::string quoted(std::string_view text, std::size_t longest = longest_shown);
 
 // Writes the refusal line to standard error.
 void refuse(std::string_view mode, std::string_view problem);

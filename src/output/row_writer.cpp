@@ -49,10 +49,7 @@ void RowWriter::text(std::string_view text) {
 void RowWriter::ranges(std::span<const std::pair<double, double>> ranges) {
   begin_cell();
   const bool json = format_ == RowFormat::json_lines;
-  const auto append_number = [this](double value) {
-    char text[64];
-    line_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
-  };
+  const auto append_number = [this](double value) { numbers::append_shortest_text(line_, value); };
   if (json) line_ += '[';
   for (std::size_t i = 0; i < ranges.size(); ++i) {
     if (i > 0) line_ += json ? ',' : ' ';

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <charconv>
 #include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "numbers/shortest_text.hpp"
 
 namespace optcolour::output {
 
@@ -31,8 +32,7 @@ class RowWriter {
   void number(Number value) {
     if (!std::isfinite(value)) return missing();
     begin_cell();
-    char text[64];
-    line_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+    numbers::append_shortest_text(line_, value);
   }
 
   // A word of letters, digits and underscores, or true and false: quoted in JSON only

@@ -46,7 +46,7 @@ bool is_svg_extension(std::string_view extension) {
 
 }  // namespace
 
-int run_plot(const PlotRequest& request, const colour::Basis& basis) {
+int run_plot(const PlotRequest& request, const colour::Basis& basis, const colour::ObjectColourSolid* solid) {
   // The picture is SVG whatever the name: fig.png would hold SVG a viewer cannot show.
   if (request.output && *request.output != "-") {
     const std::string_view extension = extension_of(*request.output);
@@ -68,15 +68,7 @@ int run_plot(const PlotRequest& request, const colour::Basis& basis) {
     plotted = PlottedCalculation{*request.typed_wavelength, std::move(*calculation)};
   }
   std::vector<LimitCurve> limits;
-  if (!request.limits.empty()) {
-    const colour::ObjectColourSolid* solid = basis.object_colours();
-    if (solid == nullptr) {
-      output::refuse("plot", "the " + std::string(basis.facts().table_name) +
-                                 " basis has no spectrum for --limits to integrate; choose a CIE basis");
-      return output::refusal_status;
-    }
-    limits = limit_curves(*solid, request.limits);
-  }
+  if (!request.limits.empty()) limits = limit_curves(*solid, request.limits);
   const std::string picture =
       plot_picture(shows_full_colours(plotted.has_value(), !limits.empty()) ? full_colour_curves(basis) : FullColourCurves{},
                    plotted, basis, limits, request.size);

@@ -31,7 +31,8 @@ inline constexpr int largest_side = 16000;
 // went away; 1 the file could not be written (the system's message and the path on
 // standard error, no file left behind) or standard output could not; 2 a
 // wavelength the basis cannot compute, or a file named with an extension other than
-// .svg (one line on standard error, nothing written).
-int run_plot(const PlotRequest& request, const colour::Basis& basis);
+// .svg (one line on standard error, nothing written). The limits are the solid's, which
+// is given where the request has limits.
+int run_plot(const PlotRequest& request, const colour::Basis& basis, const colour::ObjectColourSolid* solid);
 
 }  // namespace optcolour::plot

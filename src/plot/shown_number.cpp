@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "numbers/number_text.hpp"
+#include "numbers/shortest_text.hpp"
 
 namespace optcolour::plot {
 namespace {
@@ -46,10 +47,7 @@ std::string picture_text(const std::string& dialogue_text) {
 
 std::string shown_number(float value) { return picture_text(numbers::number_text(value)); }
 
-std::string shown_number(double value) {
-  char text[64];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
+std::string shown_number(double value) { return numbers::shortest_text(value); }
 
 std::string shown_wavelength(double value) {
   char digits[400];

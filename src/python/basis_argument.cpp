@@ -7,10 +7,10 @@
 #include <utility>
 #include <variant>
 
+#include "cie/built_in_illuminants.hpp"
 #include "cie/cie_basis.hpp"
 #include "cie/illuminant_choice.hpp"
 #include "cie/named_basis.hpp"
-#include "cie/built_in_illuminants.hpp"
 #include "cie/observer.hpp"
 #include "classic/classic_basis.hpp"
 #include "output/refusal.hpp"
@@ -103,6 +103,12 @@ std::shared_ptr<const colour::Basis> basis_argument(const py::object& observer, 
   }
   if (named_illuminant) return named(chosen, name);
   return given(chosen, illuminant);
+}
+
+const colour::ObjectColourSolid& spectrum_solid_argument(const colour::Basis& basis) {
+  auto found = colour::spectrum_solid(basis);
+  if (auto* problem = std::get_if<std::string>(&found)) throw pybind11::value_error(*problem);
+  return *std::get<const colour::ObjectColourSolid*>(found);
 }
 
 }  // namespace optcolour::python

@@ -20,4 +20,8 @@ namespace optcolour::python {
 std::shared_ptr<const colour::Basis> basis_argument(const pybind11::object& observer,
                                                     const pybind11::object& illuminant, bool classic = false);
 
+// The basis's object-colour solid for what integrates the spectrum; a basis without one
+// raises ValueError in the command line's words.
+const colour::ObjectColourSolid& spectrum_solid_argument(const colour::Basis& basis);
+
 }  // namespace optcolour::python

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "colour/basis.hpp"
+#include "colour/calculation_columns.hpp"
+#include "numbers/shortest_text.hpp"
 #include "python/basis_argument.hpp"
 #include "python/interrupt_check.hpp"
 #include "python/number_argument.hpp"
-#include "python/number_text.hpp"
 #include "python/numpy_columns.hpp"
 
 namespace optcolour::python {
@@ -22,9 +23,10 @@ constexpr double no_double = std::numeric_limits<double>::quiet_NaN();
 // The words of the table's pigment and branch columns, numbered from 1: the empty word 0
 // is a NaN row's.
 enum PigmentWord : std::size_t { middle = 1, middle_gap, short_end, long_end };
-const std::vector<std::string_view> pigment_words = {"", "middle", "middle_gap", "short_end", "long_end"};
+const std::vector<std::string_view> pigment_words = {"", colour::middle_word, colour::middle_gap_word,
+                                                     colour::short_end_word, colour::long_end_word};
 enum BranchWord : std::size_t { pair_branch = 1, end_branch };
-const std::vector<std::string_view> branch_words = {"", "pair", "end"};
+const std::vector<std::string_view> branch_words = {"", colour::pair_branch_word, colour::end_branch_word};
 
 // The columns of one pigment, pigment1 or pigment2.
 class PigmentColumns {
@@ -53,11 +55,13 @@ class PigmentColumns {
     cells_.l2[i] = no_double;
   }
 
-  void put(py::dict& columns, const std::string& name) const {
-    columns[py::str(name)] = kind_.array();
-    const std::pair<const char*, py::object> named[] = {
-        {"_X", X_}, {"_Y", Y_}, {"_Z", Z_}, {"_x", x_}, {"_y", y_}, {"_M", M_}, {"_l1_nm", l1_}, {"_l2_nm", l2_}};
-    for (const auto& [suffix, column] : named) columns[py::str(name + suffix)] = column;
+  // Under the names of the table's columns from `first` on: the kind, X, Y, Z, x, y, M,
+  // l1, l2.
+  void put(py::dict& columns, std::size_t first) const {
+    const py::object in_order[] = {kind_.array(), X_, Y_, Z_, x_, y_, M_, l1_, l2_};
+    for (std::size_t k = 0; k < colour::pigment_column_count; ++k) {
+      columns[py::str(std::string(colour::calculation_columns[first + k]))] = in_order[k];
+    }
   }
 
  private:
@@ -74,10 +78,10 @@ class PigmentColumns {
 std::string refusal(double wavelength, const colour::Basis& basis) {
   const float shortest = basis.facts().shortest_typed_nm;
   if (!(static_cast<float>(wavelength) >= shortest)) {
-    return "the wavelength " + number_text(wavelength) + " lies below " + number_text(shortest) +
+    return "the wavelength " + numbers::shortest_text(wavelength) + " lies below " + numbers::shortest_text(static_cast<double>(shortest)) +
            " nm, where the calculator's data begin";
   }
-  return "the wavelength " + number_text(wavelength) + " cannot be calculated";
+  return "the wavelength " + numbers::shortest_text(wavelength) + " cannot be calculated";
 }
 
 }  // namespace
@@ -90,10 +94,12 @@ py::dict full_colours(const py::object& given, const py::object& observer, const
   const std::size_t count = element_count(shape);
   const double* typed = wavelengths.data();
 
-  py::array_t<float> input(shape), l(shape), lc(shape);
+  // The input as the caller gave it, so that it compares equal to what was passed.
+  py::array_t<double> input(shape);
+  py::array_t<float> l(shape), lc(shape);
   WordColumn branch(shape, branch_words);
   PigmentColumns first(shape), second(shape);
-  float* input_cells = input.mutable_data();
+  double* input_cells = input.mutable_data();
   float* l_cells = l.mutable_data();
   float* lc_cells = lc.mutable_data();
 
@@ -103,7 +109,8 @@ py::dict full_colours(const py::object& given, const py::object& observer, const
     py::gil_scoped_release computing;
     for (std::size_t i = 0; i < count && !check.interrupted(); ++i) {
       if (std::isnan(typed[i])) {
-        input_cells[i] = l_cells[i] = lc_cells[i] = no_single;
+        input_cells[i] = typed[i];
+        l_cells[i] = lc_cells[i] = no_single;
         first.set_missing(i);
         second.set_missing(i);
         continue;
@@ -117,7 +124,7 @@ py::dict full_colours(const py::object& given, const py::object& observer, const
         break;
       }
       const bool pair = calculation->branch == colour::Branch::pair;
-      input_cells[i] = calculation->input;
+      input_cells[i] = typed[i];
       branch.set(i, pair ? pair_branch : end_branch);
       l_cells[i] = pair ? calculation->l : no_single;
       lc_cells[i] = pair ? calculation->lc : no_single;
@@ -129,13 +136,16 @@ py::dict full_colours(const py::object& given, const py::object& observer, const
   if (refused) throw py::value_error(refusal(typed[*refused], *basis));
 
   py::dict columns;
-  columns["input_nm"] = input;
-  columns["branch"] = branch.array();
-  columns["l_nm"] = l;
-  columns["lc_nm"] = lc;
-  first.put(columns, "pigment1");
-  second.put(columns, "pigment2");
-  columns["basis"] = same_text_column(basis->facts().table_name, shape);
+  // The columns in the order and with the names of the table's rows.
+  const auto name = [](std::size_t column) { return py::str(std::string(colour::calculation_columns[column])); };
+  columns[name(0)] = input;
+  columns[name(1)] = branch.array();
+  columns[name(2)] = l;
+  columns[name(3)] = lc;
+  first.put(columns, colour::first_pigment_column);
+  second.put(columns, colour::second_pigment_column);
+  const std::size_t basis_column = std::size(colour::calculation_columns) - 1;
+  columns[name(basis_column)] = WordColumn(shape, {basis->facts().table_name}).array();
   return columns;
 }
 

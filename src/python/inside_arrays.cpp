@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "colour/inside_judgement.hpp"
+#include "numbers/shortest_text.hpp"
 #include "output/refusal.hpp"
 #include "python/basis_argument.hpp"
 #include "python/interrupt_check.hpp"
 #include "python/number_argument.hpp"
-#include "python/number_text.hpp"
 #include "python/numpy_columns.hpp"
 
 namespace optcolour::python {
@@ -34,7 +34,8 @@ py::dict inside(const py::object& given, const py::object& observer, const py::o
     const double x = xyY[3 * i], y = xyY[3 * i + 1], Y = xyY[3 * i + 2];
     const auto refuse = [&](std::string_view words) {
       throw py::value_error("colour " + std::to_string(i) + ": " + std::string(words) + ": " +
-                            output::quoted(number_text(x) + " " + number_text(y) + " " + number_text(Y)));
+                            output::quoted(numbers::shortest_text(x) + " " + numbers::shortest_text(y) + " " +
+                                           numbers::shortest_text(Y)));
     };
     if (std::isinf(x) || std::isinf(y) || std::isinf(Y)) refuse("not three numbers x y Y");
     if (std::isnan(x) || std::isnan(y) || std::isnan(Y)) continue;
@@ -42,7 +43,7 @@ py::dict inside(const py::object& given, const py::object& observer, const py::o
     if (!colour::judgeable(Y)) refuse(colour::unjudgeable_words);
   }
   const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant);
-  const colour::ObjectColourSolid& solid = *basis->object_colours();
+  const colour::ObjectColourSolid& solid = spectrum_solid_argument(*basis);
 
   py::array_t<bool> judged(shape);
   py::array_t<double> ratio(shape), limit_x(shape), limit_y(shape);

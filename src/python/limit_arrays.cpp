@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "colour/limit_locus.hpp"
-#include "colour/limit_values.hpp"
+#include "colour/limit_record.hpp"
 #include "colour/listed_bands.hpp"
+#include "numbers/shortest_text.hpp"
 #include "output/refusal.hpp"
 #include "python/basis_argument.hpp"
 #include "python/interrupt_check.hpp"
 #include "python/number_argument.hpp"
-#include "python/number_text.hpp"
 #include "python/numpy_columns.hpp"
 
 namespace optcolour::python {
@@ -23,16 +23,9 @@ namespace py = pybind11;
 namespace {
 
 constexpr double no_value = std::numeric_limits<double>::quiet_NaN();
-constexpr long fewest_points = 3;
-constexpr long most_points = 1'000'000;
 // The arrays are made whole, some 420 bytes a row with its bands: 2,000,000 rows take
 // some 840 MB, twice the most points one Y may have.
 constexpr std::size_t most_rows = 2'000'000;
-
-const colour::ObjectColourSolid& solid_of(const colour::Basis& basis) {
-  // Every basis the arguments name is one of the CIE functions, which have a spectrum.
-  return *basis.object_colours();
-}
 
 using Bands = std::vector<std::pair<double, double>>;
 
@@ -41,8 +34,9 @@ using Bands = std::vector<std::pair<double, double>>;
 py::dict macadam_limits(const py::object& given, long points, const py::object& observer,
                         const py::object& illuminant) {
   const Numbers luminance_factors = numbers_argument(given, "Y");
-  if (points < fewest_points || points > most_points) {
-    throw py::value_error("points needs a whole number from 3 to 1000000, not " + output::quoted(std::to_string(points)));
+  if (points < colour::fewest_points || points > colour::most_points) {
+    throw py::value_error("points needs a whole number from " + std::string(colour::points_range) + ", not " +
+                          output::quoted(std::to_string(points)));
   }
   const std::size_t count = luminance_factors.size();
   if (count > most_rows / static_cast<std::size_t>(points)) {
@@ -53,23 +47,26 @@ py::dict macadam_limits(const py::object& given, long points, const py::object& 
   const double* Ys = luminance_factors.data();
   for (std::size_t i = 0; i < count; ++i) {
     if (!std::isnan(Ys[i]) && !colour::limit_is_found(Ys[i])) {
-      throw py::value_error("Y must be a number from 0.000001 to 99.999999, not " + output::quoted(number_text(Ys[i])));
+      throw py::value_error("Y must be a number from " + std::string(colour::luminance_factor_range) + ", not " +
+                            output::quoted(numbers::shortest_text(Ys[i])));
     }
   }
   const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant);
-  const colour::ObjectColourSolid& solid = solid_of(*basis);
+  const colour::ObjectColourSolid& solid = spectrum_solid_argument(*basis);
   const colour::BandListing listing(solid);
 
-  Shape shape = shape_of(luminance_factors);
-  shape.push_back(points);
-  constexpr std::size_t value_count = 11;  // the numbers from luminance_factor to transitions
+  // One row per point, Y after Y: flat columns, which a data frame takes as they are.
+  const std::size_t rows = count * static_cast<std::size_t>(points);
+  const Shape shape{static_cast<py::ssize_t>(rows)};
+  constexpr std::size_t value_count = 10;  // the numbers from luminance_factor to b
   std::vector<py::array_t<double>> numbers;
   std::vector<double*> cells;
   for (std::size_t column = 0; column < value_count; ++column) {
     numbers.emplace_back(shape);
     cells.push_back(numbers.back().mutable_data());
   }
-  const std::size_t rows = count * static_cast<std::size_t>(points);
+  py::array_t<int> transitions(shape);
+  int* transition_cells = transitions.mutable_data();
   std::vector<Bands> bands(rows);
   InterruptCheck check;
   {
@@ -81,19 +78,19 @@ py::dict macadam_limits(const py::object& given, long points, const py::object& 
       for (long j = 0; j < points && !check.interrupted(); ++j) {
         const std::size_t row = i * static_cast<std::size_t>(points) + static_cast<std::size_t>(j);
         const extended degrees = colour::LimitLocus::hue_of(j, points);
-        cells[0][row] = Y;
-        cells[1][row] = stored_double(degrees);
         if (!locus) {
+          cells[0][row] = Y;
+          cells[1][row] = stored_double(degrees);
           for (std::size_t column = 2; column < value_count; ++column) cells[column][row] = no_value;
+          transition_cells[row] = 0;
           continue;
         }
-        const colour::LimitPoint point = locus->point_at(degrees);
-        const colour::LimitValues values = colour::limit_values(solid, point);
-        const double found[] = {values.x, values.y, values.X, values.Y, values.Z, values.L, values.a, values.b};
-        for (std::size_t k = 0; k < std::size(found); ++k) cells[2 + k][row] = found[k];
-        const colour::ListedBands listed = listing.listed(point.bands);
-        cells[10][row] = listed.transitions;
-        for (const colour::Band& band : listed.bands) bands[row].emplace_back(stored_double(band.from), stored_double(band.to));
+        colour::LimitRecord record = colour::limit_record(listing, Y, stored_double(degrees), locus->point_at(degrees));
+        const double values[] = {record.luminance_factor, record.hue_angle_deg, record.x, record.y, record.X,
+                                 record.Y,                record.Z,             record.L, record.a, record.b};
+        for (std::size_t column = 0; column < value_count; ++column) cells[column][row] = values[column];
+        transition_cells[row] = record.transitions;
+        bands[row] = std::move(record.bands_nm);
       }
     }
   }
@@ -103,12 +100,14 @@ py::dict macadam_limits(const py::object& given, long points, const py::object& 
   py::object* band_cells = static_cast<py::object*>(band_column.mutable_data());
   for (std::size_t row = 0; row < rows; ++row) band_cells[row] = py::cast(bands[row]);
 
-  static constexpr const char* names[] = {"luminance_factor", "hue_angle_deg", "x", "y", "X", "Y",
-                                          "Z", "L", "a", "b", "transitions"};
+  // The columns in the order and with the names of the command line's rows.
   py::dict columns;
-  for (std::size_t column = 0; column < value_count; ++column) columns[names[column]] = numbers[column];
-  columns["bands_nm"] = band_column;
-  columns["basis"] = same_text_column(basis->facts().table_name, shape);
+  for (std::size_t column = 0; column < value_count; ++column) {
+    columns[py::str(std::string(colour::limit_columns[column]))] = numbers[column];
+  }
+  columns[py::str(std::string(colour::limit_columns[10]))] = transitions;
+  columns[py::str(std::string(colour::limit_columns[11]))] = band_column;
+  columns[py::str(std::string(colour::limit_columns[12]))] = WordColumn(shape, {basis->facts().table_name}).array();
   return columns;
 }
 

@@ -32,11 +32,4 @@ py::array WordColumn::array() const {
   return column;
 }
 
-py::object same_text_column(std::string_view utf8, const Shape& shape) {
-  const py::module_ numpy = py::module_::import("numpy");
-  py::tuple lengths(shape.size());
-  for (std::size_t axis = 0; axis < shape.size(); ++axis) lengths[axis] = shape[axis];
-  return numpy.attr("broadcast_to")(numpy.attr("str_")(py::str(utf8.data(), utf8.size())), lengths);
-}
-
 }  // namespace optcolour::python

@@ -47,8 +47,4 @@ class WordColumn {
   std::vector<unsigned char> chosen_;
 };
 
-// A column of the shape whose every element is the text, as numpy's unicode string: a
-// read-only view of one string, so that a million rows do not hold a million copies.
-pybind11::object same_text_column(std::string_view utf8, const Shape& shape);
-
 }  // namespace optcolour::python

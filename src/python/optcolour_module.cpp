@@ -12,6 +12,7 @@
 #include "cie/built_in_illuminants.hpp"
 #include "cie/observer.hpp"
 #include "colour/basis.hpp"
+#include "colour/extended_precision.hpp"
 #include "python/basis_argument.hpp"
 #include "python/full_colour_arrays.hpp"
 #include "python/inside_arrays.hpp"
@@ -51,6 +52,16 @@ std::pair<double, double> white_point(const py::object& observer, const py::obje
   return {white.x, white.y};
 }
 
+// The white's X, Y, Z (Y = 100) and its chromaticity, each rounded once to double, as
+// CIELAB needs them for its Xn, Yn, Zn.
+py::dict white(const py::object& observer, const py::object& illuminant) {
+  const auto basis = optcolour::python::basis_argument(observer, illuminant);
+  const optcolour::colour::ExtendedTristimulus XYZ = basis->white();
+  const optcolour::colour::Chromaticity point = basis->white_point();
+  return py::dict("X"_a = optcolour::stored_double(XYZ.X), "Y"_a = optcolour::stored_double(XYZ.Y),
+                  "Z"_a = optcolour::stored_double(XYZ.Z), "x"_a = point.x, "y"_a = point.y);
+}
+
 }  // namespace
 
 PYBIND11_MODULE(optcolour, module) {
@@ -65,28 +76,42 @@ PYBIND11_MODULE(optcolour, module) {
 
   module.def("full_colours", &optcolour::python::full_colours, "wavelengths"_a, observer, illuminant,
              "classic"_a = false,
-             "The full colours of each wavelength (nm), as `optcolour table` computes them: a dict of\n"
+             "The full colours of each wavelength in nm, as `optcolour table` computes them: a dict of\n"
              "arrays of the wavelengths' shape keyed by the table's columns (input_nm, branch, l_nm,\n"
-             "lc_nm, pigment1, pigment1_X, ..., pigment2_l2_nm, basis). Pair, pigment values and M\n"
-             "are float32 as the calculator stores them, l1 and l2 float64; NaN where the table has\n"
-             "an empty cell. classic=True computes on the classic tables (1931 observer under E).\n"
+             "lc_nm, pigment1, pigment1_X, ..., pigment2_l2_nm, basis). input_nm is the wavelength\n"
+             "as given (float64); l_nm, lc_nm, X, Y, Z (Y in percent of the white, 100), x, y and\n"
+             "the colour moment M are float32 as the calculator stores them, l1 and l2 (nm) float64;\n"
+             "NaN where the table has an empty cell; branch, pigment1, pigment2 and basis are str.\n"
+             "classic=True computes on the classic tables (1931 observer under E).\n"
              "observer is '1931' (or 2), '1964' (or 10), '2015-2' or '2015-10'; illuminant is a name\n"
-             "('D65', 'LED-B1', 'D5000K', 'P2856K'), a file, or a pair (wavelengths, values).");
+             "('D65', 'LED-B1', 'D5000K', 'P2856K'), a file, or a pair (wavelengths, values) in nm.\n"
+             "Raises ValueError, in the program's words, for an unknown observer or illuminant or a\n"
+             "wavelength the basis cannot compute (below its shortest).");
   module.def("macadam_limits", &optcolour::python::macadam_limits, "Y"_a, "points"_a = 360, observer, illuminant,
-             "The MacAdam limit of each luminance factor Y (0.000001 to 99.999999) at `points` hue\n"
-             "angles 0, 360/points, ... degrees around the white point, as `optcolour limits` computes\n"
-             "it: a dict of arrays of shape Y.shape + (points,) keyed by its columns\n"
-             "(luminance_factor, hue_angle_deg, x, y, X, Y, Z, L, a, b, transitions, bands_nm, basis);\n"
-             "bands_nm holds for each point a list of the (from, to) bands in nm it reflects, basis\n"
-             "the basis as the table's basis column names it.");
+             "The MacAdam limit of each luminance factor Y (in percent of the white, 0.000001 to\n"
+             "99.999999) at `points` (3 to 1000000) hue angles 0, 360/points, ... degrees\n"
+             "counter-clockwise from +x around the white point, as `optcolour limits` computes it:\n"
+             "a dict of flat columns, one row per point, Y after Y (Y.size * points rows), keyed by\n"
+             "its columns, so that pandas.DataFrame takes it as it is: luminance_factor,\n"
+             "hue_angle_deg, x, y, X, Y, Z (Y in percent), L, a, b (CIELAB against the basis's\n"
+             "white) as float64; transitions as int (0 where Y is NaN); bands_nm, for each point\n"
+             "a list of the (from, to) bands in nm it reflects; basis as str, as the table's basis\n"
+             "column names it. A NaN Y gives rows of NaN. Raises ValueError for a Y or points\n"
+             "out of range, or an unknown observer or illuminant.");
   module.def("inside", &optcolour::python::inside, "xyY"_a, observer, illuminant,
-             "Whether colours x, y, Y (an array whose last axis has length 3) can be object colours,\n"
-             "as `optcolour inside` judges them: a dict of arrays inside, ratio, limit_x, limit_y.\n"
-             "ratio is the colour's distance from the white point over the limit's at its Y and hue.");
+             "Whether colours x, y, Y (an array whose last axis has length 3; Y in percent of the\n"
+             "white, 0 to 100, not 0 to 1) can be object colours, as `optcolour inside` judges them:\n"
+             "a dict of arrays inside (bool), ratio, limit_x, limit_y (float64). ratio is the\n"
+             "colour's distance from the white point over the limit's at its Y and hue angle\n"
+             "(inside: ratio <= 1). Raises ValueError for a colour that cannot be judged.");
   module.def("illuminants", &illuminants, "The names of the built-in illuminants.");
   module.def("observers", &observers,
              "The observers, each a dict: name, names (every name it takes), title, diagram (the\n"
              "label of its chromaticity diagram), first_nm and last_nm (the range of its data).");
   module.def("white_point", &white_point, observer, illuminant,
              "The white point (x, y) of the observer under the illuminant.");
+  module.def("white", &white, observer, illuminant,
+             "The white of the observer under the illuminant: a dict of its X, Y, Z (Y = 100, the\n"
+             "perfect reflector) and its chromaticity x, y, as CIELAB's Xn, Yn, Zn need them.\n"
+             "Raises ValueError for an unknown observer or illuminant.");
 }

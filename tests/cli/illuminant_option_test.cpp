@@ -1,15 +1,21 @@
 #include <stdlib.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "cie/built_in_basis.hpp"
+#include "cie/named_basis.hpp"
 #include "cli/basis_choice.hpp"
 #include "cli/command_line.hpp"
 #include "cli/results_check.hpp"
@@ -69,43 +75,50 @@ TEST_F(IlluminantOption, RefusesABadObserverOrIlluminantWithOneLine) {
        "optcolour plot: --illuminant needs a name or a file, not an empty one (see optcolour plot --help)\n"},
       {{"--illuminant", "D66"}, "optcolour: unknown illuminant 'D66': E, A, D65, C, D50, D55, D75, B, ID65, ID50, F1 ... F12 (or FL1 ... FL12), FL3.1 ... FL3.15, "
        "HP1 ... HP5, LED-B1 ... LED-B5, LED-BH1, LED-RGB1, LED-V1, LED-V2, D93, a daylight such as D5000K "
-       "(4000-25000 K), a Planckian radiator such as P2856K (1000-25000 K), or a file\n"},
+       "(4000-25000 K), a Planckian radiator such as P2856K (1000-25000 K), or a file (see optcolour --help)\n"},
       {{"table", "--illuminant", "d66"}, "optcolour table: unknown illuminant 'd66': E, A, D65, C, D50, D55, D75, B, ID65, ID50, F1 ... F12 (or FL1 ... FL12), FL3.1 ... FL3.15, "
        "HP1 ... HP5, LED-B1 ... LED-B5, LED-BH1, LED-RGB1, LED-V1, LED-V2, D93, a daylight such as D5000K "
-       "(4000-25000 K), a Planckian radiator such as P2856K (1000-25000 K), or a file\n"},
+       "(4000-25000 K), a Planckian radiator such as P2856K (1000-25000 K), or a file (see optcolour table --help)\n"},
       {{"inside", "--illuminant", "FL3.16"}, "optcolour inside: unknown illuminant 'FL3.16': E, A, D65, C, D50, D55, D75, B, ID65, ID50, F1 ... F12 (or FL1 ... FL12), FL3.1 ... FL3.15, "
        "HP1 ... HP5, LED-B1 ... LED-B5, LED-BH1, LED-RGB1, LED-V1, LED-V2, D93, a daylight such as D5000K "
-       "(4000-25000 K), a Planckian radiator such as P2856K (1000-25000 K), or a file\n"},
+       "(4000-25000 K), a Planckian radiator such as P2856K (1000-25000 K), or a file (see optcolour inside --help)\n"},
       {{"limits", "5", "--illuminant", "FL13"}, "optcolour limits: unknown illuminant 'FL13': E, A, D65, C, D50, D55, D75, B, ID65, ID50, F1 ... F12 (or FL1 ... FL12), FL3.1 ... FL3.15, "
        "HP1 ... HP5, LED-B1 ... LED-B5, LED-BH1, LED-RGB1, LED-V1, LED-V2, D93, a daylight such as D5000K "
-       "(4000-25000 K), a Planckian radiator such as P2856K (1000-25000 K), or a file\n"},
-      {{"table", "--illuminant", "P999K"}, "optcolour table: Planckian radiator 'P999K' outside 1000-25000 K\n"},
-      {{"plot", "--illuminant", "P25001K"}, "optcolour plot: Planckian radiator 'P25001K' outside 1000-25000 K\n"},
-      {{"--illuminant", "D3000K"}, "optcolour: daylight 'D3000K' outside 4000-25000 K\n"},
-      {{"--illuminant", "D3999K"}, "optcolour: daylight 'D3999K' outside 4000-25000 K\n"},
-      {{"--illuminant", "D25001K"}, "optcolour: daylight 'D25001K' outside 4000-25000 K\n"},
-      {{"--illuminant", "D3999.9K"}, "optcolour: daylight 'D3999.9K' outside 4000-25000 K\n"},
-      {{"table", "--illuminant", "p25000.5k"}, "optcolour table: Planckian radiator 'p25000.5k' outside 1000-25000 K\n"},
-      {{"--illuminant", missing}, "optcolour: '" + missing + "': No such file or directory\n"},
+       "(4000-25000 K), a Planckian radiator such as P2856K (1000-25000 K), or a file (see optcolour limits --help)\n"},
+      // A name's control bytes are escaped, as in every other refusal.
+      {{"table", "--illuminant", "D6\x01"}, "optcolour table: unknown illuminant 'D6\\x01': E, A, D65, C, D50, D55, D75, B, ID65, ID50, F1 ... F12 (or FL1 ... FL12), FL3.1 ... FL3.15, "
+       "HP1 ... HP5, LED-B1 ... LED-B5, LED-BH1, LED-RGB1, LED-V1, LED-V2, D93, a daylight such as D5000K "
+       "(4000-25000 K), a Planckian radiator such as P2856K (1000-25000 K), or a file (see optcolour table --help)\n"},
+      {{"table", "--observer", "1\x01"},
+       "optcolour table: unknown observer '1\\x01': 1931 (or 2), 1964 (or 10), 2015-2, 2015-10 (see optcolour "
+       "table --help)\n"},
+      {{"table", "--illuminant", "P999K"}, "optcolour table: Planckian radiator 'P999K' outside 1000-25000 K (see optcolour table --help)\n"},
+      {{"plot", "--illuminant", "P25001K"}, "optcolour plot: Planckian radiator 'P25001K' outside 1000-25000 K (see optcolour plot --help)\n"},
+      {{"--illuminant", "D3000K"}, "optcolour: daylight 'D3000K' outside 4000-25000 K (see optcolour --help)\n"},
+      {{"--illuminant", "D3999K"}, "optcolour: daylight 'D3999K' outside 4000-25000 K (see optcolour --help)\n"},
+      {{"--illuminant", "D25001K"}, "optcolour: daylight 'D25001K' outside 4000-25000 K (see optcolour --help)\n"},
+      {{"--illuminant", "D3999.9K"}, "optcolour: daylight 'D3999.9K' outside 4000-25000 K (see optcolour --help)\n"},
+      {{"table", "--illuminant", "p25000.5k"}, "optcolour table: Planckian radiator 'p25000.5k' outside 1000-25000 K (see optcolour table --help)\n"},
+      {{"--illuminant", missing}, "optcolour: '" + missing + "': No such file or directory (see optcolour --help)\n"},
       {{"--illuminant", file("text.csv", "nm,S\n380,1\n500,x\n780,1\n")},
-       "optcolour: " + directory_ + "/text.csv:3: not a wavelength and a value: '500,x'\n"},
+       "optcolour: " + directory_ + "/text.csv:3: not a wavelength and a value: '500,x' (see optcolour --help)\n"},
       {{"--illuminant", file("nan.csv", "380,1\n500,nan\n780,1\n")},
-       "optcolour: " + directory_ + "/nan.csv:2: not a finite number: '500,nan'\n"},
+       "optcolour: " + directory_ + "/nan.csv:2: not a finite number: '500,nan' (see optcolour --help)\n"},
       {{"--illuminant", file("negative.csv", "# lamp\n380,1\n500,-1\n780,1\n")},
-       "optcolour: " + directory_ + "/negative.csv:3: a negative value: '500,-1'\n"},
+       "optcolour: " + directory_ + "/negative.csv:3: a negative value: '500,-1' (see optcolour --help)\n"},
       {{"--illuminant", file("order.csv", "380,1\n600,1\n590,1\n780,1\n")},
-       "optcolour: " + directory_ + "/order.csv:3: the wavelengths must increase: '590,1'\n"},
+       "optcolour: " + directory_ + "/order.csv:3: the wavelengths must increase: '590,1' (see optcolour --help)\n"},
       {{"--illuminant", file("short.csv", "400,1\n780,1\n")},
-       "optcolour: " + directory_ + "/short.csv: the wavelengths must cover at least 380-780 nm\n"},
+       "optcolour: " + directory_ + "/short.csv: the wavelengths must cover at least 380-780 nm (see optcolour --help)\n"},
       {{"--illuminant", file("dark.csv", "380,0\n780,0\n")},
-       "optcolour: " + directory_ + "/dark.csv: every value from 360 to 830 nm is zero\n"},
+       "optcolour: " + directory_ + "/dark.csv: every value from 360 to 830 nm is zero (see optcolour --help)\n"},
       {{"table", "--observer", "2015-2", "--illuminant", file("violet.csv", "380,1\n389,1\n390,0\n780,0\n")},
-       "optcolour table: " + directory_ + "/violet.csv: every value from 390 to 830 nm is zero\n"},
+       "optcolour table: " + directory_ + "/violet.csv: every value from 390 to 830 nm is zero (see optcolour table --help)\n"},
       {{"--illuminant", file("empty.csv", "")},
-       "optcolour: " + directory_ + "/empty.csv: no wavelengths and values\n"},
+       "optcolour: " + directory_ + "/empty.csv: no wavelengths and values (see optcolour --help)\n"},
       // A file's name, like its lines, is shown with the bytes it holds escaped.
       {{"--illuminant", file("lamp\x1b[2J\nA.csv", "380,1\n500,-1\n780,1\n")},
-       "optcolour: " + directory_ + "/lamp\\x1b[2J\\nA.csv:2: a negative value: '500,-1'\n"},
+       "optcolour: " + directory_ + "/lamp\\x1b[2J\\nA.csv:2: a negative value: '500,-1' (see optcolour --help)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
@@ -152,7 +165,7 @@ TEST(IlluminantOptionProgram, TableWithABadFileWritesNothing) {
       {"table", "--illuminant", "lamp.csv"}, testing::CommandOutput::file,
       [](const std::string& directory) { std::ofstream(directory + "/lamp.csv") << "380,1\n500,-1\n780,1\n"; });
   EXPECT_EQ(run.exit_status, 2);
-  EXPECT_EQ(run.errors, "optcolour table: lamp.csv:2: a negative value: '500,-1'\n");
+  EXPECT_EQ(run.errors, "optcolour table: lamp.csv:2: a negative value: '500,-1' (see optcolour table --help)\n");
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.files_left, std::vector<std::string>{"lamp.csv"});
 }
@@ -204,7 +217,7 @@ TEST(IlluminantList, NamesEachBuiltInIlluminantOnceWithItsWhitePoint) {
     const int degrees = observer.name == "1931" ? 2 : observer.name == "1964" ? 10 : 0;
     Request request;
     request.observer = &observer;
-    const std::string text = illuminant_list(request);
+    const std::string text = std::get<std::string>(illuminant_list(request));
     EXPECT_TRUE(text.starts_with("Illuminants under the " + std::string(observer.title) + " observer")) << text;
     std::istringstream list(text);
     std::map<std::string, int> times_named;
@@ -230,6 +243,45 @@ TEST(IlluminantList, NamesEachBuiltInIlluminantOnceWithItsWhitePoint) {
       EXPECT_NEAR(y, published.y, testing::published_white_point_tolerance);
     }
   }
+}
+
+// With --illuminant the list is that illuminant's white, a lamp file's as a built-in's:
+// X, Y, Z and x, y to the last digit of their doubles.
+TEST(IlluminantList, GivesTheWhiteOfTheIlluminantNamed) {
+  const std::string lamp =
+      (std::filesystem::temp_directory_path() / ("optcolour-flat-lamp-" + std::to_string(getpid()) + ".txt")).string();
+  std::ofstream(lamp) << "360 1\n830 1\n";
+  const struct {
+    std::string illuminant;
+    std::string_view basis;
+  } cases[] = {{"D65", "CIE 1931 2\u00b0, D65"}, {lamp, ""}, {"E", "CIE 1931 2\u00b0, E"}};
+  const auto equal_energy = cie::built_in_basis(cie::observer_of("1931"), "E");
+  for (const auto& c : cases) {
+    Request request;
+    request.illuminant = c.illuminant;
+    const auto listed = illuminant_list(request);
+    ASSERT_TRUE(std::holds_alternative<std::string>(listed)) << c.illuminant;
+    std::istringstream text(std::get<std::string>(listed));
+    std::string title;
+    std::getline(text, title);
+    double X = 0, Y = 0, Z = 0, x = 0, y = 0;
+    text >> X >> Y >> Z >> x >> y;
+    const auto basis = std::get<0>(cie::named_basis(cie::observer_of("1931"), c.illuminant));
+    if (!c.basis.empty()) EXPECT_EQ(title, "White of " + std::string(c.basis) + " (X Y Z x y):");
+    EXPECT_EQ(X, stored_double(basis->white().X)) << c.illuminant;
+    EXPECT_EQ(Y, stored_double(basis->white().Y)) << c.illuminant;
+    EXPECT_EQ(Z, stored_double(basis->white().Z)) << c.illuminant;
+    EXPECT_EQ(x, basis->white_point().x) << c.illuminant;
+    EXPECT_EQ(y, basis->white_point().y) << c.illuminant;
+    // A flat lamp is the equal-energy white.
+    if (c.illuminant == lamp) EXPECT_EQ(x, equal_energy->white_point().x);
+  }
+  Request unknown;
+  unknown.illuminant = "D66";
+  const auto refused = illuminant_list(unknown);
+  ASSERT_TRUE(std::holds_alternative<BasisProblem>(refused));
+  EXPECT_TRUE(std::get<BasisProblem>(refused).words.starts_with("unknown illuminant 'D66'"));
+  std::remove(lamp.c_str());
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "cie/built_in_basis.hpp"
-#include "classic/classic_basis.hpp"
 #include "colour/cielab.hpp"
 #include "colour/tristimulus_vectors.hpp"
 #include "limits/limit_rows.hpp"
@@ -223,12 +222,6 @@ TEST(LimitsTable, BandsAsTextAndAsPairs) {
     output::RowWriter(output::RowFormat::json_lines, columns, json).ranges(c.bands);
     EXPECT_EQ(json, "{\"bands_nm\":" + c.json);
   }
-}
-
-// The classic tables have no spectrum: the mode refuses them before writing anything.
-TEST(LimitsTable, AClassicBasisIsRefused) {
-  const classic::ClassicBasis classic;
-  EXPECT_EQ(run_limits({{50}, 360, output::RowFormat::csv}, classic), 2);
 }
 
 // The whole program: on CIE 1931 2° under E without options; a standard output that

@@ -20,7 +20,6 @@
 #include "colour/hue_ray.hpp"
 #include "colour/limit_locus.hpp"
 #include "plot/full_colour_curve.hpp"
-#include "plot/plot_mode.hpp"
 #include "three_point_basis.hpp"
 #include "xml_tree.hpp"
 
@@ -418,15 +417,6 @@ TEST(PlotPictureWithLimits, TheReadmesPictureIsTheProgramsOwn) {
   EXPECT_EQ(file_contents(LIMITS_PICTURE),
             plot_picture(FullColourCurves{}, std::nullopt, *basis, limit_curves(*basis->object_colours(), Ys)))
       << "make it again: optcolour plot --limits 10,30,50,70,90 --illuminant D65 -o doc/optcolour-limits.svg";
-}
-
-// The classic tables have no spectrum to integrate: --limits on them is refused.
-TEST(PlotPictureWithLimits, AClassicBasisIsRefused) {
-  const classic::ClassicBasis basis;
-  PlotRequest request;
-  request.output = "-";
-  request.limits = {50};
-  EXPECT_EQ(run_plot(request, basis), 2);
 }
 
 std::string file_contents(const std::string& path) {

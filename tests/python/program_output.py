@@ -10,7 +10,7 @@ import numpy as np
 # The columns `optcolour table` writes in single precision; the rest of its numbers are
 # doubles.
 SINGLE_COLUMNS = {
-    "input_nm", "l_nm", "lc_nm",
+    "l_nm", "lc_nm",
     *(f"pigment{p}_{v}" for p in (1, 2) for v in ("X", "Y", "Z", "x", "y", "M")),
 }
 

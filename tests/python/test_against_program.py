@@ -70,8 +70,8 @@ def test_macadam_limits_are_the_limits_rows(arguments, basis):
     rows = run("limits", *Ys, "--points", "90", *arguments)
     columns = optcolour.macadam_limits([float(Y) for Y in Ys], points=90, **basis)
     assert list(columns) == header("limits", "50", *arguments)
-    assert columns["x"].shape == (4, 90)
-    flat = {name: column.reshape(-1) for name, column in columns.items()}
+    assert columns["x"].shape == (4 * 90,)
+    flat = columns
     for i, row in enumerate(rows):
         for name, cell in row.items():
             if name == "bands_nm":
@@ -114,6 +114,11 @@ def test_white_points_and_illuminants_are_the_list_the_program_prints(observer):
     for name, (x, y) in listed.items():
         white = optcolour.white_point(observer, name)
         assert (round(white[0], 5), round(white[1], 5)) == (x, y), name
+        whole = optcolour.white(observer, name)
+        assert (whole["x"], whole["y"]) == white and whole["Y"] == pytest.approx(100, abs=1e-12), name
+        total = whole["X"] + whole["Y"] + whole["Z"]
+        assert whole["X"] / total == pytest.approx(whole["x"], abs=1e-15), name
+        assert whole["Y"] / total == pytest.approx(whole["y"], abs=1e-15), name
 
 
 def test_observers_are_the_ones_the_program_takes():

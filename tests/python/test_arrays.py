@@ -27,10 +27,20 @@ def test_a_scalar_gives_scalars_and_an_array_its_shape():
     assert optcolour.full_colours([600])["pigment1_X"][0] == one["pigment1_X"]
     assert optcolour.full_colours(np.float32(600))["pigment1_X"] == one["pigment1_X"]
 
+    # The input is the caller's float64, so it compares equal to what was passed.
+    typed = np.array([380.1, 600.123, 555.55])
+    assert optcolour.full_colours(typed)["input_nm"].tolist() == typed.tolist()
+    assert optcolour.full_colours(typed)["input_nm"].dtype == np.float64
+
+    # The limits are flat columns, one row per point, Y after Y, as a data frame wants them.
     limits = optcolour.macadam_limits(50, points=12)
     assert all(column.shape == (12,) for column in limits.values())
-    assert limits["bands_nm"].dtype == object and limits["transitions"].dtype == np.float64
-    assert optcolour.macadam_limits([[20, 30]], points=5)["x"].shape == (1, 2, 5)
+    assert limits["transitions"].dtype.kind == "i"
+    assert all(limits[name].dtype == object for name in ("bands_nm", "basis"))
+    assert isinstance(limits["basis"][0], str)
+    several = optcolour.macadam_limits([[20, 30]], points=5)
+    assert all(column.shape == (10,) for column in several.values())
+    assert several["luminance_factor"].tolist() == [20] * 5 + [30] * 5
 
     judged = optcolour.inside([0.3, 0.3, 50])
     assert judged["inside"].shape == () and judged["inside"].dtype == bool
@@ -45,10 +55,10 @@ def test_nan_inputs_give_nan_rows_among_the_others():
             assert np.isnan(column[1]), name
             assert not np.isnan(column[0]), name
     limits = optcolour.macadam_limits([np.nan, 50], points=4)
-    assert np.isnan(limits["x"][0]).all() and np.isnan(limits["transitions"][0]).all()
-    assert limits["bands_nm"][0].tolist() == [[], [], [], []]
-    assert limits["hue_angle_deg"][0].tolist() == [0, 90, 180, 270]
-    assert not np.isnan(limits["x"][1]).any()
+    assert np.isnan(limits["x"][:4]).all() and limits["transitions"][:4].tolist() == [0, 0, 0, 0]
+    assert limits["bands_nm"][:4].tolist() == [[], [], [], []]
+    assert limits["hue_angle_deg"][:4].tolist() == [0, 90, 180, 270]
+    assert not np.isnan(limits["x"][4:]).any() and (limits["transitions"][4:] >= 2).all()
     judged = optcolour.inside([[np.nan, 0.3, 50], [0.3, np.nan, 50], [0.3, 0.3, np.nan], [0.3, 0.3, 50]])
     assert judged["inside"].tolist() == [False, False, False, True]
     assert np.isnan(judged["ratio"][:3]).all() and not np.isnan(judged["ratio"][3])
