@@ -253,8 +253,8 @@ TEST(IlluminantList, GivesTheWhiteOfTheIlluminantNamed) {
   std::ofstream(lamp) << "360 1\n830 1\n";
   const struct {
     std::string illuminant;
-    std::string_view basis;
-  } cases[] = {{"D65", "CIE 1931 2\u00b0, D65"}, {lamp, ""}, {"E", "CIE 1931 2\u00b0, E"}};
+    std::string named;  // as the title names it
+  } cases[] = {{"D65", "D65"}, {lamp, "file " + std::filesystem::path(lamp).filename().string()}, {"E", "E"}};
   const auto equal_energy = cie::built_in_basis(cie::observer_of("1931"), "E");
   for (const auto& c : cases) {
     Request request;
@@ -267,14 +267,17 @@ TEST(IlluminantList, GivesTheWhiteOfTheIlluminantNamed) {
     double X = 0, Y = 0, Z = 0, x = 0, y = 0;
     text >> X >> Y >> Z >> x >> y;
     const auto basis = std::get<0>(cie::named_basis(cie::observer_of("1931"), c.illuminant));
-    if (!c.basis.empty()) EXPECT_EQ(title, "White of " + std::string(c.basis) + " (X Y Z x y):");
+    EXPECT_EQ(title, "White of CIE 1931 2\u00b0, " + c.named + " (X Y Z x y):");
     EXPECT_EQ(X, stored_double(basis->white().X)) << c.illuminant;
     EXPECT_EQ(Y, stored_double(basis->white().Y)) << c.illuminant;
     EXPECT_EQ(Z, stored_double(basis->white().Z)) << c.illuminant;
     EXPECT_EQ(x, basis->white_point().x) << c.illuminant;
     EXPECT_EQ(y, basis->white_point().y) << c.illuminant;
     // A flat lamp is the equal-energy white.
-    if (c.illuminant == lamp) EXPECT_EQ(x, equal_energy->white_point().x);
+    if (c.illuminant == lamp) {
+      EXPECT_DOUBLE_EQ(x, equal_energy->white_point().x);
+      EXPECT_DOUBLE_EQ(y, equal_energy->white_point().y);
+    }
   }
   Request unknown;
   unknown.illuminant = "D66";
