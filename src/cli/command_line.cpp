@@ -12,6 +12,7 @@
 #include "colour/limit_locus.hpp"
 #include "console/typed_decimal.hpp"
 #include "output/refusal.hpp"
+#include "plot/ab_sections.hpp"
 
 namespace optcolour::cli {
 namespace {
@@ -27,6 +28,7 @@ enum LongOnly : int {
   points_option,
   limits_option,
   size_option,
+  ab_option,
 };
 
 constexpr option dialogue_options[] = {
@@ -53,6 +55,7 @@ constexpr option plot_options[] = {
     {"observer", required_argument, nullptr, observer_option},
     {"illuminant", required_argument, nullptr, illuminant_option},
     {"limits", required_argument, nullptr, limits_option},
+    {"ab", required_argument, nullptr, ab_option},
     {"size", required_argument, nullptr, size_option},
     {nullptr, 0, nullptr, 0},
 };
@@ -138,7 +141,7 @@ class Parser {
     }
   }
 
-  // One rule for an option given again: a list (--limits) adds up; one that holds a
+  // One rule for an option given again: a list (--limits, --ab) adds up; one that holds a
   // single value is refused, since which of two values was meant cannot be known.
   static bool single_valued(int option_value) {
     switch (option_value) {
@@ -193,6 +196,8 @@ class Parser {
         return take_points(optarg);
       case limits_option:
         return take_limit_list(optarg);
+      case ab_option:
+        return take_lightness_list(optarg);
       case size_option:
         return take_size(optarg);
       case 'o':
@@ -279,6 +284,24 @@ class Parser {
                       output::quoted(list));
       }
       request_.plot.limits.push_back(*Y);
+      if (comma == std::string_view::npos) return true;
+      start = comma + 1;
+    }
+  }
+
+  // The lightnesses of the a*b* sections; given again, the lists add up.
+  bool take_lightness_list(std::string_view list) {
+    request_.cie = true;
+    for (std::size_t start = 0;;) {
+      const std::size_t comma = list.find(',', start);
+      const std::string_view item = list.substr(start, comma - start);
+      double lightness = 0;
+      const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), lightness);
+      if (error != std::errc() || end != item.data() + item.size() || !plot::section_is_found(lightness)) {
+        return refuse("--ab needs lightnesses L* from 0.00001 to 99.99999, separated by commas, not " +
+                      output::quoted(list));
+      }
+      request_.plot.lightnesses.push_back(lightness);
       if (comma == std::string_view::npos) return true;
       start = comma + 1;
     }

@@ -13,6 +13,13 @@ extended f(extended t) {
 
 }  // namespace
 
+extended luminance_of_lightness(extended lightness, extended white_Y) {
+  constexpr extended delta = extended{6} / 29;
+  const extended t = (lightness + 16) / 116;
+  if (t > delta) return white_Y * t * t * t;
+  return white_Y * 3 * delta * delta * (t - extended{4} / 29);
+}
+
 Cielab cielab(const ExtendedTristimulus& colour, const ExtendedTristimulus& white) {
   const extended fx = f(colour.X / white.X);
   const extended fy = f(colour.Y / white.Y);

@@ -426,7 +426,7 @@ std::string plot_picture(const FullColourCurves& curves,
   svg.open_group(std::string(font_family) + R"( font-size="13")");
   svg.rect({0, 0, canvas_width, canvas_height}, R"(fill="#fff")");
   draw_caption(svg, plotted, basis, limits);
-  draw_axes(svg);
+  draw_axes(svg, basis.facts().diagram);
 
   const LocusGeometry geometry(basis);
   LabelPlacement placement(diagram_frame);
