@@ -99,10 +99,10 @@ TEST(AbSections, NeighboursLieWithinTheStep) {
 }
 
 // Given in any order, the sections come ordered by L*, coloured from the limits'
-// palette in that order; each point's own colour is its colour's: the reddest point
-// (largest a*) is red, the yellowest (largest b*) has more red and green than blue,
-// the bluest (smallest b*) more blue than red or green, the greenest (smallest a*)
-// more green than red.
+// palette in that order; each point's own colour is its colour's: the point of each
+// section nearest the CIELAB hue of red (40°) has more red than green or blue, that of
+// yellow (95°) more red and green than blue, that of green (165°) more green than red
+// and that of blue (280°) more blue than red or green.
 TEST(AbSections, OrderedByLightnessEachPointInItsColour) {
   const auto basis = cie::built_in_basis(cie::observer_of("1931"), "D65");
   const std::vector<AbSection> sections = ab_sections(*basis->object_colours(), std::vector<double>{80, 20, 50});
@@ -113,22 +113,27 @@ TEST(AbSections, OrderedByLightnessEachPointInItsColour) {
   }
   for (const AbSection& section : sections) {
     SCOPED_TRACE(section.lightness);
-    std::size_t red = 0, yellow = 0, blue = 0, green = 0;
-    for (std::size_t i = 0; i < section.points.size(); ++i) {
-      const AbPoint& p = section.points[i];
-      if (p.a > section.points[red].a) red = i;
-      if (p.b > section.points[yellow].b) yellow = i;
-      if (p.b < section.points[blue].b) blue = i;
-      if (p.a < section.points[green].a) green = i;
-    }
-    const Rgb r = rgb_of(section.colours[red]);
-    EXPECT_GT(r.red, std::max(r.green, r.blue)) << section.colours[red];
-    const Rgb y = rgb_of(section.colours[yellow]);
-    EXPECT_GT(std::min(y.red, y.green), y.blue) << section.colours[yellow];
-    const Rgb b = rgb_of(section.colours[blue]);
-    EXPECT_GT(b.blue, std::max(b.red, b.green)) << section.colours[blue];
-    const Rgb g = rgb_of(section.colours[green]);
-    EXPECT_GT(g.green, g.red) << section.colours[green];
+    const auto nearest = [&](double hue) {
+      std::size_t found = 0;
+      double closest = 360;
+      for (std::size_t i = 0; i < section.points.size(); ++i) {
+        const double at = std::atan2(section.points[i].b, section.points[i].a) * 180 / std::numbers::pi;
+        const double off = std::abs(std::remainder(at - hue, 360.0));
+        if (off < closest) {
+          closest = off;
+          found = i;
+        }
+      }
+      return rgb_of(section.colours[found]);
+    };
+    const Rgb red = nearest(40);
+    EXPECT_GT(red.red, std::max(red.green, red.blue));
+    const Rgb yellow = nearest(95);
+    EXPECT_GT(std::min(yellow.red, yellow.green), yellow.blue);
+    const Rgb green = nearest(165);
+    EXPECT_GT(green.green, green.red);
+    const Rgb blue = nearest(280);
+    EXPECT_GT(blue.blue, std::max(blue.red, blue.green));
   }
 }
 
