@@ -18,23 +18,29 @@ namespace {
 constexpr double width = 800;
 constexpr double height = 840;
 constexpr Box frame_box{72, 78, 776, 782};
+// A caption line runs from the frame's left edge to 8 units short of the picture's right.
+constexpr double caption_width = width - frame_box.left - 8;
 // Each section runs over a band of its own colours this wide.
 constexpr double colour_band_width = 7;
 
 std::string lightness_text(double lightness) { return "L* = " + shown_number(lightness); }
 
-// "L* = 20, 50, 80", or, where the legend names only some, "40 lightnesses from L* = 1 to 99".
-std::string lightnesses_named(const std::vector<AbSection>& sections) {
-  if (sections.size() > most_limits_named) {
-    return std::to_string(sections.size()) + " lightnesses from L* = " + shown_number(sections.front().lightness) +
-           " to " + shown_number(sections.back().lightness);
-  }
-  std::string text = "L* = ";
+// "The MacAdam limits at L* = 20, 50, 80 against the D65 white", or, where the legend
+// names only some or the list would run off the picture, "… at 40 lightnesses from
+// L* = 1 to 99 …".
+std::string limits_line(const std::vector<AbSection>& sections, std::string_view white_phrase) {
+  const std::string white = " against the " + std::string(white_phrase);
+  std::string listed = "The MacAdam limits at L* = ";
   for (std::size_t i = 0; i < sections.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += shown_number(sections[i].lightness);
+    if (i > 0) listed += ", ";
+    listed += shown_number(sections[i].lightness);
   }
-  return text;
+  listed += white;
+  if (sections.size() <= most_limits_named && text_width(listed, 13) <= caption_width) {
+    return listed;
+  }
+  return "The MacAdam limits at " + std::to_string(sections.size()) + " lightnesses from L* = " +
+         shown_number(sections.front().lightness) + " to " + shown_number(sections.back().lightness) + white;
 }
 
 void draw_caption(SvgDocument& svg, const colour::Basis& basis, const std::vector<AbSection>& sections) {
@@ -43,10 +49,7 @@ void draw_caption(SvgDocument& svg, const colour::Basis& basis, const std::vecto
   svg.text({frame_box.left, 24},
            "Object colours at constant lightness, CIELAB a*b* plane, " + std::string(facts.observer),
            R"(font-size="17" font-weight="bold")");
-  svg.text({frame_box.left, 45},
-           "The MacAdam limits at " + lightnesses_named(sections) + " against the " + std::string(facts.white_phrase) +
-               ", each over its colours (sRGB, clipped)",
-           "");
+  svg.text({frame_box.left, 45}, limits_line(sections, facts.white_phrase), "");
   svg.text({frame_box.left, 63}, "Computed from the " + std::string(facts.name), "");
   svg.close_group();
 }
@@ -87,7 +90,8 @@ std::vector<Pixel> pixels_of(const AbFrame& frame, const AbSection& section) {
 // Each section's own colours under it: the stretch from each point to the next in the
 // point's colour, a run of one colour as one line.
 void draw_colour_bands(SvgDocument& svg, const AbFrame& frame, const std::vector<AbSection>& sections) {
-  svg.open_group(R"(id="ab-section-colours" fill="none" stroke-width="7" stroke-linecap="round" stroke-linejoin="round")");
+  svg.open_group(R"(id="ab-section-colours" fill="none" stroke-width=")" + svg_number(colour_band_width) +
+                 R"(" stroke-linecap="round" stroke-linejoin="round")");
   for (const AbSection& section : sections) {
     std::vector<Pixel> pixels = pixels_of(frame, section);
     pixels.push_back(pixels.front());
@@ -123,6 +127,7 @@ void place_legend(SvgDocument& svg, LabelPlacement& placement, const colour::Bas
   }
   const std::vector<LegendEntry> entries{
       {"", "a* = b* = 0: the greys, " + std::string(basis.facts().white_label), LegendSample::white_ring},
+      {"", "Under each section its colours: sRGB, clipped", LegendSample::none},
       {"", heading, LegendSample::none}};
   std::vector<LegendEntry> columned;
   for (const std::size_t index : named) {

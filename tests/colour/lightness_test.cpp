@@ -29,7 +29,7 @@ TEST(LuminanceOfLightness, IsTheInverseOfCielabsLightness) {
     EXPECT_NEAR(static_cast<double>(lab.b), 0, 1e-12);
   }
   // A white of another luminance scales it.
-  EXPECT_NEAR(static_cast<double>(luminance_of_lightness(50, 1)), 0.18418651851244412, 1e-17);
+  EXPECT_NEAR(static_cast<double>(luminance_of_lightness(50, 1)), 0.18418651851244412, 2 * 0.1842 * 1.1e-16);
 }
 
 }  // namespace

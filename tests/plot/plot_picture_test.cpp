@@ -612,6 +612,37 @@ TEST(AbPicture, DrawsEachSectionWhereItsLimitLiesAndNamesIt) {
   EXPECT_GT(root.find_id("ab-section-colours")->all("polyline").size(), 20u);
 }
 
+// The caption lists the lightnesses where the legend names them all and the list fits
+// the picture's width; else it gives their number and range.
+TEST(AbPicture, TheCaptionListsTheLightnessesWhereTheyFit) {
+  const auto basis = cie::built_in_basis(cie::observer_of("1931"), "D65");
+  const auto sections_at = [](std::vector<double> lightnesses) {
+    std::vector<AbSection> sections;
+    for (const double L : lightnesses) {
+      sections.push_back({L, {{-L, -L}, {L, -L}, {L, L}, {-L, L}}, {"#000000", "#000000", "#000000", "#000000"}, 0,
+                          "#000000"});
+    }
+    return sections;
+  };
+  std::vector<double> thirteen;
+  for (int L = 5; L <= 65; L += 5) thirteen.push_back(L);
+  const struct {
+    std::vector<AbSection> sections;
+    const char* line;
+  } cases[] = {
+      {sections_at({20, 50, 80}), "The MacAdam limits at L* = 20, 50, 80 against the D65 white"},
+      {sections_at({10, 20, 30, 40, 50, 60, 70, 80, 90}),
+       "The MacAdam limits at L* = 10, 20, 30, 40, 50, 60, 70, 80, 90 against the D65 white"},
+      {sections_at({10.125, 20.125, 30.125, 40.125, 50.125, 60.125, 70.125, 80.125, 90.125, 95.125}),
+       "The MacAdam limits at 10 lightnesses from L* = 10.125 to 95.125 against the D65 white"},
+      {sections_at(thirteen), "The MacAdam limits at 13 lightnesses from L* = 5 to 65 against the D65 white"},
+  };
+  for (const auto& c : cases) {
+    const auto root = testing::parse_xml(ab_picture(*basis, c.sections)).root;
+    EXPECT_EQ(root->find_id("caption")->all("text").at(1)->text, c.line);
+  }
+}
+
 // --ab draws a picture of its own: with a wavelength or with limits, or on tables that
 // have no spectrum, it is refused and nothing is written.
 TEST(AbPicture, IsRefusedBesideAWavelengthOrLimitsAndOnTheClassicTables) {
