@@ -117,7 +117,7 @@ void draw_section_lines(SvgDocument& svg, LabelPlacement& placement, const AbFra
   svg.close_group();
 }
 
-// The legend where the sections leave the most room: in a corner of the frame.
+// The legend where the sections leave the most room, at the frame's edge.
 void place_legend(SvgDocument& svg, LabelPlacement& placement, const colour::Basis& basis,
                   const std::vector<AbSection>& sections) {
   const std::vector<std::size_t> named = named_limits(sections.size());
@@ -134,13 +134,20 @@ void place_legend(SvgDocument& svg, LabelPlacement& placement, const colour::Bas
     columned.push_back({limit_style(sections[index].colour), lightness_text(sections[index].lightness)});
   }
   const LegendExtent extent = legend_extent(entries, columned);
+  // In a corner, else halfway along a side: the top right first, then round the frame.
   constexpr double inset = 8;
   const Box& box = frame_box;
-  const std::vector<Box> corners{
-      {box.right - inset - extent.width, box.top + inset, box.right - inset, box.top + inset + extent.height},
-      {box.left + inset, box.top + inset, box.left + inset + extent.width, box.top + inset + extent.height},
-      {box.right - inset - extent.width, box.bottom - inset - extent.height, box.right - inset, box.bottom - inset},
-      {box.left + inset, box.bottom - inset - extent.height, box.left + inset + extent.width, box.bottom - inset}};
+  const double left = box.left + inset;
+  const double right = box.right - inset - extent.width;
+  const double centre = (box.left + box.right - extent.width) / 2;
+  const double top = box.top + inset;
+  const double bottom = box.bottom - inset - extent.height;
+  const double middle = (box.top + box.bottom - extent.height) / 2;
+  std::vector<Box> corners;
+  for (const auto& [x, y] : {std::pair{right, top}, {left, top}, {right, bottom}, {left, bottom}, {right, middle},
+                             {left, middle}, {centre, top}, {centre, bottom}}) {
+    corners.push_back({x, y, x + extent.width, y + extent.height});
+  }
   const Box& chosen = corners[placement.place(corners)];
   draw_legend_at(svg, {chosen.left, chosen.top}, entries, columned);
 }
