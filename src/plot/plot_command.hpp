@@ -21,7 +21,7 @@ struct PlotRequest {
   std::optional<std::string> output;            // a path, or "-" for standard output
   std::vector<double> limits;                   // luminance factors whose MacAdam limits it draws, in any order
   std::vector<double> lightnesses;              // L* of the a*b* sections it draws instead, in any order
-  std::optional<ShownSize> size;                // pixels to show it at, or its own 800 × 920
+  std::optional<ShownSize> size;                // pixels to show it at, or its own 800 × 920 (800 × 840 with --ab)
 };
 
 // The sizes --size takes, each side in pixels.
