@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
-#include "plot/shown_number.hpp"
 
 namespace optcolour::plot {
 namespace {
@@ -59,10 +59,28 @@ AbFrame ab_frame(const std::vector<AbSection>& sections, const Box& box) {
   }
 }
 
-std::string grid_label(double value) {
-  if (value == 0) return "0";
-  if (value < 0) return "\u2212" + shown_number(-value);
-  return shown_number(value);
+std::string GridStep::label(long k) const {
+  const long whole = k * mantissa;
+  const unsigned long magnitude = static_cast<unsigned long>(whole < 0 ? -whole : whole);
+  std::string text = whole < 0 ? "\u2212" : "";
+  if (exponent >= 0) {
+    text += std::to_string(magnitude);
+    if (magnitude != 0) text.append(static_cast<std::size_t>(exponent), '0');
+    return text;
+  }
+  const auto places = static_cast<std::size_t>(-exponent);
+  unsigned long scale = 1;
+  for (std::size_t i = 0; i < places; ++i) scale *= 10;
+  const unsigned long fraction = magnitude % scale;
+  text += std::to_string(magnitude / scale);
+  // 2 steps of 0.5 are 1: no point without decimals, no trailing zeros after it.
+  if (fraction == 0) return text;
+  // The leading zeros kept: 5 ten-thousandths -> "10005" -> "0005".
+  std::string decimals = std::to_string(fraction + scale).substr(1);
+  while (decimals.back() == '0') decimals.pop_back();
+  text += '.';
+  text += decimals;
+  return text;
 }
 
 }  // namespace optcolour::plot

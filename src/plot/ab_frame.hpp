@@ -14,9 +14,12 @@ struct GridStep {
   int mantissa;
   int exponent;
   // k steps, rounded once from the exact decimal k·mantissa·10^exponent (dividing by an
-  // exact power of ten rather than multiplying by an inexact one), so that its shortest
-  // text is that decimal: 3 steps of 0.1 -> 0.3, not 0.30000000000000004.
+  // exact power of ten rather than multiplying by an inexact one).
   double times(long k) const;
+  // k steps as the axes label them, the decimal written out in the step's decimals,
+  // with a minus sign (not a hyphen):
+  //   −3 steps of 50 -> "−150"    3 steps of 0.1 -> "0.3"    −3 of 0.0005 -> "−0.0015"
+  std::string label(long k) const;
 };
 
 // The square frame of an a*b* picture: a* and b* at one scale, over `steps` whole steps
@@ -32,13 +35,13 @@ struct AbFrame {
   long b_start;
 
   Pixel to_pixel(AbPoint point) const;
-  // The value of the i-th grid line from the left (or bottom) edge of the frame.
+  // The value of the i-th grid line from the left (or bottom) edge of the frame, and
+  // its label.
   double a_at(long line) const { return step.times(a_start + line); }
   double b_at(long line) const { return step.times(b_start + line); }
+  std::string a_label(long line) const { return step.label(a_start + line); }
+  std::string b_label(long line) const { return step.label(b_start + line); }
 };
 AbFrame ab_frame(const std::vector<AbSection>& sections, const Box& box);
-
-// A grid value as the axes label it: "−150", "0", "0.5" (a minus sign, not a hyphen).
-std::string grid_label(double value);
 
 }  // namespace optcolour::plot

@@ -64,7 +64,7 @@ void draw_ab_axes(SvgDocument& svg, const AbFrame& frame) {
     const std::string_view grid = a == 0 ? R"(stroke="#b0b0b0")" : R"(stroke="#e3e3e3")";
     if (line > 0 && line < frame.steps) svg.line({x, box.top}, {x, box.bottom}, grid);
     svg.line({x, box.bottom}, {x, box.bottom + 6}, R"(stroke="#000")");
-    svg.text({x, box.bottom + 21}, grid_label(a), R"(text-anchor="middle")");
+    svg.text({x, box.bottom + 21}, frame.a_label(line), R"(text-anchor="middle")");
   }
   for (long line = 0; line <= frame.steps; ++line) {
     const double b = frame.b_at(line);
@@ -72,12 +72,14 @@ void draw_ab_axes(SvgDocument& svg, const AbFrame& frame) {
     const std::string_view grid = b == 0 ? R"(stroke="#b0b0b0")" : R"(stroke="#e3e3e3")";
     if (line > 0 && line < frame.steps) svg.line({box.left, y}, {box.right, y}, grid);
     svg.line({box.left - 6, y}, {box.left, y}, R"(stroke="#000")");
-    svg.text({box.left - 9, y + 4.5}, grid_label(b), R"(text-anchor="end")");
+    svg.text({box.left - 9, y + 4.5}, frame.b_label(line), R"(text-anchor="end")");
   }
   svg.rect(box, R"(fill="none" stroke="#000")");
   constexpr std::string_view axis_name = R"(text-anchor="middle" font-size="16" font-style="italic")";
   svg.text({(box.left + box.right) / 2, box.bottom + 42}, "a*", axis_name);
-  svg.text({22, (box.top + box.bottom) / 2}, "b*", axis_name);
+  // Halfway between two grid lines, clear of their labels however wide they are.
+  const double half_step = (box.bottom - box.top) / static_cast<double>(frame.steps) / 2;
+  svg.text({22, (box.top + box.bottom) / 2 - (frame.steps % 2 == 0 ? half_step : 0) + 5}, "b*", axis_name);
   svg.close_group();
 }
 

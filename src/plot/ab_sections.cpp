@@ -13,7 +13,7 @@ namespace {
 
 constexpr int first_points = 360;
 // Halving a step of hue stops here: a stretch of the limit that a smaller step still
-// cannot cross in max_section_step is drawn straight.
+// cannot cross within the section's step is drawn straight.
 constexpr extended finest_hue_step = extended{1} / 256;
 
 std::string hex_colour(const colour::Srgb8& rgb) {
@@ -48,13 +48,13 @@ class SectionBuilder {
   }
 
   // The points after `from` up to and including `to`, halving the hue step between
-  // them while they lie too far apart.
-  void fill(const SectionPoint& from, const SectionPoint& to, std::vector<SectionPoint>& points) {
-    const bool far = std::hypot(to.at.a - from.at.a, to.at.b - from.at.b) > max_section_step;
+  // them while they lie farther apart than the step.
+  void fill(const SectionPoint& from, const SectionPoint& to, double step, std::vector<SectionPoint>& points) {
+    const bool far = std::hypot(to.at.a - from.at.a, to.at.b - from.at.b) > step;
     if (far && to.hue - from.hue > finest_hue_step) {
       const SectionPoint middle = point_at((from.hue + to.hue) / 2);
-      fill(from, middle, points);
-      fill(middle, to, points);
+      fill(from, middle, step, points);
+      fill(middle, to, step, points);
       return;
     }
     points.push_back(to);
@@ -67,12 +67,13 @@ class SectionBuilder {
 
 AbSection section_at(const colour::ObjectColourSolid& solid, double lightness) {
   SectionBuilder builder(solid, colour::luminance_of_lightness(lightness, solid.white().Y));
-  std::vector<SectionPoint> points{builder.point_at(0)};
-  for (int j = 1; j <= first_points; ++j) {
-    const SectionPoint next = builder.point_at(colour::LimitLocus::hue_of(j, first_points));
-    const SectionPoint from = points.back();
-    builder.fill(from, next, points);
-  }
+  std::vector<SectionPoint> first;
+  for (int j = 0; j <= first_points; ++j) first.push_back(builder.point_at(colour::LimitLocus::hue_of(j, first_points)));
+  const auto [a_low, a_high] = std::minmax_element(first.begin(), first.end(), [](const auto& p, const auto& q) { return p.at.a < q.at.a; });
+  const auto [b_low, b_high] = std::minmax_element(first.begin(), first.end(), [](const auto& p, const auto& q) { return p.at.b < q.at.b; });
+  const double step = section_step(std::max(a_high->at.a - a_low->at.a, b_high->at.b - b_low->at.b));
+  std::vector<SectionPoint> points{first.front()};
+  for (std::size_t j = 1; j < first.size(); ++j) builder.fill(first[j - 1], first[j], step, points);
   // The last one, at 360°, is the first again.
   points.pop_back();
   AbSection section{lightness, {}, {}, 0, {}};
@@ -85,6 +86,8 @@ AbSection section_at(const colour::ObjectColourSolid& solid, double lightness) {
 }
 
 }  // namespace
+
+double section_step(double width) { return std::min(1.5, 0.006 * width); }
 
 std::vector<AbSection> ab_sections(const colour::ObjectColourSolid& solid, std::span<const double> lightnesses) {
   std::vector<double> ordered(lightnesses.begin(), lightnesses.end());

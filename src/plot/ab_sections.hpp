@@ -36,11 +36,16 @@ inline bool section_is_found(double lightness) {
   return lightness >= lowest_lightness && lightness <= highest_lightness;
 }
 
+// How far apart two neighbouring points of a section may lie in a*, b*: 1.5, or for a
+// section narrower than 250 (near black or white, which a picture of it alone
+// enlarges), 0.6 % of its width, the larger of its extents in a* and b*.
+//   width 300 -> 1.5     width 0.01 -> 0.00006
+double section_step(double width);
+
 // The sections at the lightnesses, ordered by L* (equal ones in the order given). Each
 // is found at 360 hue angles round the white in x, y, then between two neighbours
-// again wherever they lie more than max_section_step apart in a*, b*, so that the
-// curve is smooth where the cube roots of CIELAB stretch it.
-inline constexpr double max_section_step = 1.5;
+// again wherever they lie farther apart than its section_step, so that the curve is
+// smooth where the cube roots of CIELAB stretch it.
 std::vector<AbSection> ab_sections(const colour::ObjectColourSolid& solid, std::span<const double> lightnesses);
 
 }  // namespace optcolour::plot

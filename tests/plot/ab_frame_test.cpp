@@ -45,9 +45,9 @@ TEST(AbFrame, TakesTheSmallestStepThatSpansTheSectionsSquare) {
     EXPECT_EQ(frame.step.mantissa, c.mantissa);
     EXPECT_EQ(frame.step.exponent, c.exponent);
     EXPECT_EQ(frame.steps, c.steps);
-    EXPECT_EQ(grid_label(frame.a_at(0)), c.a_first);
-    EXPECT_EQ(grid_label(frame.b_at(0)), c.b_first);
-    EXPECT_EQ(grid_label(frame.b_at(frame.steps)), c.b_last);
+    EXPECT_EQ(frame.a_label(0), c.a_first);
+    EXPECT_EQ(frame.b_label(0), c.b_first);
+    EXPECT_EQ(frame.b_label(frame.steps), c.b_last);
     // The frame's corners are its grid's ends, at one scale across and up.
     const Pixel low = frame.to_pixel({frame.a_at(0), frame.b_at(0)});
     const Pixel high = frame.to_pixel({frame.a_at(frame.steps), frame.b_at(frame.steps)});
@@ -65,12 +65,22 @@ TEST(AbFrame, TakesTheSmallestStepThatSpansTheSectionsSquare) {
   }
 }
 
-TEST(AbFrame, GridLabelsAreShortestWithAMinusSign) {
-  EXPECT_EQ(grid_label(0), "0");
-  EXPECT_EQ(grid_label(-0.0), "0");
-  EXPECT_EQ(grid_label(-150), "\u2212150");
-  EXPECT_EQ(grid_label((GridStep{1, -1}.times(3))), "0.3");
-  EXPECT_EQ(grid_label((GridStep{2, 2}.times(-7))), "\u22121400");
+// A grid line's label is its decimal written out, in the step's decimals less trailing
+// zeros, with a minus sign: never an exponent ("5e-04") or a binary fraction's digits
+// ("0.30000000000000004").
+TEST(AbFrame, GridLabelsAreDecimalsWithAMinusSign) {
+  const struct {
+    GridStep step;
+    long k;
+    const char* label;
+  } cases[] = {
+      {{5, 1}, -3, "\u2212150"}, {{5, 1}, 0, "0"},      {{2, 2}, -7, "\u22121400"},
+      {{1, -1}, 3, "0.3"},        {{5, -1}, 2, "1"},     {{5, -1}, 3, "1.5"},
+      {{5, -4}, 1, "0.0005"},     {{5, -4}, -3, "\u22120.0015"}, {{2, -3}, 50, "0.1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.step.label(c.k), c.label) << c.step.mantissa << "e" << c.step.exponent << " times " << c.k;
+  }
 }
 
 }  // namespace

@@ -78,20 +78,29 @@ TEST(AbSections, EveryPointLiesOnTheLimitAtItsLightness) {
 }
 
 // The curve is smooth as drawn: no two neighbours (the last and the first among them)
-// farther apart in a*, b* than the step the sections are refined to, which CIELAB's
-// cube roots make necessary beyond the first 360 points somewhere on each.
+// farther apart in a*, b* than the step for the section's width, which CIELAB's cube
+// roots make necessary beyond the first 360 points somewhere on each; near black and
+// white, where a section is a sliver a picture of it alone enlarges, as on the others.
 TEST(AbSections, NeighboursLieWithinTheStep) {
+  EXPECT_EQ(section_step(300), 1.5);
+  EXPECT_DOUBLE_EQ(section_step(0.01), 0.00006);
   const auto basis = cie::built_in_basis(cie::observer_of("1931"), "D65");
-  for (const AbSection& section : ab_sections(*basis->object_colours(), std::vector<double>{5, 20, 50, 80, 95})) {
+  for (const AbSection& section :
+       ab_sections(*basis->object_colours(), std::vector<double>{0.00001, 5, 20, 50, 80, 95, 99.99999})) {
     SCOPED_TRACE(section.lightness);
     EXPECT_GT(section.points.size(), 360u);
     double widest = 0;
+    double a_low = 0, a_high = 0, b_low = 0, b_high = 0;
     for (std::size_t i = 0; i < section.points.size(); ++i) {
       const AbPoint& from = section.points[i];
       const AbPoint& to = section.points[(i + 1) % section.points.size()];
       widest = std::max(widest, std::hypot(to.a - from.a, to.b - from.b));
+      a_low = std::min(a_low, from.a);
+      a_high = std::max(a_high, from.a);
+      b_low = std::min(b_low, from.b);
+      b_high = std::max(b_high, from.b);
     }
-    EXPECT_LE(widest, max_section_step);
+    EXPECT_LE(widest, section_step(std::max(a_high - a_low, b_high - b_low)));
     // The points begin at the hue of +x round the white; the purples come late.
     EXPECT_GT(section.purples, section.points.size() / 2);
     EXPECT_LT(section.purples, section.points.size());
