@@ -414,6 +414,31 @@ TEST(PlotPictureWithLimits, ManyLimitsNameTwelveOfThem) {
             std::string::npos);
 }
 
+// The caption lists the limits' luminance factors where they fit the picture's width;
+// a list that would run off it gives their number and range instead.
+TEST(PlotPictureWithLimits, TheCaptionListsTheLimitsWhereTheyFit) {
+  const auto basis = cie::built_in_basis();
+  const auto limits_at = [](std::vector<double> Ys) {
+    std::vector<LimitCurve> limits;
+    for (std::size_t i = 0; i < Ys.size(); ++i) {
+      limits.push_back({Ys[i], {{0.3, 0.3}, {0.4, 0.3}, {0.35, 0.4}}, limit_colour(i, Ys.size())});
+    }
+    return limits;
+  };
+  const struct {
+    std::vector<LimitCurve> limits;
+    const char* line;
+  } cases[] = {
+      {limits_at({10, 30, 50}), "The MacAdam limits at Y = 10, 30, 50"},
+      {limits_at({10.0625, 20.0625, 30.0625, 40.0625, 50.0625, 60.0625, 70.0625, 80.0625, 90.0625, 95.0625}),
+       "The MacAdam limits at 10 luminance factors from Y = 10.0625 to 95.0625"},
+  };
+  for (const auto& c : cases) {
+    const auto root = testing::parse_xml(plot_picture(FullColourCurves{}, std::nullopt, *basis, c.limits)).root;
+    EXPECT_EQ(root->find_id("caption")->all("text").at(1)->text, c.line);
+  }
+}
+
 // The README's picture of the limits is the program's own, as it draws it now.
 TEST(PlotPictureWithLimits, TheReadmesPictureIsTheProgramsOwn) {
   const auto basis = cie::built_in_basis(cie::observer_of("1931"), "D65");
