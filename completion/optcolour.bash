@@ -62,6 +62,10 @@ _optcolour() {
       [[ $mode == plot ]] && COMPREPLY=($(compgen -W '10,30,50,70,90' -- "$cur"))
       return
       ;;
+    --ab)
+      [[ $mode == plot ]] && COMPREPLY=($(compgen -W '20,50,80' -- "$cur"))
+      return
+      ;;
     --size)
       [[ $mode == plot ]] && COMPREPLY=($(compgen -W '800x920 1600x1840' -- "$cur"))
       return
@@ -92,7 +96,7 @@ _optcolour() {
   case $mode in
     dialogue) options+=' -V --version --list-illuminants --results' ;;
     table) options+=' --format' ;;
-    plot) options+=' -o --limits --size' ;;
+    plot) options+=' -o --limits --ab --size' ;;
     limits) options+=' --format --points' ;;
   esac
   if [[ $cur == -* ]]; then

@@ -1,7 +1,8 @@
 // The plot's arguments and layout on any arguments: the input's bytes split at each 0
 // byte are the arguments after "optcolour plot". What the command line takes is drawn,
 // on the classic tables or (with --cie, --limits and the like) the CIE 1931 functions
-// under E, with at most two --limits values so that a run stays short: the picture is
+// under E, with at most two --limits or --ab values so that a run stays short, the
+// a*b* sections where the plot draws them (alone, on the CIE functions): the picture is
 // one SVG document, every byte of it printable or a line end, with no number that is
 // not finite in it. The file is not written.
 #include <cstddef>
@@ -18,6 +19,8 @@
 #include "classic/classic_basis.hpp"
 #include "cli/command_line.hpp"
 #include "fuzz_check.hpp"
+#include "plot/ab_picture.hpp"
+#include "plot/ab_sections.hpp"
 #include "plot/full_colour_curve.hpp"
 #include "plot/plot_picture.hpp"
 
@@ -63,17 +66,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto* request = std::get_if<cli::Request>(&parsed);
   if (request == nullptr || request->action != cli::Request::Action::run) return 0;
   const plot::PlotRequest& plot = request->plot;
-  if (plot.limits.size() > 2) return 0;
+  if (plot.limits.size() > 2 || plot.lightnesses.size() > 2) return 0;
   const Drawn& on = drawn(request->cie);
-  std::optional<plot::PlottedCalculation> plotted;
-  if (plot.typed_wavelength) {
-    auto calculation = on.basis->calculate(plot.wavelength);
-    if (!calculation) return 0;
-    plotted = plot::PlottedCalculation{*plot.typed_wavelength, std::move(*calculation)};
+  std::string picture;
+  if (!plot.lightnesses.empty()) {
+    if (plot.typed_wavelength || !plot.limits.empty()) return 0;
+    picture = plot::ab_picture(*on.basis, plot::ab_sections(*on.basis->object_colours(), plot.lightnesses), plot.size);
+  } else {
+    std::optional<plot::PlottedCalculation> plotted;
+    if (plot.typed_wavelength) {
+      auto calculation = on.basis->calculate(plot.wavelength);
+      if (!calculation) return 0;
+      plotted = plot::PlottedCalculation{*plot.typed_wavelength, std::move(*calculation)};
+    }
+    std::vector<plot::LimitCurve> limits;
+    if (!plot.limits.empty()) limits = plot::limit_curves(*on.basis->object_colours(), plot.limits);
+    picture = plot::plot_picture(on.curves, plotted, *on.basis, limits, plot.size);
   }
-  std::vector<plot::LimitCurve> limits;
-  if (!plot.limits.empty()) limits = plot::limit_curves(*on.basis->object_colours(), plot.limits);
-  const std::string picture = plot::plot_picture(on.curves, plotted, *on.basis, limits, plot.size);
   FUZZ_CHECK(picture.starts_with("<?xml") || picture.starts_with("<svg"));
   FUZZ_CHECK(picture.ends_with("</svg>\n"));
   for (const char c : picture) FUZZ_CHECK(c == '\n' || static_cast<unsigned char>(c) >= 0x20);

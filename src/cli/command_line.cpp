@@ -14,6 +14,7 @@
 #include "cli/mode_table.hpp"
 #include "colour/limit_record.hpp"
 #include "output/refusal.hpp"
+#include "plot/ab_sections.hpp"
 
 namespace optcolour::cli {
 namespace {
@@ -29,6 +30,7 @@ enum LongOnly : int {
   points_option,
   limits_option,
   size_option,
+  ab_option,
 };
 
 // Every long option of the program; each mode takes those its row names.
@@ -43,6 +45,7 @@ constexpr option every_long_option[] = {
     {"format", required_argument, nullptr, format_option},
     {"points", required_argument, nullptr, points_option},
     {"limits", required_argument, nullptr, limits_option},
+    {"ab", required_argument, nullptr, ab_option},
     {"size", required_argument, nullptr, size_option},
 };
 
@@ -93,7 +96,7 @@ class Parser {
     }
   }
 
-  // One rule for an option given again: a list (--limits) adds up; one that holds a
+  // One rule for an option given again: a list (--limits, --ab) adds up; one that holds a
   // single value is refused, since which of two values was meant cannot be known.
   static bool single_valued(int option_value) {
     switch (option_value) {
@@ -148,6 +151,8 @@ class Parser {
         return take_points(optarg);
       case limits_option:
         return take_limit_list(optarg);
+      case ab_option:
+        return take_lightness_list(optarg);
       case size_option:
         return take_size(optarg);
       case 'o':
@@ -228,6 +233,23 @@ class Parser {
       start = comma + 1;
     }
   }
+  // The lightnesses of the a*b* sections; given again, the lists add up.
+  bool take_lightness_list(std::string_view list) {
+    for (std::size_t start = 0;;) {
+      const std::size_t comma = list.find(',', start);
+      const std::string_view item = list.substr(start, comma - start);
+      double lightness = 0;
+      const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), lightness);
+      if (error != std::errc() || end != item.data() + item.size() || !plot::section_is_found(lightness)) {
+        return refuse("--ab needs lightnesses L* from 0.00001 to 99.99999, separated by commas, not " +
+                      output::quoted(list));
+      }
+      request_.plot.lightnesses.push_back(lightness);
+      if (comma == std::string_view::npos) return true;
+      start = comma + 1;
+    }
+  }
+
 
   // One side of a size: digits only, within the sides a picture may have.
   static std::optional<int> side(std::string_view text) {

@@ -16,7 +16,7 @@ bool never(const Request& /*request*/) { return false; }
 bool always(const Request& /*request*/) { return true; }
 
 constexpr std::string_view dialogue_options[] = {"version", "list-illuminants", "results"};
-constexpr std::string_view plot_options[] = {"limits", "size"};
+constexpr std::string_view plot_options[] = {"limits", "ab", "size"};
 constexpr std::string_view limits_options[] = {"points"};
 
 constexpr ModeRow rows[] = {
@@ -52,7 +52,7 @@ constexpr ModeRow rows[] = {
         .short_options = ":ho:",
         .long_options = plot_options,
         .usage = &plot_usage,
-        .needs_spectrum = [](const Request& request) { return !request.plot.limits.empty(); },
+        .needs_spectrum = [](const Request& request) { return !request.plot.limits.empty() || !request.plot.lightnesses.empty(); },
         .format = nullptr,
         .take_operands = take_wavelength,
         .run = [](const Request& request, const colour::Basis& basis, const colour::ObjectColourSolid* solid) {

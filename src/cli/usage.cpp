@@ -3,7 +3,8 @@
 namespace optcolour::cli {
 
 #define TABLE_SYNOPSIS "optcolour table [FROM [TO [STEP]]] [--format csv|json] [BASIS]"
-#define PLOT_SYNOPSIS "optcolour plot [WAVELENGTH] [-o FILE] [--limits Y,Y...] [--size WxH] [BASIS]"
+#define PLOT_SYNOPSIS \
+  "optcolour plot [WAVELENGTH] [-o FILE] [--limits Y,Y... | --ab L,L...] [--size WxH] [BASIS]"
 #define LIMITS_SYNOPSIS "optcolour limits Y [Y...] [--points N] [--format csv|json] [BASIS]"
 #define INSIDE_SYNOPSIS "optcolour inside [FILE] [BASIS]"
 
@@ -36,8 +37,11 @@ namespace optcolour::cli {
   "               calculation of WAVELENGTH as an SVG picture, written to\n"            \
   "               optcolour-WAVELENGTH.svg (-o - for standard output); on a CIE\n"     \
   "               basis it draws that observer's locus and white point; --limits\n"   \
-  "               adds the MacAdam limits of those luminance factors.\n"               \
-  "               e.g.  optcolour plot 600    optcolour plot --limits 10,30,50,70,90\n"
+  "               adds the MacAdam limits of those luminance factors. --ab draws\n"   \
+  "               instead the sections at those lightnesses L* in the CIELAB a*b*\n" \
+  "               plane, to optcolour-ab.svg.\n"                                       \
+  "               e.g.  optcolour plot 600    optcolour plot --limits 10,30,50,70,90\n" \
+  "                     optcolour plot --ab 20,50,80 --illuminant D65\n"
 
 #define LIMITS_DESCRIPTION                                                              \
   "               the MacAdam limit of each luminance factor Y (percent of the\n"     \
@@ -167,9 +171,15 @@ const std::string_view plot_usage =
     "  --limits Y,Y...\n"
     "               the MacAdam limits of these luminance factors (0.000001 to\n"
     "               99.999999), each labelled with its Y; implies --cie\n"
+    "  --ab L,L...  a picture of its own: the sections of the object colours at\n"
+    "               these lightnesses L* (0.00001 to 99.99999) in the CIELAB a*b*\n"
+    "               plane against the basis's white, each over its own colours and\n"
+    "               labelled with its L*; implies --cie; not with a WAVELENGTH or\n"
+    "               --limits\n"
     "  --size WIDTHxHEIGHT\n"
     "               the picture's size in pixels, each from 16 to 16000 (default\n"
-    "               800x920); it scales to any size, its aspect kept\n"
+    "               800x920, with --ab 800x840); it scales to any size, its aspect\n"
+    "               kept\n"
     "  -h, --help   this text\n"
     BASIS_OPTIONS
     "\n"

@@ -14,4 +14,9 @@ struct Cielab {
 };
 Cielab cielab(const ExtendedTristimulus& colour, const ExtendedTristimulus& white);
 
+// The luminance Y whose L* against a white of luminance Yn is the lightness: the inverse
+// of L* = 116·f(Y/Yn) − 16.
+//   L* 50, Yn 100 -> 18.418…     L* 8, Yn 100 -> 0.8856… (on the straight piece)
+extended luminance_of_lightness(extended lightness, extended white_Y);
+
 }  // namespace optcolour::colour

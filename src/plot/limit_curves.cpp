@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "colour/hue_ray.hpp"
 #include "colour/limit_locus.hpp"
+#include "plot/curve_labels.hpp"
 #include "plot/plot_canvas.hpp"
 #include "plot/plot_styles.hpp"
 #include "plot/shown_number.hpp"
@@ -16,7 +16,6 @@ namespace optcolour::plot {
 namespace {
 
 constexpr int points_per_curve = 360;
-constexpr double label_font = 12;
 
 // Dark enough for a thin line and small text on white, none grey or black as the full
 // colours and the locus are, and the lowest Y, which runs along the purple line, red
@@ -38,44 +37,6 @@ std::string hex_colour(const std::array<double, 3>& rgb) {
     text += digits[value % 16];
   }
   return text;
-}
-
-// A label's box centred at a point, and where its text starts.
-struct LabelBox {
-  Box box;
-  Pixel anchor;
-};
-LabelBox label_box(Pixel centre, double width) {
-  return {{centre.x - width / 2 - 2, centre.y - label_font * 0.6, centre.x + width / 2 + 2, centre.y + label_font * 0.6},
-          {centre.x - width / 2, centre.y + label_font * 0.35}};
-}
-
-// Places for a label along a closed curve, one every 24 px of its length or so (from 8
-// to 48 of them), the first where its points begin (the purples, at 300 degrees of hue).
-std::vector<Pixel> places_along(std::vector<Pixel> curve) {
-  std::rotate(curve.begin(), curve.begin() + static_cast<std::ptrdiff_t>(curve.size() * 300 / 360), curve.end());
-  curve.push_back(curve.front());
-  double length = 0;
-  for (std::size_t i = 1; i < curve.size(); ++i) {
-    length += std::hypot(curve[i].x - curve[i - 1].x, curve[i].y - curve[i - 1].y);
-  }
-  const std::size_t count = std::clamp<std::size_t>(static_cast<std::size_t>(length / 24), 8, 48);
-  std::vector<Pixel> places;
-  double walked = 0;
-  for (std::size_t i = 1; i < curve.size() && places.size() < count; ++i) {
-    const double step = std::hypot(curve[i].x - curve[i - 1].x, curve[i].y - curve[i - 1].y);
-    // The next place, half a spacing in, lies on this segment as often as the spacing
-    // allows.
-    while (places.size() < count) {
-      const double wanted = (static_cast<double>(places.size()) + 0.5) * length / static_cast<double>(count);
-      if (wanted > walked + step) break;
-      const double share = step == 0 ? 0 : (wanted - walked) / step;
-      places.push_back({curve[i - 1].x + share * (curve[i].x - curve[i - 1].x),
-                        curve[i - 1].y + share * (curve[i].y - curve[i - 1].y)});
-    }
-    walked += step;
-  }
-  return places;
 }
 
 }  // namespace
@@ -133,43 +94,14 @@ void draw_limit_curves(SvgDocument& svg, LabelPlacement& placement, const std::v
 
 void draw_limit_labels(SvgDocument& svg, LabelPlacement& placement, const std::vector<LimitCurve>& curves,
                        Pixel white) {
-  svg.open_group(R"(id="macadam-limit-labels" font-size="12")");
+  std::vector<LabelledCurve> labelled;
   for (const std::size_t index : named_limits(curves.size())) {
     const LimitCurve& curve = curves[index];
-    const std::string text = "Y = " + shown_number(curve.luminance_factor);
-    const double width = text_width(text, label_font);
-    // On the curve, at places spread evenly along it (by hue they would bunch where it
-    // runs close round the white point), from the purples on; then ever farther out
-    // from it, away from the white point, with a leader.
-    const std::vector<Pixel> places = places_along(to_pixels(curve.points));
-    std::optional<LabelBox> chosen;
-    std::optional<Segment> chosen_leader;
-    for (const double distance : {0.0, 16.0, 28.0, 44.0, 64.0}) {
-      std::vector<LabelBox> labels;
-      std::vector<Box> boxes;
-      std::vector<std::optional<Segment>> leaders;
-      for (const Pixel at : places) {
-        const Pixel out = away_from_white(at, white);
-        const double reach = distance == 0 ? 0 : distance + std::abs(out.x) * width / 2 + std::abs(out.y) * label_font * 0.6;
-        labels.push_back(label_box({at.x + reach * out.x, at.y + reach * out.y}, width));
-        boxes.push_back(labels.back().box);
-        leaders.push_back(distance == 0 ? std::nullopt : leader_to(boxes.back(), at, 0));
-      }
-      if (const std::optional<std::size_t> free = placement.place_free(boxes, leaders)) {
-        chosen = labels[*free];
-        chosen_leader = leaders[*free];
-        break;
-      }
-    }
-    if (!chosen) continue;
-    if (chosen_leader) {
-      svg.line(chosen_leader->from, chosen_leader->to, R"(stroke=")" + curve.colour + R"(" stroke-width="0.8")");
-      placement.avoid_line({chosen_leader->from, chosen_leader->to}, 1);
-    }
-    svg.rect(chosen->box, R"(fill="#fff" fill-opacity="0.85")");
-    svg.text(chosen->anchor, text, R"(fill=")" + curve.colour + R"(")");
+    // From the purples on, 300 degrees round the white.
+    labelled.push_back({to_pixels(curve.points), curve.points.size() * 300 / 360,
+                        "Y = " + shown_number(curve.luminance_factor), curve.colour});
   }
-  svg.close_group();
+  draw_curve_labels(svg, placement, labelled, white, "macadam-limit-labels");
 }
 
 }  // namespace optcolour::plot

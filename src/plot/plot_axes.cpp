@@ -6,7 +6,18 @@
 
 namespace optcolour::plot {
 
-void draw_axes(SvgDocument& svg) {
+AxisNames axis_names(std::string_view diagram) {
+  // The coordinates follow the observer's year: "xy", or "x…" and "y…" with their
+  // subscripts.
+  const std::size_t x = diagram.find(" x");
+  if (x == std::string_view::npos) return {{"x", ""}, {"y", ""}};
+  const std::string_view names = diagram.substr(x + 1);
+  const std::size_t space = names.find(' ');
+  if (space == std::string_view::npos) return {{"x", ""}, {"y", ""}};
+  return {{"x", std::string(names.substr(1, space - 1))}, {"y", std::string(names.substr(space + 2))}};
+}
+
+void draw_axes(SvgDocument& svg, std::string_view diagram) {
   const Box& frame = diagram_frame;
   constexpr std::string_view grid = R"(stroke="#e3e3e3")";
   constexpr std::string_view tick = R"(stroke="#000")";
@@ -26,8 +37,10 @@ void draw_axes(SvgDocument& svg) {
   svg.rect(frame, R"(fill="none" stroke="#000")");
   constexpr std::string_view axis_name =
       R"(text-anchor="middle" font-size="16" font-style="italic")";
-  svg.text({(frame.left + frame.right) / 2, frame.bottom + 42}, "x", axis_name);
-  svg.text({22, (frame.top + frame.bottom) / 2}, "y", axis_name);
+  const AxisNames names = axis_names(diagram);
+  svg.subscripted_text({(frame.left + frame.right) / 2, frame.bottom + 42}, names.x.letter, names.x.subscript,
+                       axis_name);
+  svg.subscripted_text({22, (frame.top + frame.bottom) / 2}, names.y.letter, names.y.subscript, axis_name);
   svg.close_group();
 }
 

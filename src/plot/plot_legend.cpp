@@ -29,7 +29,7 @@ void draw_entry(SvgDocument& svg, const LegendEntry& entry, Pixel start) {
 
 }  // namespace
 
-Box draw_legend(SvgDocument& svg, const std::vector<LegendEntry>& entries, const std::vector<LegendEntry>& columned) {
+LegendExtent legend_extent(const std::vector<LegendEntry>& entries, const std::vector<LegendEntry>& columned) {
   double width = 0;
   for (const LegendEntry& entry : entries) {
     width = std::max(width, text_width(entry.text, font_size) + sample_width);
@@ -39,11 +39,15 @@ Box draw_legend(SvgDocument& svg, const std::vector<LegendEntry>& entries, const
     column_width = std::max(column_width, text_width(entry.text, font_size) + sample_width);
   }
   width = std::max(width, column_width * static_cast<double>(columns));
-  if (!columned.empty()) column_width = width / static_cast<double>(columns);
   const std::size_t rows = entries.size() + (columned.size() + columns - 1) / columns;
-  const Box& frame = diagram_frame;
-  const Box box{frame.right - 8 - width, frame.top + 8, frame.right - 8,
-                frame.top + 16 + line_height * static_cast<double>(rows)};
+  return {width, 8 + line_height * static_cast<double>(rows)};
+}
+
+Box draw_legend_at(SvgDocument& svg, Pixel top_left, const std::vector<LegendEntry>& entries,
+                   const std::vector<LegendEntry>& columned) {
+  const LegendExtent extent = legend_extent(entries, columned);
+  const double column_width = extent.width / static_cast<double>(columns);
+  const Box box{top_left.x, top_left.y, top_left.x + extent.width, top_left.y + extent.height};
   svg.open_group(R"(id="legend" font-size="12")");
   svg.rect(box, R"(fill="#fff" stroke="#999" stroke-width="0.6")");
   const auto row_middle = [&](std::size_t row) { return box.top + 4 + line_height * (static_cast<double>(row) + 0.5); };
@@ -54,6 +58,12 @@ Box draw_legend(SvgDocument& svg, const std::vector<LegendEntry>& entries, const
   }
   svg.close_group();
   return box;
+}
+
+Box draw_legend(SvgDocument& svg, const std::vector<LegendEntry>& entries, const std::vector<LegendEntry>& columned) {
+  const LegendExtent extent = legend_extent(entries, columned);
+  const Box& frame = diagram_frame;
+  return draw_legend_at(svg, {frame.right - 8 - extent.width, frame.top + 8}, entries, columned);
 }
 
 }  // namespace optcolour::plot

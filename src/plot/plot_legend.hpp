@@ -19,9 +19,19 @@ struct LegendEntry {
   LegendSample sample = LegendSample::line;
 };
 
-// The legend in the diagram's top right corner, where the locus leaves room: the entries
-// one a line, then the columned ones three a line, each with its line sample; returns
-// the box it covers.
+// The width and height the legend of the entries takes.
+struct LegendExtent {
+  double width;
+  double height;
+};
+LegendExtent legend_extent(const std::vector<LegendEntry>& entries, const std::vector<LegendEntry>& columned = {});
+
+// The legend with its top left corner at a point: the entries one a line, then the
+// columned ones three a line, each with its line sample; returns the box it covers.
+Box draw_legend_at(SvgDocument& svg, Pixel top_left, const std::vector<LegendEntry>& entries,
+                   const std::vector<LegendEntry>& columned = {});
+
+// The same in the chromaticity diagram's top right corner, where the locus leaves room.
 Box draw_legend(SvgDocument& svg, const std::vector<LegendEntry>& entries,
                 const std::vector<LegendEntry>& columned = {});
 

@@ -13,6 +13,8 @@
 #include "output/refusal.hpp"
 #include "output/standard_output.hpp"
 #include "output/writer.hpp"
+#include "plot/ab_picture.hpp"
+#include "plot/ab_sections.hpp"
 #include "plot/full_colour_curve.hpp"
 #include "plot/plot_picture.hpp"
 #include "plot/whole_file.hpp"
@@ -22,6 +24,7 @@ namespace {
 
 std::string output_of(const PlotRequest& request) {
   if (request.output) return *request.output;
+  if (!request.lightnesses.empty()) return "optcolour-ab.svg";
   if (!request.typed_wavelength) return "optcolour.svg";
   // "600." is typed as 600 is; its point would stand before the extension's own.
   std::string_view typed = *request.typed_wavelength;
@@ -44,6 +47,44 @@ bool is_svg_extension(std::string_view extension) {
                     [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
+// The chromaticity diagram, with the calculation and the limits asked for; nothing where
+// the basis cannot compute the wavelength (refused on standard error).
+std::optional<std::string> diagram(const PlotRequest& request, const colour::Basis& basis,
+                                   const colour::ObjectColourSolid* solid) {
+  std::optional<PlottedCalculation> plotted;
+  if (request.typed_wavelength) {
+    auto calculation = basis.calculate(request.wavelength);
+    if (!calculation) {
+      output::refuse("plot", "the wavelength must be at least " +
+                                 std::string(basis.facts().band_edges_nm[0]) + " nm, not " +
+                                 *request.typed_wavelength);
+      return std::nullopt;
+    }
+    plotted = PlottedCalculation{*request.typed_wavelength, std::move(*calculation)};
+  }
+  std::vector<LimitCurve> limits;
+  if (!request.limits.empty()) limits = limit_curves(*solid, request.limits);
+  return plot_picture(shows_full_colours(plotted.has_value(), !limits.empty()) ? full_colour_curves(basis) : FullColourCurves{},
+                      plotted, basis, limits, request.size);
+}
+
+// The a*b* sections; nothing where they cannot be drawn as asked (refused on standard
+// error). They are a picture of their own, in another plane: a wavelength or a limit
+// has no place in it.
+std::optional<std::string> sections(const PlotRequest& request, const colour::Basis& basis,
+                                    const colour::ObjectColourSolid& solid) {
+  if (request.typed_wavelength) {
+    output::refuse("plot", "--ab draws the a*b* sections alone, not with a wavelength (" +
+                               output::quoted(*request.typed_wavelength) + "); draw them one at a time");
+    return std::nullopt;
+  }
+  if (!request.limits.empty()) {
+    output::refuse("plot", "--ab draws the a*b* sections alone, not with --limits; draw them one at a time");
+    return std::nullopt;
+  }
+  return ab_picture(basis, ab_sections(solid, request.lightnesses), request.size);
+}
+
 }  // namespace
 
 int run_plot(const PlotRequest& request, const colour::Basis& basis, const colour::ObjectColourSolid* solid) {
@@ -56,22 +97,10 @@ int run_plot(const PlotRequest& request, const colour::Basis& basis, const colou
       return output::refusal_status;
     }
   }
-  std::optional<PlottedCalculation> plotted;
-  if (request.typed_wavelength) {
-    auto calculation = basis.calculate(request.wavelength);
-    if (!calculation) {
-      output::refuse("plot", "the wavelength must be at least " +
-                                 std::string(basis.facts().band_edges_nm[0]) + " nm, not " +
-                                 *request.typed_wavelength);
-      return output::refusal_status;
-    }
-    plotted = PlottedCalculation{*request.typed_wavelength, std::move(*calculation)};
-  }
-  std::vector<LimitCurve> limits;
-  if (!request.limits.empty()) limits = limit_curves(*solid, request.limits);
-  const std::string picture =
-      plot_picture(shows_full_colours(plotted.has_value(), !limits.empty()) ? full_colour_curves(basis) : FullColourCurves{},
-                   plotted, basis, limits, request.size);
+  const std::optional<std::string> drawn =
+      request.lightnesses.empty() ? diagram(request, basis, solid) : sections(request, basis, *solid);
+  if (!drawn) return output::refusal_status;
+  const std::string& picture = *drawn;
 
   const std::string output = output_of(request);
   if (output == "-") {

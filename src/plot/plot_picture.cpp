@@ -349,19 +349,20 @@ std::vector<LegendEntry> limit_legend_entries(const std::vector<LimitCurve>& lim
   return entries;
 }
 
-// "Y = 10, 30, 50": the luminance factors of the limits drawn; where the legend names
-// only some, "800 luminance factors from Y = 0.1 to 99.9".
-std::string limits_named(const std::vector<LimitCurve>& limits) {
-  if (limits.size() > most_limits_named) {
-    return std::to_string(limits.size()) + " luminance factors from Y = " +
-           shown_number(limits.front().luminance_factor) + " to " + shown_number(limits.back().luminance_factor);
-  }
-  std::string text = "Y = ";
+// "The MacAdam limits at Y = 10, 30, 50": the luminance factors of the limits drawn;
+// where the legend names only some, or the list would run off the picture, "… at 800
+// luminance factors from Y = 0.1 to 99.9".
+std::string limits_line(const std::vector<LimitCurve>& limits) {
+  std::string listed = "The MacAdam limits at Y = ";
   for (std::size_t i = 0; i < limits.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += shown_number(limits[i].luminance_factor);
+    if (i > 0) listed += ", ";
+    listed += shown_number(limits[i].luminance_factor);
   }
-  return text;
+  if (limits.size() <= most_limits_named && text_width(listed, 13) <= canvas_width - diagram_frame.left - 8) {
+    return listed;
+  }
+  return "The MacAdam limits at " + std::to_string(limits.size()) + " luminance factors from Y = " +
+         shown_number(limits.front().luminance_factor) + " to " + shown_number(limits.back().luminance_factor);
 }
 
 void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plotted,
@@ -375,7 +376,7 @@ void draw_caption(SvgDocument& svg, const std::optional<PlottedCalculation>& plo
              R"(font-size="17" font-weight="bold")");
     svg.text({left, 45},
              limits.empty() ? "The curves of all full colours: the middle and middle-gap pigments of every pair"
-                            : "The MacAdam limits at " + limits_named(limits),
+                            : limits_line(limits),
              "");
     svg.text({left, 63}, std::string("Computed from the ") + std::string(basis.facts().name), "");
     svg.close_group();
@@ -426,7 +427,7 @@ std::string plot_picture(const FullColourCurves& curves,
   svg.open_group(std::string(font_family) + R"( font-size="13")");
   svg.rect({0, 0, canvas_width, canvas_height}, R"(fill="#fff")");
   draw_caption(svg, plotted, basis, limits);
-  draw_axes(svg);
+  draw_axes(svg, basis.facts().diagram);
 
   const LocusGeometry geometry(basis);
   LabelPlacement placement(diagram_frame);

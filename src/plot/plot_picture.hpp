@@ -17,10 +17,11 @@ struct PlottedCalculation {
   colour::Calculation calculation;
 };
 
-// The CIE 1931 xy chromaticity diagram of a basis as an SVG 1.1 document, 800 px wide:
-// axes, the basis's spectral locus labelled every 20 nm, the purple line, the basis's
-// white point and, where shows_full_colours says so, the curves of all full colours; with
-// a calculation also its wavelengths on the locus joined through the white point, the
+// The chromaticity diagram of a basis as an SVG 1.1 document, 800 px wide: axes named
+// as the basis's diagram names its coordinates (x, y; x10, y10; …), the basis's
+// spectral locus labelled every 20 nm, the purple line, the basis's white point and,
+// where shows_full_colours says so, the curves of all full colours; with a calculation
+// also its wavelengths on the locus joined through the white point, the
 // band of the locus its pigment reflects, each pigment as a dot in its colour labelled
 // with x, y and M, the hue-equal wavelengths with their line through the white point,
 // and a caption with the input, the branch and the basis. Numbers are shown in their

@@ -54,9 +54,14 @@ void SvgDocument::rect(const Box& box, std::string_view attributes) {
           attributes);
 }
 
+void SvgDocument::text(Pixel anchor, std::string_view content, std::string_view attributes) {
+  subscripted_text(anchor, content, "", attributes);
+}
+
 // Here and in element() the pieces are appended one by one: GCC 12 warns falsely
 // (-Wrestrict) on some concatenated temporaries in the release build.
-void SvgDocument::text(Pixel anchor, std::string_view content, std::string_view attributes) {
+void SvgDocument::subscripted_text(Pixel anchor, std::string_view content, std::string_view subscript,
+                                   std::string_view attributes) {
   text_ += "<text x=\"" + svg_number(anchor.x) + "\" y=\"" + svg_number(anchor.y) + "\"";
   if (!attributes.empty()) {
     text_ += ' ';
@@ -64,6 +69,11 @@ void SvgDocument::text(Pixel anchor, std::string_view content, std::string_view 
   }
   text_ += '>';
   text_ += xml_escaped(content);
+  if (!subscript.empty()) {
+    text_ += R"(<tspan dy="0.3em" font-size="70%">)";
+    text_ += xml_escaped(subscript);
+    text_ += "</tspan>";
+  }
   text_ += "</text>\n";
 }
 

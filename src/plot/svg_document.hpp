@@ -33,6 +33,10 @@ class SvgDocument {
   void circle(Pixel centre, double radius, std::string_view attributes);
   void rect(const Box& box, std::string_view attributes);
   void text(Pixel anchor, std::string_view content, std::string_view attributes);
+  // Text followed by a subscript, set lower and smaller: x with "10" -> x₁₀. Without a
+  // subscript, the text alone.
+  void subscripted_text(Pixel anchor, std::string_view content, std::string_view subscript,
+                        std::string_view attributes);
 
   // The whole document, the root element closed (every group must have been).
   std::string finished() const;

@@ -187,6 +187,10 @@ TEST(CommandLine, LimitsInsideAndPlotLimits) {
   EXPECT_EQ(request_of({"plot", "--limits", "50", "--limits=20,5"}).plot.limits, (std::vector<double>{50, 20, 5}));
   EXPECT_TRUE(plot.cie);
   EXPECT_FALSE(request_of({"plot"}).cie);
+  // The a*b* sections integrate the spectrum too; their lightnesses add up as well.
+  const Request sections = request_of({"plot", "--ab", "20,50", "--ab=0.00001,99.99999"});
+  EXPECT_EQ(sections.plot.lightnesses, (std::vector<double>{20, 50, 0.00001, 99.99999}));
+  EXPECT_TRUE(sections.cie);
 }
 
 // One rule for an option given again: a list adds up, an option of one value is

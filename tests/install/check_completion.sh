@@ -56,7 +56,8 @@ expect "--cie
 --help
 --illuminant
 --observer" optcolour table --
-expect "--cie
+expect "--ab
+--cie
 --help
 --illuminant
 --limits
@@ -79,6 +80,7 @@ json" optcolour limits 50 --format ''
 expect "" optcolour limits ''
 expect "360" optcolour limits 50 --points ''
 expect "10,30,50,70,90" optcolour plot --limits =
+expect "20,50,80" optcolour plot --ab ''
 expect "800x920
 1600x1840" optcolour plot --size ''
 

@@ -12,6 +12,8 @@
 
 #include "cie/built_in_basis.hpp"
 #include "classic/classic_basis.hpp"
+#include "plot/ab_picture.hpp"
+#include "plot/ab_sections.hpp"
 #include "plot/full_colour_curve.hpp"
 #include "plot/limit_curves.hpp"
 #include "plot/plot_picture.hpp"
@@ -410,6 +412,112 @@ TEST(PictureGeometry, EveryBoxIsBesideItsDotOrLedToIt) {
   }
   // The table holds crowded pictures: some boxes had to go farther out.
   RecordProperty("boxes with leaders", led);
+}
+
+// The a*b* sections: at L* 20, 50 and 80 under D65, under LED-V1 (whose sections bulge
+// elsewhere) and on the 1964 observer; nine under E; a crowd of 30 under A, where not
+// every label finds room.
+const std::vector<Drawn>& ab_pictures() {
+  static const std::vector<Drawn> pictures = [] {
+    std::vector<Drawn> drawn;
+    const auto draw = [&](const char* observer, const char* illuminant, const std::vector<double>& lightnesses) {
+      const auto basis = cie::built_in_basis(cie::observer_of(observer), illuminant);
+      drawn.push_back({std::string(observer) + " " + illuminant + " --ab, " + std::to_string(lightnesses.size()),
+                       testing::parse_xml(ab_picture(*basis, ab_sections(*basis->object_colours(), lightnesses))).root});
+    };
+    draw("1931", "D65", {20, 50, 80});
+    draw("1931", "LED-V1", {20, 50, 80});
+    draw("1964", "D65", {20, 50, 80});
+    draw("1931", "E", {10, 20, 30, 40, 50, 60, 70, 80, 90});
+    std::vector<double> crowd;
+    for (int L = 3; L <= 90; L += 3) crowd.push_back(L);
+    draw("1931", "A", crowd);
+    return drawn;
+  }();
+  return pictures;
+}
+
+Rectangle frame_of(const XmlElement& root) { return rect_box(*root.find_id("axes")->all("rect").at(0), "frame"); }
+
+// A grid value as the axes write it, with its minus sign.
+double grid_value(const std::string& text) {
+  const std::string minus = "\u2212";
+  const bool negative = text.rfind(minus, 0) == 0;
+  const std::string digits = negative ? text.substr(minus.size()) : text;
+  double value = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return negative ? -value : value;
+}
+
+// Each section a closed line inside the frame; a* and b* at one scale, the ticks of both
+// axes as far apart for the same step; the greys' ring where both axes read 0.
+TEST(AbPictureGeometry, ClosedSectionsInASquareFrameAtOneScale) {
+  for (const Drawn& picture : ab_pictures()) {
+    SCOPED_TRACE(picture.name);
+    const Rectangle frame = frame_of(*picture.root);
+    EXPECT_NEAR(frame.right - frame.left, frame.bottom - frame.top, 0.01);
+    for (const XmlElement* curve : picture.root->find_id("ab-sections")->all("polyline")) {
+      const std::vector<Point> points = points_of(*curve);
+      ASSERT_GT(points.size(), 360u);
+      EXPECT_EQ(points.front().x, points.back().x);
+      EXPECT_EQ(points.front().y, points.back().y);
+      for (const Point& p : points) {
+        ASSERT_TRUE(p.x > frame.left && p.x < frame.right && p.y > frame.top && p.y < frame.bottom) << p.x << "," << p.y;
+      }
+    }
+    // The tick labels: the a* axis's centred below the frame, the b* axis's ending left of it.
+    std::vector<std::pair<double, double>> across, up;  // value, pixel
+    for (const XmlElement* text : picture.root->find_id("axes")->all("text")) {
+      if (text->text == "a*" || text->text == "b*") continue;
+      const bool a_axis = text->attributes.at("text-anchor") == "middle";
+      (a_axis ? across : up).emplace_back(grid_value(text->text), number_of(*text, a_axis ? "x" : "y"));
+    }
+    ASSERT_GE(across.size(), 3u);
+    ASSERT_EQ(across.size(), up.size());
+    const double per_unit_across = (across.back().second - across.front().second) / (across.back().first - across.front().first);
+    const double per_unit_up = (up.front().second - up.back().second) / (up.back().first - up.front().first);
+    EXPECT_NEAR(per_unit_across, per_unit_up, 1e-3 * per_unit_across);
+    const XmlElement& ring = *picture.root->find_id("white-point");
+    EXPECT_NEAR(number_of(ring, "cx"), across.front().second - across.front().first * per_unit_across, 0.02);
+    // The b* labels sit 4.5 px below their lines.
+    EXPECT_NEAR(number_of(ring, "cy"), up.front().second - 4.5 + up.front().first * per_unit_up, 0.02);
+  }
+}
+
+// No label covers another or leaves the frame; the greys' name lies over no section;
+// every section of a picture of up to twelve has its label, in its colour.
+TEST(AbPictureGeometry, LabelsKeepClearOfEachOtherAndOfTheSections) {
+  for (const Drawn& picture : ab_pictures()) {
+    SCOPED_TRACE(picture.name);
+    std::vector<Rectangle> boxes{rect_box(*picture.root->find_id("legend")->all("rect").at(0), "legend")};
+    for (const XmlElement* rect : picture.root->find_id("ab-section-labels")->all("rect")) {
+      boxes.push_back(rect_box(*rect, "section label"));
+    }
+    collect_texts(*picture.root->find_id("point-labels"), 13, boxes);
+    const Rectangle frame = frame_of(*picture.root);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_TRUE(boxes[i].left >= frame.left && boxes[i].right <= frame.right && boxes[i].top >= frame.top &&
+                  boxes[i].bottom <= frame.bottom)
+          << boxes[i].what;
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        EXPECT_FALSE(overlap(boxes[i], boxes[j])) << boxes[i].what << " over " << boxes[j].what;
+      }
+    }
+    const Rectangle greys = boxes.back();
+    const auto curves = picture.root->find_id("ab-sections")->all("polyline");
+    for (const XmlElement* curve : curves) {
+      const std::vector<Point> points = points_of(*curve);
+      for (std::size_t i = 1; i < points.size(); ++i) {
+        ASSERT_FALSE(segment_enters(points[i - 1], points[i], greys)) << greys.what << " over a section";
+      }
+    }
+    if (curves.size() > 12) continue;
+    const auto labels = picture.root->find_id("ab-section-labels")->all("text");
+    ASSERT_EQ(labels.size(), curves.size()) << picture.root->find_id("ab-section-labels")->all_text();
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+      EXPECT_EQ(labels[i]->attributes.at("fill"), curves[i]->attributes.at("stroke"));
+    }
+  }
 }
 
 }  // namespace

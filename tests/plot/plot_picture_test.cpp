@@ -19,7 +19,11 @@
 #include "classic/classic_basis.hpp"
 #include "colour/hue_ray.hpp"
 #include "colour/limit_locus.hpp"
+#include "plot/ab_picture.hpp"
+#include "plot/ab_sections.hpp"
+#include "plot/plot_axes.hpp"
 #include "plot/full_colour_curve.hpp"
+#include "plot/plot_mode.hpp"
 #include "three_point_basis.hpp"
 #include "xml_tree.hpp"
 
@@ -410,6 +414,31 @@ TEST(PlotPictureWithLimits, ManyLimitsNameTwelveOfThem) {
             std::string::npos);
 }
 
+// The caption lists the limits' luminance factors where they fit the picture's width;
+// a list that would run off it gives their number and range instead.
+TEST(PlotPictureWithLimits, TheCaptionListsTheLimitsWhereTheyFit) {
+  const auto basis = cie::built_in_basis();
+  const auto limits_at = [](std::vector<double> Ys) {
+    std::vector<LimitCurve> limits;
+    for (std::size_t i = 0; i < Ys.size(); ++i) {
+      limits.push_back({Ys[i], {{0.3, 0.3}, {0.4, 0.3}, {0.35, 0.4}}, limit_colour(i, Ys.size())});
+    }
+    return limits;
+  };
+  const struct {
+    std::vector<LimitCurve> limits;
+    const char* line;
+  } cases[] = {
+      {limits_at({10, 30, 50}), "The MacAdam limits at Y = 10, 30, 50"},
+      {limits_at({10.0625, 20.0625, 30.0625, 40.0625, 50.0625, 60.0625, 70.0625, 80.0625, 90.0625, 95.0625}),
+       "The MacAdam limits at 10 luminance factors from Y = 10.0625 to 95.0625"},
+  };
+  for (const auto& c : cases) {
+    const auto root = testing::parse_xml(plot_picture(FullColourCurves{}, std::nullopt, *basis, c.limits)).root;
+    EXPECT_EQ(root->find_id("caption")->all("text").at(1)->text, c.line);
+  }
+}
+
 // The README's picture of the limits is the program's own, as it draws it now.
 TEST(PlotPictureWithLimits, TheReadmesPictureIsTheProgramsOwn) {
   const auto basis = cie::built_in_basis(cie::observer_of("1931"), "D65");
@@ -484,6 +513,198 @@ TEST(XmlWellFormedness, RefusesBrokenDocuments) {
   }
   EXPECT_FALSE(testing::parse_xml("<?xml version=\"1.0\"?>\n<a x='1'><!-- c --><b>&lt;</b></a>\n")
                    .fault.has_value());
+}
+
+// The axes are named as the basis's diagram names its coordinates: x, y on the 1931
+// observer and the classic tables, x10, y10 on the 1964 observer, xF, yF and xF,10,
+// yF,10 on the 2015 observers, each subscript set as one.
+TEST(PlotPictureOfItsBasis, NamesTheAxesAsItsDiagramDoes) {
+  const classic::ClassicBasis classic;
+  const struct {
+    const char* observer;  // nullptr: the classic tables
+    AxisName x;
+    AxisName y;
+  } cases[] = {
+      {nullptr, {"x", ""}, {"y", ""}},           {"1931", {"x", ""}, {"y", ""}},
+      {"1964", {"x", "10"}, {"y", "10"}},        {"2015-2", {"x", "F"}, {"y", "F"}},
+      {"2015-10", {"x", "F,10"}, {"y", "F,10"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.observer == nullptr ? "classic" : c.observer);
+    const auto cie_basis = c.observer == nullptr ? nullptr : cie::built_in_basis(cie::observer_of(c.observer), "D65");
+    const colour::Basis& basis = c.observer == nullptr ? static_cast<const colour::Basis&>(classic) : *cie_basis;
+    const AxisNames names = axis_names(basis.facts().diagram);
+    EXPECT_EQ(names.x, c.x);
+    EXPECT_EQ(names.y, c.y);
+    const auto root = testing::parse_xml(plot_picture(FullColourCurves{}, std::nullopt, basis)).root;
+    const auto texts = root->find_id("axes")->all("text");
+    ASSERT_GE(texts.size(), 2u);
+    const AxisName* expected[] = {&c.x, &c.y};
+    for (std::size_t i = 0; i < 2; ++i) {
+      const XmlElement& name = *texts[texts.size() - 2 + i];
+      EXPECT_EQ(name.text, expected[i]->letter);
+      const auto subscripts = name.all("tspan");
+      if (expected[i]->subscript.empty()) {
+        EXPECT_TRUE(subscripts.empty());
+      } else {
+        ASSERT_EQ(subscripts.size(), 1u);
+        EXPECT_EQ(subscripts[0]->text, expected[i]->subscript);
+      }
+    }
+  }
+}
+
+// A grid value of the a*b* axes, with its minus sign.
+double grid_value(const std::string& text) {
+  const std::string minus = "\u2212";
+  const bool negative = text.rfind(minus, 0) == 0;
+  const std::string digits = negative ? text.substr(minus.size()) : text;
+  double value = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return negative ? -value : value;
+}
+
+// Where a*, b* lie in an a*b* picture, read off its tick labels.
+struct AbScale {
+  double a0, per_a, b0, per_b;  // the pixel of a* = 0, b* = 0 and the pixels per unit
+  std::pair<double, double> pixel(double a, double b) const { return {a0 + a * per_a, b0 - b * per_b}; }
+};
+AbScale ab_scale(const XmlElement& root) {
+  std::vector<std::pair<double, double>> across, up;
+  for (const XmlElement* text : root.find_id("axes")->all("text")) {
+    if (text->text == "a*" || text->text == "b*") continue;
+    const bool a_axis = text->attributes.at("text-anchor") == "middle";
+    // The b* labels sit 4.5 px below their lines.
+    (a_axis ? across : up)
+        .emplace_back(grid_value(text->text), a_axis ? number_attribute(*text, "x") : number_attribute(*text, "y") - 4.5);
+  }
+  const double per_a = (across.back().second - across.front().second) / (across.back().first - across.front().first);
+  const double per_b = (up.front().second - up.back().second) / (up.back().first - up.front().first);
+  return {across.front().second - across.front().first * per_a, per_a, up.front().second + up.front().first * per_b,
+          per_b};
+}
+
+// The sections drawn where CIELAB puts the limit of Y(L*): each curve begins at the
+// limit at hue 0 round the white (found on its own, taken to a*, b* by the CIE's
+// formulas written out here), under the basis's white; each is named in the legend
+// and labelled in its colour, and the caption names the lightnesses and the basis.
+TEST(AbPicture, DrawsEachSectionWhereItsLimitLiesAndNamesIt) {
+  const auto basis = cie::built_in_basis(cie::observer_of("1931"), "LED-V1");
+  const colour::ObjectColourSolid& solid = *basis->object_colours();
+  const std::vector<double> lightnesses = {50, 20};
+  const auto parsed = testing::parse_xml(ab_picture(*basis, ab_sections(solid, lightnesses)));
+  ASSERT_FALSE(parsed.fault.has_value()) << *parsed.fault;
+  const XmlElement& root = *parsed.root;
+  const AbScale scale = ab_scale(root);
+  const auto curves = root.find_id("ab-sections")->all("polyline");
+  ASSERT_EQ(curves.size(), 2u);
+  const colour::ExtendedTristimulus w = solid.white();
+  const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : t * 841 / 108 + 4.0 / 29; };
+  const double luminances[] = {2.9890524416745254, 18.418651851244412};  // L* 20, 50
+  for (std::size_t c = 0; c < 2; ++c) {
+    const colour::LimitPoint limit = colour::limit_at(solid, luminances[c], 0);
+    const double fy = f(static_cast<double>(limit.colour.Y / w.Y));
+    const double a = 500 * (f(static_cast<double>(limit.colour.X / w.X)) - fy);
+    const double b = 200 * (fy - f(static_cast<double>(limit.colour.Z / w.Z)));
+    expect_at(points_of(*curves[c]).front(), scale.pixel(a, b), "the section's first point");
+  }
+  const auto legend_lines = root.find_id("legend")->all("line");
+  const auto legend_texts = root.find_id("legend")->all("text");
+  const auto labels = root.find_id("ab-section-labels")->all("text");
+  ASSERT_EQ(labels.size(), 2u);
+  for (std::size_t c = 0; c < 2; ++c) {
+    const std::string named = c == 0 ? "L* = 20" : "L* = 50";
+    const std::string& stroke = curves[c]->attributes.at("stroke");
+    EXPECT_EQ(stroke, limit_colour(c, 2));
+    EXPECT_EQ(legend_lines[legend_lines.size() - 2 + c]->attributes.at("stroke"), stroke);
+    EXPECT_EQ(legend_texts[legend_texts.size() - 2 + c]->text, named);
+    EXPECT_EQ(labels[c]->text, named);
+  }
+  const std::string caption = root.find_id("caption")->all_text();
+  EXPECT_NE(caption.find("CIELAB a*b*"), std::string::npos) << caption;
+  EXPECT_NE(caption.find("The MacAdam limits at L* = 20, 50 against the LED-V1 white"), std::string::npos) << caption;
+  EXPECT_NE(caption.find("Computed from the CIE 1931 2\u00b0, LED-V1"), std::string::npos) << caption;
+  // Under each curve, its own colours.
+  EXPECT_GT(root.find_id("ab-section-colours")->all("polyline").size(), 20u);
+}
+
+// The caption lists the lightnesses where the legend names them all and the list fits
+// the picture's width; else it gives their number and range.
+TEST(AbPicture, TheCaptionListsTheLightnessesWhereTheyFit) {
+  const auto basis = cie::built_in_basis(cie::observer_of("1931"), "D65");
+  const auto sections_at = [](std::vector<double> lightnesses) {
+    std::vector<AbSection> sections;
+    for (const double L : lightnesses) {
+      sections.push_back({L, {{-L, -L}, {L, -L}, {L, L}, {-L, L}}, {"#000000", "#000000", "#000000", "#000000"}, 0,
+                          "#000000"});
+    }
+    return sections;
+  };
+  std::vector<double> thirteen;
+  for (int L = 5; L <= 65; L += 5) thirteen.push_back(L);
+  const struct {
+    std::vector<AbSection> sections;
+    const char* line;
+  } cases[] = {
+      {sections_at({20, 50, 80}), "The MacAdam limits at L* = 20, 50, 80 against the D65 white"},
+      {sections_at({10, 20, 30, 40, 50, 60, 70, 80, 90}),
+       "The MacAdam limits at L* = 10, 20, 30, 40, 50, 60, 70, 80, 90 against the D65 white"},
+      {sections_at({10.125, 20.125, 30.125, 40.125, 50.125, 60.125, 70.125, 80.125, 90.125, 95.125}),
+       "The MacAdam limits at 10 lightnesses from L* = 10.125 to 95.125 against the D65 white"},
+      {sections_at(thirteen), "The MacAdam limits at 13 lightnesses from L* = 5 to 65 against the D65 white"},
+  };
+  for (const auto& c : cases) {
+    const auto root = testing::parse_xml(ab_picture(*basis, c.sections)).root;
+    EXPECT_EQ(root->find_id("caption")->all("text").at(1)->text, c.line);
+  }
+}
+
+// --ab draws a picture of its own: with a wavelength or with limits it is refused and
+// nothing is written.
+TEST(AbPicture, IsRefusedBesideAWavelengthOrLimits) {
+  const auto cie_basis = cie::built_in_basis();
+  PlotRequest with_wavelength;
+  with_wavelength.lightnesses = {50};
+  with_wavelength.typed_wavelength = "600";
+  with_wavelength.wavelength = 600;
+  PlotRequest with_limits;
+  with_limits.lightnesses = {50};
+  with_limits.limits = {50};
+  for (PlotRequest* request : {&with_wavelength, &with_limits}) request->output = "-";
+  EXPECT_EQ(run_plot(with_wavelength, *cie_basis, cie_basis->object_colours()), 2);
+  EXPECT_EQ(run_plot(with_limits, *cie_basis, cie_basis->object_colours()), 2);
+}
+
+// The README's a*b* picture is the program's own, as it draws it now.
+TEST(AbPicture, TheReadmesPictureIsTheProgramsOwn) {
+  const auto basis = cie::built_in_basis(cie::observer_of("1931"), "D65");
+  const std::vector<double> lightnesses = {20, 50, 80};
+  EXPECT_EQ(file_contents(AB_PICTURE), ab_picture(*basis, ab_sections(*basis->object_colours(), lightnesses)))
+      << "make it again: optcolour plot --ab 20,50,80 --illuminant D65 -o doc/optcolour-ab.svg";
+}
+
+// A real SVG renderer draws the a*b* pictures at 800 × 840 px, and draws something.
+TEST(AbPicture, RendersToAPictureThatIsNotBlank) {
+  if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "rsvg-convert is not installed (Debian: librsvg2-bin); the pictures are not rendered";
+  }
+  const std::string blank = rendered_png(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"800\" height=\"840\">"
+      "<rect width=\"800\" height=\"840\" fill=\"#fff\"/></svg>",
+      "ab-blank");
+  ASSERT_GT(blank.size(), 24u);
+  for (const char* illuminant : {"D65", "LED-V1"}) {
+    SCOPED_TRACE(illuminant);
+    const auto basis = cie::built_in_basis(cie::observer_of("1931"), illuminant);
+    const std::string png =
+        rendered_png(ab_picture(*basis, ab_sections(*basis->object_colours(), std::vector<double>{20, 50, 80})),
+                     std::string("ab-") + illuminant);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(big_endian(png, 16), 800u);
+    EXPECT_EQ(big_endian(png, 20), 840u);
+    EXPECT_GT(png.size(), 10 * blank.size());
+  }
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ TEST(PlotRun, WritesThePictureWhereAsked) {
       {{"plot", "-o", "a.svg", "700"}, {"a.svg"}},
       {{"plot", "-o", "Fig.SVG", "700"}, {"Fig.SVG"}},
       {{"plot", "-o", "figure", "700"}, {"figure"}},
+      {{"plot", "--ab", "50"}, {"optcolour-ab.svg"}},
   };
   for (const Case& c : cases) {
     const CommandRun run = run_command(c.arguments);
@@ -128,6 +129,41 @@ TEST(PlotRun, BadArgumentsWriteNothing) {
     EXPECT_EQ(line_count(run.errors), 1u) << run.errors;
     EXPECT_EQ(run.errors.rfind("optcolour plot: ", 0), 0u) << run.errors;
     EXPECT_TRUE(run.files_left.empty()) << arguments[1];
+    EXPECT_EQ(run.output, "");
+  }
+}
+
+// --ab draws a picture of its own: what it cannot be drawn with, and lightnesses
+// without a limit, are refused in one line that says so.
+TEST(PlotRun, AbSaysWhatItCannotDraw) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{"plot", "600", "--ab", "50"},
+       "optcolour plot: --ab draws the a*b* sections alone, not with a wavelength ('600'); draw them one at a "
+       "time (see optcolour plot --help)\n"},
+      {{"plot", "--ab", "50", "--limits", "50"},
+       "optcolour plot: --ab draws the a*b* sections alone, not with --limits; draw them one at a time (see "
+       "optcolour plot --help)\n"},
+      {{"plot", "--ab", "0"},
+       "optcolour plot: --ab needs lightnesses L* from 0.00001 to 99.99999, separated by commas, not '0' (see "
+       "optcolour plot --help)\n"},
+      {{"plot", "--ab", "20,,80"},
+       "optcolour plot: --ab needs lightnesses L* from 0.00001 to 99.99999, separated by commas, not '20,,80' (see "
+       "optcolour plot --help)\n"},
+      {{"plot", "--ab", "50,100"},
+       "optcolour plot: --ab needs lightnesses L* from 0.00001 to 99.99999, separated by commas, not '50,100' (see "
+       "optcolour plot --help)\n"},
+      {{"plot", "--ab", "nan"},
+       "optcolour plot: --ab needs lightnesses L* from 0.00001 to 99.99999, separated by commas, not 'nan' (see "
+       "optcolour plot --help)\n"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = run_command(c.arguments);
+    EXPECT_EQ(run.exit_status, 2) << c.message;
+    EXPECT_EQ(run.errors, c.message);
+    EXPECT_TRUE(run.files_left.empty()) << c.message;
     EXPECT_EQ(run.output, "");
   }
 }
