@@ -77,16 +77,22 @@ TEST(RisingRoot, SmoothFunctionsConvergeInAFewNewtonSteps) {
 // |f| is smaller, and bisection gets there from any bracket in some 64 halvings.
 TEST(RisingRoot, AJumpAtTheRootEndsAtTheJumpsLastBits) {
   const extended jump = 0.7L;
-  const auto step = [&](extended x) { return RisingValue{x < jump ? extended{-1} : extended{2}, 0}; };
-  const auto step_without_slope = [&](extended x) { return RisingValue{x < jump ? extended{-3} : extended{1}, no_slope}; };
-  // Steep but smooth on the left, flat on the right: Newton's steps from the right creep.
-  const auto kink = [&](extended x) { return RisingValue{x < jump ? 1e6L * (x - jump) - 1 : 1e-3L, x < jump ? 1e6L : 0}; };
+  // f rises on both sides, so that the points nearest the jump have the smallest |f|.
+  const auto step = [&](extended x) { return RisingValue{x < jump ? x - jump - 1 : x - jump + 2, 0}; };
+  const auto step_without_slope = [&](extended x) {
+    return RisingValue{x < jump ? x - jump - 3 : x - jump + 1, no_slope};
+  };
+  // Steep on the left, gentle on the right: Newton's steps from the right overshoot far
+  // past the jump, from the left they stop short of it.
+  const auto kink = [&](extended x) {
+    return RisingValue{x < jump ? 1e6L * (x - jump) - 1 : 1e-3L + 1e-2L * (x - jump), x < jump ? 1e6L : 1e-2L};
+  };
   const RootCase cases[] = {
-      {"a step of slope 0", step, 0.1L, 0, 1, 0.25L, 1e-9L, jump - ulps(jump, 8), jump, 1, 80},
+      {"a step of slope 0", step, 0.1L, 0, 1, 0.25L, 1e-9L, jump - ulps(jump, 8), jump, 1 + ulps(jump, 8), 80},
       {"a step without a slope, the bracket unbounded", step_without_slope, 5, -infinity, infinity, 1, 1e-9L, jump,
        jump + ulps(jump, 8), 1, 100},
-      {"a smooth side meeting a flat one at the jump", kink, 2, 0, infinity, 1, 1e-9L, jump, jump + ulps(jump, 8),
-       1e-3L, 100},
+      {"a steep side meeting a gentle one at the jump", kink, 2, 0, infinity, 1, 1e-9L, jump, jump + ulps(jump, 8),
+       1e-3L + ulps(1, 8), 100},
   };
   for (const RootCase& c : cases) check(c);
 }
