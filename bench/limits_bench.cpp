@@ -58,7 +58,7 @@ void BM_Locus360(benchmark::State& state) {
 BENCHMARK(BM_Locus360)->ArgsProduct({{0, 1, 2, 3}, locus_thousandths})->Unit(benchmark::kMillisecond);
 
 // The same on every CIE basis, numbered as bench::every_cie_basis() lists them, for the
-// slowest locus of all (--benchmark_filter=Locus360EveryBasis --benchmark_min_time=0.05s).
+// slowest locus of all (--benchmark_filter=Locus360EveryBasis --benchmark_min_time=0.05).
 void BM_Locus360EveryBasis(benchmark::State& state) {
   const bench::CieBasisChoice choice = bench::cie_basis_numbered(state.range(0));
   locus_360(state, *cie::built_in_basis(*choice.observer, choice.illuminant));
@@ -119,7 +119,7 @@ BENCHMARK(BM_InsideRows)->DenseRange(0, 3);
 
 // The same on every CIE basis, numbered as bench::every_cie_basis() lists them: the rate
 // and the share that falls back to the refinement, basis by basis
-// (--benchmark_filter=InsideEveryBasis --benchmark_min_time=0.05s for a quick survey).
+// (--benchmark_filter=InsideEveryBasis --benchmark_min_time=0.05 for a quick survey).
 void BM_InsideEveryBasis(benchmark::State& state) {
   const bench::CieBasisChoice choice = bench::cie_basis_numbered(state.range(0));
   inside_rows(state, *cie::built_in_basis(*choice.observer, choice.illuminant));
