@@ -57,7 +57,7 @@ const extended sqrt2 = std::sqrt(extended{2});
 // that do not halve the bracket count as stuck, and the bracket is halved once. A smooth
 // root so costs some three times Newton's own count (6 steps for x² − 2 from 1): the
 // bounds below are the counts with a little room, so that a change to the steps shows.
-TEST(RisingRoot, SmoothFunctionsConvergeInAFewNewtonSteps) {
+TEST(RisingRoot, SmoothFunctionsConvergeToTheirTolerance) {
   const auto cube = [](extended x) { return RisingValue{x * x * x - 8, 3 * x * x}; };
   const auto square = [](extended x) { return RisingValue{x * x - 2, 2 * x}; };
   const auto exponential = [](extended x) { return RisingValue{std::exp(x) - 3, std::exp(x)}; };
@@ -88,7 +88,7 @@ TEST(RisingRoot, AJumpAtTheRootEndsAtTheJumpsLastBits) {
     return RisingValue{x < jump ? 1e6L * (x - jump) - 1 : 1e-3L + 1e-2L * (x - jump), x < jump ? 1e6L : 1e-2L};
   };
   const RootCase cases[] = {
-      {"a step of slope 0", step, 0.1L, 0, 1, 0.25L, 1e-9L, jump - ulps(jump, 8), jump, 1 + ulps(jump, 8), 80},
+      {"a step whose slope is given as 0", step, 0.1L, 0, 1, 0.25L, 1e-9L, jump - ulps(jump, 8), jump, 1 + ulps(jump, 8), 80},
       {"a step without a slope, the bracket unbounded", step_without_slope, 5, -infinity, infinity, 1, 1e-9L, jump,
        jump + ulps(jump, 8), 1, 100},
       {"a steep side meeting a gentle one at the jump", kink, 2, 0, infinity, 1, 1e-9L, jump, jump + ulps(jump, 8),
