@@ -15,6 +15,25 @@ namespace {
 
 constexpr extended epsilon = std::numeric_limits<extended>::epsilon();
 
+// How far the two-transition normal w(from) × w(to) may lie from the exact one, in units
+// of |w(from)|·|w(to)|, when its sign along the spectrum is checked: each component is a
+// difference of two products (within 2ε of that size), w at the edges is interpolated on
+// its piece (a few ε more), and the edges are solved to their last bits (w moves by a few
+// ε of itself for an ulp of the edge where w is not steep). 64ε is some four times their
+// sum, and still far below the 16 ulps of a double by which the screen passes the samples
+// whose sign is plain.
+constexpr extended edge_normal_rounding = 64 * epsilon;
+
+// The first step outward of the two roots of the refinement where no point lies on one
+// side yet (steps of reach, 2·reach, … from the start). The direction ψ is an angle within
+// ±π/2 that starts from a neighbour's or the two-transition normal, near the answer: 0.1
+// radian is a small share of the range, and doubling covers all of it in five steps. The
+// tilt μ (the normal's Y part for a unit part across Y) starts where the last point's
+// slope puts it: an eighth, exact in binary, is some 7° of tilt, and doubling passes 83°
+// in six steps and 89° in nine.
+constexpr extended direction_reach = 0.1;
+constexpr extended tilt_reach = extended{1} / 8;
+
 // How closely the refinement puts the optimal colour on the ray: its luminance and its
 // offset across the ray, in X, Y, Z (the white has Y = 100), within 1e-13 of the ray's
 // luminance. Rounding leaves up to some 1e-14 in the sums of many bands (seventy edges
@@ -73,7 +92,7 @@ class Refinement {
     // The last offsets found with a loose luminance: once the point is found, its
     // luminance to the last digits, and the offset once more from there where that moved it.
     for (int again = 0; again < 3; ++again) {
-      psi = rising_root([&](extended angle) { return offset_at(angle); }, psi, -quarter, quarter, extended{0.1},
+      psi = rising_root([&](extended angle) { return offset_at(angle); }, psi, -quarter, quarter, direction_reach,
                         tolerance_);
       if (psi == psi_ && std::abs(here_.colour.Y - ray_.grey.Y) <= tolerance_) break;
       offset_ = 0;
@@ -119,8 +138,8 @@ class Refinement {
     // Far from the ray the luminance need not be found to the last digits: to a millionth
     // of the last offset, which moves the offset by far less than it is.
     const extended loose = std::max(tolerance_, offset_ * extended{1e-6});
-    mu_ = rising_root([&](extended mu) { return luminance_at(flat, mu); }, guess, -infinity, infinity,
-                      extended{1} / 8, loose);
+    mu_ = rising_root([&](extended mu) { return luminance_at(flat, mu); }, guess, -infinity, infinity, tilt_reach,
+                      loose);
     if (mu_ != mu_here_) luminance_at(flat, mu_);
     psi_ = psi;
     const ExtendedTristimulus turn = std::cos(psi) * v_ - std::sin(psi) * u_;
@@ -157,7 +176,7 @@ LimitPoint limit_point(const ObjectColourSolid& solid, const HueRay& ray, const 
   EdgeNormal n = edge_normal(solid, start.from, start.to);
   if (dot(n.normal, ray.direction) < 0) n.normal = extended{-1} * n.normal;
   std::vector<Band> bands = bands_of(solid, start);
-  if (solid.positive_on(n.normal, bands, 64 * epsilon * n.size)) {
+  if (solid.positive_on(n.normal, bands, edge_normal_rounding * n.size)) {
     const int transitions = solid.transitions_of(bands);
     return {start.colour, std::move(bands), transitions, n.normal, false};
   }

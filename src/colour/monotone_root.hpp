@@ -21,7 +21,8 @@ struct RisingValue {
 // nearly, where a band opens: then only bisection closes in); where one side has no
 // point yet, steps of `reach` that double.
 // Ends where |f| <= tolerance, or where the bracket has shrunk to the last bits (f jumps
-// over 0 there), with the point whose |f| is smaller.
+// over 0 there), with the point whose |f| is smallest, the first met of equal |f|: on a
+// jump between two constant values, that may lie far from the jump.
 //   f(x) = x³ − 8, from 1 in (−inf, inf) -> 2
 template <typename Function>
 extended rising_root(Function f, extended x, extended low, extended high, extended reach, extended tolerance) {

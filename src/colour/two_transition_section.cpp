@@ -40,7 +40,10 @@ extended off_ray(const HueRay& ray, const ExtendedTristimulus& colour) {
 
 // The colour of the ray's hue between two colours of its luminance whose hues bracket it
 // (no more than largest_turn apart): Newton's method on the edge, kept inside the bracket
-// by bisection, to the last bit.
+// by bisection, to the last bit. Not rising_root(): the offset from the ray changes sign
+// once in the bracket but need not be monotone there (in some 0.2 % of the brackets of the
+// built-in bases it is not), and it ends where Newton's step has shrunk to the last bits,
+// a point that the printed digits of every unrefined limit depend on.
 TwoTransitionColour solved_between(const ObjectColourSolid& solid, extended Y, const HueRay& ray,
                                    TwoTransitionColour low, TwoTransitionColour high) {
   extended f_low = off_ray(ray, low.colour);
