@@ -10,8 +10,8 @@
 #include "colour/hue_ray.hpp"
 #include "colour/limit_finder.hpp"
 #include "colour/limit_locus.hpp"
-#include "limits/colour_line.hpp"
-#include "limits/inside_mode.hpp"
+#include "inside/colour_line.hpp"
+#include "inside/inside_mode.hpp"
 
 namespace {
 
@@ -59,14 +59,14 @@ void BM_InsideRows(benchmark::State& state) {
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> Y(1, 99);
   std::uniform_real_distribution<double> xy(0.05, 0.7);
-  std::vector<limits::TypedColour> colours;
+  std::vector<inside::TypedColour> colours;
   for (int i = 0; i < 4096; ++i) colours.push_back({xy(random), xy(random), Y(random)});
   colour::LimitFinder limits(*basis->object_colours());
   // The share of the colours whose limit is refined: not the two-transition colour.
   colour::LimitFinder counting(*basis->object_colours());
   const colour::ExtendedChromaticity white = colour::chromaticity_of(counting.solid().white());
   int refined = 0;
-  for (const limits::TypedColour& typed : colours) {
+  for (const inside::TypedColour& typed : colours) {
     extended degrees = std::atan2(extended{typed.y} - white.y, extended{typed.x} - white.x) *
                        (180 / std::numbers::pi_v<extended>);
     if (degrees < 0) degrees += 360;
@@ -77,7 +77,7 @@ void BM_InsideRows(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     line.clear();
-    limits::append_inside_row(limits, colours[next], basis->facts().table_name, line);
+    inside::append_inside_row(limits, colours[next], basis->facts().table_name, line);
     benchmark::DoNotOptimize(line.data());
     next = next + 1 == colours.size() ? 0 : next + 1;
   }

@@ -16,7 +16,7 @@
 
 #include "cie/built_in_basis.hpp"
 #include "fuzz_check.hpp"
-#include "limits/inside_mode.hpp"
+#include "inside/inside_mode.hpp"
 #include "output/writer.hpp"
 
 using namespace optcolour;
@@ -60,12 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int status = 0;
   {
     output::Writer out(fileno(rows));
-    status = limits::filter_colours(fileno(input), "fuzz", *basis->object_colours(), basis->facts().table_name, out);
+    status = inside::filter_colours(fileno(input), "fuzz", *basis->object_colours(), basis->facts().table_name, out);
   }
   FUZZ_CHECK(status == 0 || status == 2);
   const std::string text = contents(rows);
-  FUZZ_CHECK(text.starts_with(limits::inside_header()));
-  std::string_view rest = std::string_view(text).substr(limits::inside_header().size());
+  FUZZ_CHECK(text.starts_with(inside::inside_header()));
+  std::string_view rest = std::string_view(text).substr(inside::inside_header().size());
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
     FUZZ_CHECK(end != std::string_view::npos);

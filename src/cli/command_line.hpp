@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "cie/observer.hpp"
-#include "limits/inside_mode.hpp"
+#include "inside/inside_mode.hpp"
 #include "limits/limits_mode.hpp"
 #include "plot/plot_command.hpp"
 #include "table/table_mode.hpp"
@@ -34,7 +34,7 @@ struct Request {
   table::TableRequest table;       // the table's bounds and format
   plot::PlotRequest plot;          // the plot's wavelength, file and limits
   limits::LimitsRequest limits;    // the limits' luminance factors, points and format
-  limits::InsideRequest inside;    // the file of colours
+  inside::InsideRequest inside;    // the file of colours
 };
 
 // Arguments that ask for nothing sensible: the one line that says why.

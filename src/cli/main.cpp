@@ -14,7 +14,7 @@
 #include "console/console.hpp"
 #include "console/ending_signals.hpp"
 #include "dialogue/calculator.hpp"
-#include "limits/inside_mode.hpp"
+#include "inside/inside_mode.hpp"
 #include "limits/limits_mode.hpp"
 #include "output/refusal.hpp"
 #include "output/standard_output.hpp"
@@ -56,7 +56,7 @@ int run(const cli::Request& request, const colour::Basis& basis) {
     case cli::Mode::limits:
       return limits::run_limits(request.limits, basis);
     case cli::Mode::inside:
-      return limits::run_inside(request.inside, basis);
+      return inside::run_inside(request.inside, basis);
     case cli::Mode::dialogue:
       break;
   }

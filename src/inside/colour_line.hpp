@@ -4,7 +4,7 @@
 
 #include "colour/inside_judgement.hpp"
 
-namespace optcolour::limits {
+namespace optcolour::inside {
 
 // A colour as `inside` reads it: chromaticity x, y and luminance factor Y.
 using TypedColour = colour::ColourXyY;
@@ -20,4 +20,4 @@ struct ColourLine {
 };
 ColourLine read_colour_line(std::string_view line);
 
-}  // namespace optcolour::limits
+}  // namespace optcolour::inside

@@ -1,7 +1,7 @@
 // `inside`: the rows of single colours, the lines it reads, and
 // the program as a filter (it answers each line before it waits for the next, stops at
 // a line that is not a colour, and ends as its output allows).
-#include "limits/inside_mode.hpp"
+#include "inside/inside_mode.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,11 +21,11 @@
 #include "colour/hue_ray.hpp"
 #include "file_bytes.hpp"
 #include "launch.hpp"
-#include "limits/colour_line.hpp"
+#include "inside/colour_line.hpp"
 #include "program_run.hpp"
 #include "running_program.hpp"
 
-namespace optcolour::limits {
+namespace optcolour::inside {
 namespace {
 
 const colour::ObjectColourSolid& cie1931_e() {
@@ -180,4 +180,4 @@ TEST(InsideProgram, AClosedOrFullStandardOutputEndsWithStatusOne) {
 }
 
 }  // namespace
-}  // namespace optcolour::limits
+}  // namespace optcolour::inside

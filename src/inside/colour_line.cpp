@@ -1,10 +1,10 @@
-#include "limits/colour_line.hpp"
+#include "inside/colour_line.hpp"
 
 #include <charconv>
 #include <cmath>
 #include <optional>
 
-namespace optcolour::limits {
+namespace optcolour::inside {
 namespace {
 
 bool is_separator(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r'; }
@@ -38,4 +38,4 @@ ColourLine read_colour_line(std::string_view line) {
   return {ColourLine::Kind::colour, {numbers[0], numbers[1], numbers[2]}};
 }
 
-}  // namespace optcolour::limits
+}  // namespace optcolour::inside

@@ -1,4 +1,4 @@
-#include "limits/inside_mode.hpp"
+#include "inside/inside_mode.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,13 +9,13 @@
 
 #include "colour/inside_judgement.hpp"
 #include "console/ending_signals.hpp"
-#include "limits/line_reader.hpp"
+#include "inside/line_reader.hpp"
 #include "output/refusal.hpp"
 #include "output/row_writer.hpp"
 #include "output/standard_output.hpp"
 #include "output/write_all.hpp"
 
-namespace optcolour::limits {
+namespace optcolour::inside {
 namespace {
 
 constexpr std::string_view column_names[] = {"x", "y", "Y", "inside", "ratio", "limit_x", "limit_y", "basis"};
@@ -123,4 +123,4 @@ int run_inside(const InsideRequest& request, const colour::Basis& basis) {
   return status;
 }
 
-}  // namespace optcolour::limits
+}  // namespace optcolour::inside

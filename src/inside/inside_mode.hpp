@@ -7,10 +7,10 @@
 #include "colour/basis.hpp"
 #include "colour/limit_finder.hpp"
 #include "colour/object_colour_solid.hpp"
-#include "limits/colour_line.hpp"
+#include "inside/colour_line.hpp"
 #include "output/writer.hpp"
 
-namespace optcolour::limits {
+namespace optcolour::inside {
 
 // What `optcolour inside [FILE]` asks for: the colours of a file, or of standard input.
 struct InsideRequest {
@@ -35,4 +35,4 @@ std::string inside_header();
 void append_inside_row(colour::LimitFinder& limits, const TypedColour& colour, std::string_view basis,
                        std::string& line);
 
-}  // namespace optcolour::limits
+}  // namespace optcolour::inside
