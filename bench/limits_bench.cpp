@@ -73,11 +73,12 @@ void BM_InsideRows(benchmark::State& state) {
     refined += counting.at(typed.Y, degrees).refined;
   }
   state.counters["refined_share"] = static_cast<double>(refined) / static_cast<double>(colours.size());
+  const inside::InsideRows rows(output::RowFormat::csv, basis->facts().table_name);
   std::string line;
   std::size_t next = 0;
   for (auto _ : state) {
     line.clear();
-    inside::append_inside_row(limits, colours[next], basis->facts().table_name, line);
+    rows.append(limits, colours[next], {}, line);
     benchmark::DoNotOptimize(line.data());
     next = next + 1 == colours.size() ? 0 : next + 1;
   }

@@ -60,18 +60,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int status = 0;
   {
     output::Writer out(fileno(rows));
-    status = inside::filter_colours(fileno(input), "fuzz", *basis->object_colours(), basis->facts().table_name, out);
+    status = inside::filter_colours(fileno(input), "fuzz", *basis->object_colours(), basis->facts().table_name,
+                                    output::RowFormat::csv, out);
   }
   FUZZ_CHECK(status == 0 || status == 2);
   const std::string text = contents(rows);
-  FUZZ_CHECK(text.starts_with(inside::inside_header()));
-  std::string_view rest = std::string_view(text).substr(inside::inside_header().size());
+  // The header ends with the program's own columns, after those a header passes through.
+  const std::size_t header_end = text.find('\n');
+  FUZZ_CHECK(header_end != std::string::npos);
+  FUZZ_CHECK((text.substr(0, header_end + 1) == inside::inside_header() ||
+              text.substr(0, header_end + 1).ends_with("," + inside::inside_header())));
+  std::string_view rest = std::string_view(text).substr(header_end + 1);
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
     FUZZ_CHECK(end != std::string_view::npos);
-    const std::vector<std::string_view> cells = cells_of(rest.substr(0, end));
+    const std::vector<std::string_view> all_cells = cells_of(rest.substr(0, end));
     rest.remove_prefix(end + 1);
-    FUZZ_CHECK(cells.size() == 8);
+    // The program's own eight cells are the last: the basis's name has no comma.
+    FUZZ_CHECK(all_cells.size() >= 8);
+    const std::vector<std::string_view> cells(all_cells.end() - 8, all_cells.end());
     const double Y = number_of(cells[2]);
     FUZZ_CHECK(cells[3] == "true" || cells[3] == "false");
     if (cells[4].empty()) {

@@ -1,18 +1,24 @@
 #include "cli/basis_choice.hpp"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "cie/cie_basis.hpp"
 #include "cie/built_in_illuminants.hpp"
 #include "cie/named_basis.hpp"
 #include "classic/classic_basis.hpp"
+#include "output/write_all.hpp"
 
 namespace optcolour::cli {
 
 std::variant<std::unique_ptr<const colour::Basis>, std::string> chosen_basis(const Request& request) {
   if (!request.cie) return std::make_unique<const classic::ClassicBasis>();
-  auto basis = cie::named_basis(*request.observer, request.illuminant.value_or("E"));
+  std::vector<std::string> notes;
+  auto basis = cie::named_basis(*request.observer, request.illuminant.value_or("E"), request.interpolation, &notes);
   if (auto* problem = std::get_if<std::string>(&basis)) return std::move(*problem);
+  // How a user's spectrum was filled in is said before anything is computed from it.
+  for (const std::string& note : notes) output::write_all(STDERR_FILENO, basis_refusal_line(request.mode, note));
   return std::unique_ptr<const colour::Basis>(std::move(std::get<0>(basis)));
 }
 

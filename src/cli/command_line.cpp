@@ -27,6 +27,7 @@ enum LongOnly : int {
   points_option,
   limits_option,
   size_option,
+  interpolation_option,
 };
 
 constexpr option dialogue_options[] = {
@@ -35,6 +36,7 @@ constexpr option dialogue_options[] = {
     {"cie", no_argument, nullptr, cie_option},
     {"observer", required_argument, nullptr, observer_option},
     {"illuminant", required_argument, nullptr, illuminant_option},
+    {"interpolation", required_argument, nullptr, interpolation_option},
     {"list-illuminants", no_argument, nullptr, list_option},
     {"results", required_argument, nullptr, results_option},
     {nullptr, 0, nullptr, 0},
@@ -44,6 +46,7 @@ constexpr option table_options[] = {
     {"cie", no_argument, nullptr, cie_option},
     {"observer", required_argument, nullptr, observer_option},
     {"illuminant", required_argument, nullptr, illuminant_option},
+    {"interpolation", required_argument, nullptr, interpolation_option},
     {"format", required_argument, nullptr, format_option},
     {nullptr, 0, nullptr, 0},
 };
@@ -52,6 +55,7 @@ constexpr option plot_options[] = {
     {"cie", no_argument, nullptr, cie_option},
     {"observer", required_argument, nullptr, observer_option},
     {"illuminant", required_argument, nullptr, illuminant_option},
+    {"interpolation", required_argument, nullptr, interpolation_option},
     {"limits", required_argument, nullptr, limits_option},
     {"size", required_argument, nullptr, size_option},
     {nullptr, 0, nullptr, 0},
@@ -61,6 +65,7 @@ constexpr option limits_options[] = {
     {"cie", no_argument, nullptr, cie_option},
     {"observer", required_argument, nullptr, observer_option},
     {"illuminant", required_argument, nullptr, illuminant_option},
+    {"interpolation", required_argument, nullptr, interpolation_option},
     {"format", required_argument, nullptr, format_option},
     {"points", required_argument, nullptr, points_option},
     {nullptr, 0, nullptr, 0},
@@ -70,6 +75,8 @@ constexpr option inside_options[] = {
     {"cie", no_argument, nullptr, cie_option},
     {"observer", required_argument, nullptr, observer_option},
     {"illuminant", required_argument, nullptr, illuminant_option},
+    {"interpolation", required_argument, nullptr, interpolation_option},
+    {"format", required_argument, nullptr, format_option},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -145,6 +152,7 @@ class Parser {
       case observer_option:
       case illuminant_option:
       case format_option:
+      case interpolation_option:
       case points_option:
       case size_option:
       case 'o':
@@ -189,6 +197,8 @@ class Parser {
         return true;
       case format_option:
         return take_format(optarg);
+      case interpolation_option:
+        return take_interpolation(optarg);
       case points_option:
         return take_points(optarg);
       case limits_option:
@@ -234,8 +244,23 @@ class Parser {
     return true;
   }
 
+  // How a lamp file is filled in between its points: Sprague where its points are 5 nm
+  // or more apart at one step, straight lines otherwise, unless this says which.
+  bool take_interpolation(std::string_view value) {
+    if (value == "linear") {
+      request_.interpolation = cie::Interpolation::linear;
+    } else if (value == "sprague") {
+      request_.interpolation = cie::Interpolation::sprague;
+    } else {
+      return refuse("unknown interpolation " + output::quoted(value) + ": linear or sprague");
+    }
+    return true;
+  }
+
   bool take_format(std::string_view value) {
-    output::RowFormat& format = mode_ == Mode::limits ? request_.limits.format : request_.table.format;
+    output::RowFormat& format = mode_ == Mode::limits   ? request_.limits.format
+                                : mode_ == Mode::inside ? request_.inside.format
+                                                        : request_.table.format;
     if (value == "csv") {
       format = output::RowFormat::csv;
     } else if (value == "json") {

@@ -20,15 +20,16 @@ const fs::path sources = OPTCOLOUR_SOURCE_DIR;
 
 const std::map<std::string, std::set<std::string>> allowed_rooms = {
     {"output", {"output"}},
+    {"lines", {"lines"}},
     {"console", {"console", "output"}},
     {"colour", {"colour"}},
     {"classic", {"classic", "colour"}},
-    {"cie", {"cie", "colour", "output"}},
+    {"cie", {"cie", "colour", "lines", "output"}},
     {"dialogue", {"dialogue", "colour", "console", "output"}},
     {"table", {"table", "colour", "console", "output"}},
     {"plot", {"plot", "colour", "console", "output"}},
     {"limits", {"limits", "colour", "console", "output"}},
-    {"inside", {"inside", "colour", "console", "output"}},
+    {"inside", {"inside", "colour", "console", "lines", "output"}},
     {"cli", {"cli", "classic", "cie", "colour", "console", "dialogue", "inside", "limits", "output", "plot", "table"}},
     // The Python module is a front end of the core alone: no mode, no console.
     {"python", {"python", "classic", "cie", "colour", "output"}},
