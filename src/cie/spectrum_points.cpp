@@ -133,10 +133,16 @@ std::variant<SampledSpectrum, std::string> sampled_spectrum(std::span<const Spec
     spectrum.notes.push_back(std::to_string(negatives) + (negatives == 1 ? " negative value" : " negative values") +
                              " counted as 0");
   }
-  if (points.front().nm > shortest_tabled_nm || points.back().nm < longest_tabled_nm) {
-    spectrum.notes.push_back("covers " + shortest_text(points.front().nm) + "-" + shortest_text(points.back().nm) +
-                             " nm only; its end values are kept out to " + std::to_string(grid.first_nm) + " and " +
-                             std::to_string(grid.last_nm) + " nm");
+  const bool short_start = points.front().nm > shortest_tabled_nm;
+  const bool short_end = points.back().nm < longest_tabled_nm;
+  if (short_start || short_end) {
+    const std::string first = shortest_text(points.front().nm);
+    const std::string last = shortest_text(points.back().nm);
+    std::string note = "covers " + first + "-" + last + " nm only: ";
+    if (short_start) note += "the value at " + first + " nm is kept from " + std::to_string(grid.first_nm) + " nm";
+    if (short_start && short_end) note += ", and ";
+    if (short_end) note += "the value at " + last + " nm is kept up to " + std::to_string(grid.last_nm) + " nm";
+    spectrum.notes.push_back(std::move(note));
   }
   return spectrum;
 }

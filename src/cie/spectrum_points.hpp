@@ -37,7 +37,8 @@ enum class Interpolation { automatic, linear, sprague };
 // Sprague asked for where the steps differ or fewer than six points, or no light on the
 // grid.
 //   {380, 1}, {580, 3}, {780, 1} on 360–830 nm -> 1 at 360 nm, 2 at 480 nm, 3 at 580 nm
-//   {400, 1}, {700, 1} -> 1 everywhere; note "covers 400-700 nm only; its end values are kept out to 360 and 830 nm"
+//   {400, 1}, {700, 1} -> 1 everywhere; note "covers 400-700 nm only: the value at 400 nm is kept from
+//   360 nm, and the value at 700 nm is kept up to 830 nm"
 struct SampledSpectrum {
   std::vector<double> samples;
   std::vector<std::string> notes;

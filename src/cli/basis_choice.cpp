@@ -46,7 +46,7 @@ std::string illuminant_list(const Request& request) {
   }
   list += "and daylight of a correlated colour temperature, D4000K ... D25000K;\n"
           "a Planckian radiator of a temperature, P1000K ... P25000K;\n"
-          "or a file of lines \"wavelength value\" covering at least 380-780 nm.\n";
+          "or a file of lines \"wavelength value\" covering at least 400-700 nm.\n";
   return list;
 }
 

@@ -82,7 +82,12 @@ PYBIND11_MODULE(optcolour, module) {
   module.def("inside", &optcolour::python::inside, "xyY"_a, observer, illuminant,
              "Whether colours x, y, Y (an array whose last axis has length 3) can be object colours,\n"
              "as `optcolour inside` judges them: a dict of arrays inside, ratio, limit_x, limit_y.\n"
-             "ratio is the colour's distance from the white point over the limit's at its Y and hue.");
+             "Y is in percent of the white, 0 to 100 (not 0 to 1: Y = 0.5 is a very dark colour).\n"
+             "ratio is the colour's distance from the white point over the limit's at its Y and hue\n"
+             "(inside: ratio <= 1); the white point has ratio 0 at every Y up to 100; any other Y at\n"
+             "or beyond 0 or 100, and a NaN, gives inside False and NaN in the other arrays.\n"
+             "Raises ValueError for an infinite number or an x or y beyond +-1000000, and for an\n"
+             "observer or illuminant the program refuses; a lamp file's notes are UserWarnings.");
   module.def("illuminants", &illuminants, "The names of the built-in illuminants.");
   module.def("observers", &observers,
              "The observers, each a dict: name, names (every name it takes), title, diagram (the\n"
