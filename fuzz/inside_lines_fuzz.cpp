@@ -1,5 +1,5 @@
 // `inside` on any input: the bytes are the file it reads. It ends with status 0, or 2
-// for a line it refuses, and every row it wrote has seven cells: the colour's three
+// for a line it refuses, and every row it wrote ends with eight cells: the colour's three
 // numbers, true or false, and either no ratio and no limit, or a ratio whose size agrees
 // with the judgement (inside exactly when it is at most 1) and a limit that is a
 // chromaticity; the white point alone has a ratio of 0 and no limit.
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t header_end = text.find('\n');
   FUZZ_CHECK(header_end != std::string::npos);
   FUZZ_CHECK((text.substr(0, header_end + 1) == inside::inside_header() ||
-              text.substr(0, header_end + 1).ends_with("," + inside::inside_header())));
+              text.substr(0, header_end + 1).ends_with(std::string(",").append(inside::inside_header()))));
   std::string_view rest = std::string_view(text).substr(header_end + 1);
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');

@@ -92,7 +92,7 @@ TEST_F(IlluminantOption, RefusesABadObserverOrIlluminantWithOneLine) {
       {{"--illuminant", file("nan.csv", "380,1\n500,nan\n780,1\n")},
        "optcolour: " + directory_ + "/nan.csv:2: not a wavelength and a value: '500,nan'\n"},
       {{"--illuminant", file("bom.csv", "\xEF\xBB\xBF" "380,1x\n780,1\n")},
-       "optcolour: " + directory_ + "/bom.csv:1: not a wavelength and a value: '380,1x'\n"},
+       "optcolour: " + directory_ + "/bom.csv:1: not a wavelength and a value: '\\xef\\xbb\\xbf380,1x'\n"},
       {{"--illuminant", file("tab.csv", "380\t1\n500\t-x\n780\t1\n")},
        "optcolour: " + directory_ + "/tab.csv:2: not a wavelength and a value: '500\\t-x'\n"},
       {{"--illuminant", file("uneven.csv", "380,1\n580,3\n780,1\n"), "--interpolation", "sprague"},

@@ -68,7 +68,9 @@ TEST(InsideJudgement, AgainstTheLimitAtTheColoursOwnYAndHue) {
 }
 
 // A Y closer to 0 or 100 than the limits are found is judged against the nearest limit
-// found: halfway to that limit is a ratio of one half, not a refusal.
+// found: halfway to that limit is a ratio of one half, not a refusal (to 1e-8: near the
+// white the section is some 1e-8 across, and a chromaticity rounded to double turns its
+// hue angle by that much).
 TEST(InsideJudgement, AYWithinAMillionthOfTheEndsIsJudgedAgainstTheNearestLimit) {
   const struct {
     double found_at;
@@ -82,7 +84,7 @@ TEST(InsideJudgement, AYWithinAMillionthOfTheEndsIsJudgedAgainstTheNearestLimit)
     const InsideJudgement judgement = judge(limits, colour);
     EXPECT_TRUE(judgement.inside);
     ASSERT_TRUE(judgement.ratio.has_value());
-    EXPECT_NEAR(*judgement.ratio, 0.5, 1e-9);
+    EXPECT_NEAR(*judgement.ratio, 0.5, 1e-8);
   }
 }
 

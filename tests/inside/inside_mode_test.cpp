@@ -202,6 +202,34 @@ TEST(InsideProgram, StopsAtTheFirstLineThatIsNotAColour) {
   EXPECT_EQ(missing.output, "");
 }
 
+// Sample names survive: a header that names x, y and Y passes its other columns
+// through, in CSV and in JSON Lines, and a title line names none.
+TEST(InsideProgram, PassesTheNamedColumnsThroughInEitherFormat) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string text;
+    std::string output;
+  } cases[] = {
+      {{"inside", "colours.csv"}, "name,Y,x,y\n\"s 1, left\",0,0.3,0.3\n",
+       "name,x,y,Y,inside,ratio,limit_x,limit_y,basis\n\"s 1, left\",0.3,0.3,0,false,,,,CIE 1931 2°/E\n"},
+      {{"inside", "--format", "json", "colours.csv"}, "name x y Y\ns1 0.3 0.3 150\n",
+       "{\"name\":\"s1\",\"x\":0.3,\"y\":0.3,\"Y\":150,\"inside\":false,\"ratio\":null,\"limit_x\":null,"
+       "\"limit_y\":null,\"basis\":\"CIE 1931 2°/E\"}\n"},
+      {{"inside", "--format=json", "colours.csv"}, "", ""},
+      {{"inside", "colours.csv"}, "colours of March\n0.3 0.3 0\n",
+       "x,y,Y,inside,ratio,limit_x,limit_y,basis\n0.3,0.3,0,false,,,,CIE 1931 2°/E\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const testing::CommandRun run = testing::run_command(
+        c.arguments, testing::CommandOutput::file,
+        [&](const std::string& directory) { std::ofstream(directory + "/colours.csv") << c.text; });
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.output, c.output);
+  }
+}
+
 // A reader that writes a line and waits for its answer gets it before it writes the
 // next: what is written goes out before the program waits for more input.
 TEST(InsideProgram, AnswersEachLineBeforeWaitingForTheNext) {
