@@ -72,9 +72,9 @@ namespace {
   "               MacAdam limit's at its Y and hue angle (inside: ratio <= 1). A Y\n" \
   "               within 0.000001 of 0 or 100 is judged against the limit there;\n"  \
   "               the white point at Y = 100 is inside with ratio 0; any other Y at\n" \
-  "               or beyond 0 or 100 is outside with empty cells. A line that is not\n" \
-  "               a colour (a decimal comma too) ends the run: FILE:LINE on standard\n" \
-  "               error.\n"                                                           \
+  "               or beyond 0 or 100 is outside with empty cells. A line that is\n"   \
+  "               not a colour (a decimal comma too) ends the run: FILE:LINE on\n"   \
+  "               standard error.\n"                                                  \
   "               e.g.  optcolour inside colours.txt --illuminant C\n"
 
 #define LIMITS_BASIS                                                                    \

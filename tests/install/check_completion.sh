@@ -83,7 +83,7 @@ expect "--cie
 expect "csv
 json" optcolour inside --format ''
 expect "linear
-sprague" optcolour limits 50 --interpolation 
+sprague" optcolour limits 50 --interpolation ''
 expect "csv
 json" optcolour limits 50 --format ''
 expect "" optcolour limits ''

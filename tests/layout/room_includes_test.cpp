@@ -1,7 +1,8 @@
 // The program is built from rooms, one folder and one library each. What a room may
 // include is what keeps them apart: no mode reaches into another or into a basis, the
-// colour core knows no basis and no mode, the two bases know only the core, and the
-// Python module knows the core and its bases but no mode.
+// colour core knows no basis and no mode, the two bases know only the core (and the CIE
+// basis the grammar of lines that lamp files share with `inside`), and the Python module
+// knows the core and its bases but no mode.
 #include <gtest/gtest.h>
 
 #include <filesystem>
