@@ -13,8 +13,8 @@
 #include "colour/hue_ray.hpp"
 #include "colour/limit_finder.hpp"
 #include "colour/limit_locus.hpp"
-#include "limits/colour_line.hpp"
-#include "limits/inside_mode.hpp"
+#include "inside/colour_line.hpp"
+#include "inside/inside_mode.hpp"
 
 namespace {
 
@@ -69,22 +69,22 @@ BENCHMARK(BM_Locus360EveryBasis)
 
 // Colours spread evenly at random over Y from 1 to 99 and over x, y from 0.05 to 0.7,
 // inside and outside their limits.
-std::vector<limits::TypedColour> random_colours() {
+std::vector<inside::TypedColour> random_colours() {
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> Y(1, 99);
   std::uniform_real_distribution<double> xy(0.05, 0.7);
-  std::vector<limits::TypedColour> colours;
+  std::vector<inside::TypedColour> colours;
   for (int i = 0; i < 4096; ++i) colours.push_back({xy(random), xy(random), Y(random)});
   return colours;
 }
 
 // The share of the colours whose limit is refined, not the two-transition colour: n·w
 // changes sign away from its two edges, and the two-transition check falls back.
-double refined_share(const colour::ObjectColourSolid& solid, const std::vector<limits::TypedColour>& colours) {
+double refined_share(const colour::ObjectColourSolid& solid, const std::vector<inside::TypedColour>& colours) {
   colour::LimitFinder counting(solid);
   const colour::ExtendedChromaticity white = colour::chromaticity_of(solid.white());
   int refined = 0;
-  for (const limits::TypedColour& typed : colours) {
+  for (const inside::TypedColour& typed : colours) {
     extended degrees = std::atan2(extended{typed.y} - white.y, extended{typed.x} - white.x) *
                        (180 / std::numbers::pi_v<extended>);
     if (degrees < 0) degrees += 360;
@@ -96,14 +96,15 @@ double refined_share(const colour::ObjectColourSolid& solid, const std::vector<l
 // `inside`'s rows, colours per second: the row of each colour (its limit found on its
 // own, the ratio, the CSV cells).
 void inside_rows(benchmark::State& state, const cie::CieBasis& basis) {
-  const std::vector<limits::TypedColour> colours = random_colours();
+  const std::vector<inside::TypedColour> colours = random_colours();
   state.counters["refined_share"] = refined_share(*basis.object_colours(), colours);
   colour::LimitFinder limits(*basis.object_colours());
+  const inside::InsideRows rows(output::RowFormat::csv, basis.facts().table_name);
   std::string line;
   std::size_t next = 0;
   for (auto _ : state) {
     line.clear();
-    limits::append_inside_row(limits, colours[next], basis.facts().table_name, line);
+    rows.append(limits, colours[next], {}, line);
     benchmark::DoNotOptimize(line.data());
     next = next + 1 == colours.size() ? 0 : next + 1;
   }

@@ -47,8 +47,12 @@ _optcolour() {
       mapfile -t -O ${#COMPREPLY[@]} COMPREPLY < <(compgen -f -- "$cur")
       return
       ;;
+    --interpolation)
+      COMPREPLY=($(compgen -W 'linear sprague' -- "$cur"))
+      return
+      ;;
     --format)
-      if [[ $mode == table || $mode == limits ]]; then
+      if [[ $mode == table || $mode == limits || $mode == inside ]]; then
         COMPREPLY=($(compgen -W 'csv json' -- "$cur"))
       fi
       return
@@ -92,12 +96,13 @@ _optcolour() {
     [[ ${COMP_WORDS[i]} == -- ]] && return
   done
 
-  local options='-h --help --cie --observer --illuminant'
+  local options='-h --help --cie --observer --illuminant --interpolation'
   case $mode in
     dialogue) options+=' -V --version --list-illuminants --results' ;;
     table) options+=' --format' ;;
     plot) options+=' -o --limits --ab --size' ;;
     limits) options+=' --format --points' ;;
+    inside) options+=' --format' ;;
   esac
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W "$options" -- "$cur"))

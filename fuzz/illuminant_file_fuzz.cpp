@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(problem->line <= lines_of(text));
     return 0;
   }
-  const auto& samples = std::get<0>(reading);
+  const auto& samples = std::get<0>(reading).samples;
   FUZZ_CHECK(samples.size() == grid.size());
   FUZZ_CHECK(std::all_of(samples.begin(), samples.end(), [](double s) { return std::isfinite(s) && s >= 0; }));
   FUZZ_CHECK(std::any_of(samples.begin(), samples.end(), [](double s) { return s > 0; }));

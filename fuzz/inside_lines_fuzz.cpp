@@ -1,5 +1,5 @@
 // `inside` on any input: the bytes are the file it reads. It ends with status 0, or 2
-// for a line it refuses, and every row it wrote has seven cells: the colour's three
+// for a line it refuses, and every row it wrote ends with eight cells: the colour's three
 // numbers, true or false, and either no ratio and no limit, or a ratio whose size agrees
 // with the judgement (inside exactly when it is at most 1) and a limit that is a
 // chromaticity; the white point alone has a ratio of 0 and no limit.
@@ -16,7 +16,7 @@
 
 #include "cie/built_in_basis.hpp"
 #include "fuzz_check.hpp"
-#include "limits/inside_mode.hpp"
+#include "inside/inside_mode.hpp"
 #include "output/writer.hpp"
 
 using namespace optcolour;
@@ -60,18 +60,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int status = 0;
   {
     output::Writer out(fileno(rows));
-    status = limits::filter_colours(fileno(input), "fuzz", *basis->object_colours(), basis->facts().table_name, out);
+    status = inside::filter_colours(fileno(input), "fuzz", *basis->object_colours(), basis->facts().table_name,
+                                    output::RowFormat::csv, out);
   }
   FUZZ_CHECK(status == 0 || status == 2);
   const std::string text = contents(rows);
-  FUZZ_CHECK(text.starts_with(limits::inside_header()));
-  std::string_view rest = std::string_view(text).substr(limits::inside_header().size());
+  // The header ends with the program's own columns, after those a header passes through.
+  const std::size_t header_end = text.find('\n');
+  FUZZ_CHECK(header_end != std::string::npos);
+  FUZZ_CHECK((text.substr(0, header_end + 1) == inside::inside_header() ||
+              text.substr(0, header_end + 1).ends_with(std::string(",").append(inside::inside_header()))));
+  std::string_view rest = std::string_view(text).substr(header_end + 1);
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
     FUZZ_CHECK(end != std::string_view::npos);
-    const std::vector<std::string_view> cells = cells_of(rest.substr(0, end));
+    const std::vector<std::string_view> all_cells = cells_of(rest.substr(0, end));
     rest.remove_prefix(end + 1);
-    FUZZ_CHECK(cells.size() == 8);
+    // The program's own eight cells are the last: the basis's name has no comma.
+    FUZZ_CHECK(all_cells.size() >= 8);
+    const std::vector<std::string_view> cells(all_cells.end() - 8, all_cells.end());
     const double Y = number_of(cells[2]);
     FUZZ_CHECK(cells[3] == "true" || cells[3] == "false");
     if (cells[4].empty()) {

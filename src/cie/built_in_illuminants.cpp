@@ -97,9 +97,10 @@ std::optional<Illuminant> built_in_illuminant(std::string_view typed, const Spec
     if (entry.name != name) continue;
     if (entry.daylight_nominal_kelvin != 0) {
       return Illuminant{std::string(name),
-                        daylight_spectrum(named_daylight_kelvin(entry.daylight_nominal_kelvin), daylight_components, grid)};
+                        daylight_spectrum(named_daylight_kelvin(entry.daylight_nominal_kelvin), daylight_components, grid),
+                        {}};
     }
-    return Illuminant{std::string(name), table_named(name)->table.on(grid)};
+    return Illuminant{std::string(name), table_named(name)->table.on(grid), {}};
   }
   return std::nullopt;
 }

@@ -58,29 +58,32 @@ std::variant<Illuminant, std::string> from_file(const std::string& path, const I
     return output::shown(path) + where + ": " + problem->message;
   }
   const std::size_t slash = path.rfind('/');
-  return Illuminant{"file " + output::shown(path.substr(slash == std::string::npos ? 0 : slash + 1)),
-                    std::get<std::vector<double>>(reading)};
+  const SampledSpectrum& spectrum = std::get<SampledSpectrum>(reading);
+  Illuminant illuminant{"file " + output::shown(path.substr(slash == std::string::npos ? 0 : slash + 1)), spectrum.samples, {}};
+  for (const std::string& note : spectrum.notes) illuminant.notes.push_back(output::shown(path) + ": " + note);
+  return illuminant;
 }
 
 }  // namespace
 
-std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or_file, const SpectralGrid& grid) {
+std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or_file, const SpectralGrid& grid,
+                                                       Interpolation interpolation) {
   if (auto built_in = built_in_illuminant(name_or_file, grid)) return std::move(*built_in);
   if (const auto kelvin = kelvin_of(name_or_file, 'D')) {
     if (*kelvin < daylight_coolest_kelvin || *kelvin > daylight_warmest_kelvin) {
       return "daylight " + output::quoted(name_or_file) + " outside 4000-25000 K";
     }
-    return Illuminant{temperature_name(name_or_file), daylight_spectrum(*kelvin, daylight_components, grid)};
+    return Illuminant{temperature_name(name_or_file), daylight_spectrum(*kelvin, daylight_components, grid), {}};
   }
   if (const auto kelvin = kelvin_of(name_or_file, 'P')) {
     if (*kelvin < planckian_coolest_kelvin || *kelvin > planckian_warmest_kelvin) {
       return "Planckian radiator " + output::quoted(name_or_file) + " outside 1000-25000 K";
     }
-    return Illuminant{temperature_name(name_or_file), planckian_spectrum(*kelvin, grid)};
+    return Illuminant{temperature_name(name_or_file), planckian_spectrum(*kelvin, grid), {}};
   }
   const std::string path(name_or_file);
   // Opened once: a file that is there when looked for is the file read.
-  const IlluminantFileReading reading = read_illuminant_path(path, grid);
+  const IlluminantFileReading reading = read_illuminant_path(path, grid, interpolation);
   const auto* problem = std::get_if<IlluminantFileProblem>(&reading);
   // A name without a slash or a file's extension that names no file is taken for a
   // mistyped illuminant's name; "FL3.16" has a dot but no letters after it.
@@ -117,7 +120,8 @@ std::variant<Illuminant, std::string> given_illuminant(std::span<const double> w
   }
   auto spectrum = sampled_spectrum(points, grid);
   if (auto* problem = std::get_if<std::string>(&spectrum)) return std::move(*problem);
-  return Illuminant{"spectrum", std::get<0>(spectrum)};
+  SampledSpectrum& sampled = std::get<SampledSpectrum>(spectrum);
+  return Illuminant{"spectrum", std::move(sampled.samples), std::move(sampled.notes)};
 }
 
 }  // namespace optcolour::cie

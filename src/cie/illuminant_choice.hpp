@@ -7,16 +7,19 @@
 
 #include "cie/illuminant.hpp"
 #include "cie/observer.hpp"
+#include "cie/spectrum_points.hpp"
 
 namespace optcolour::cie {
 
 // The illuminant that --illuminant names, at every wavelength of the observer's grid: a
 // built-in one (built_in_illuminants()), a daylight of a correlated colour temperature
 // ("D5000K", 4000–25000 K), a Planckian radiator ("P2856K", 1000–25000 K), or a user's
-// file. Otherwise the one line that says what is wrong, without "optcolour: ":
+// file, filled in between its points as `interpolation` says. Otherwise the one line that
+// says what is wrong, without "optcolour: ":
 //   "lamp.csv:12: a negative value: '500,-1'"
 //   "unknown illuminant 'D66': E, A, D65, C, D50, …, or a file"
-std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or_file, const SpectralGrid& grid);
+std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or_file, const SpectralGrid& grid,
+                                                       Interpolation interpolation = Interpolation::automatic);
 
 // Whether chosen_illuminant reads the name as a file: it names no built-in illuminant,
 // daylight or Planckian radiator.

@@ -5,14 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
-#include <optional>
 #include <streambuf>
-#include <string_view>
 #include <vector>
 
 #include "cie/spectrum_points.hpp"
+#include "lines/number_lines.hpp"
 #include "output/refusal.hpp"
 
 namespace optcolour::cie {
@@ -20,30 +18,6 @@ namespace {
 
 // A bad line is shown this long at most.
 constexpr std::size_t longest_quoted = 40;
-
-bool is_separator(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r'; }
-
-// The fields of a line without its comment: the texts between separators.
-std::vector<std::string_view> fields_of(std::string_view line) {
-  line = line.substr(0, line.find('#'));
-  std::vector<std::string_view> fields;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    while (at < line.size() && is_separator(line[at])) ++at;
-    const std::size_t start = at;
-    while (at < line.size() && !is_separator(line[at])) ++at;
-    if (at > start) fields.push_back(line.substr(start, at - start));
-  }
-  return fields;
-}
-
-// A decimal number written whole, as from_chars reads it ("inf" and "nan" too).
-std::optional<double> number_of(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 enum class LineRead { line, end, too_long };
 
@@ -91,9 +65,9 @@ class DescriptorBytes : public std::streambuf {
 
 }  // namespace
 
-IlluminantFileReading read_illuminant_file(std::istream& in, const SpectralGrid& grid) {
+IlluminantFileReading read_illuminant_file(std::istream& in, const SpectralGrid& grid, Interpolation interpolation) {
   std::vector<SpectrumPoint> points;
-  bool before_first_line = true;
+  lines::NumberLines lines;
   std::uint64_t number = 0;
   std::string line;
   for (LineRead read; (read = next_line(*in.rdbuf(), line)) != LineRead::end;) {
@@ -101,28 +75,34 @@ IlluminantFileReading read_illuminant_file(std::istream& in, const SpectralGrid&
     if (read == LineRead::too_long) {
       return IlluminantFileProblem{number, "a line longer than " + std::to_string(longest_illuminant_line) + " bytes"};
     }
-    const std::vector<std::string_view> fields = fields_of(line);
-    if (fields.empty()) continue;
-    const auto nm = fields.size() == 2 ? number_of(fields[0]) : std::nullopt;
-    const auto value = fields.size() == 2 ? number_of(fields[1]) : std::nullopt;
-    const bool header = before_first_line && !(nm && value);
-    before_first_line = false;
-    if (header) continue;
-    if (!nm || !value) {
+    const lines::NumberLines::Kind kind = lines.read(line);
+    if (kind == lines::NumberLines::Kind::problem) {
+      return IlluminantFileProblem{number, lines.problem() + ": " + output::quoted(line, longest_quoted)};
+    }
+    if (kind != lines::NumberLines::Kind::values) continue;
+    const std::vector<lines::Field>& fields = lines.fields();
+    if (fields.size() > 2 && lines.header().size() < 2) {
+      return IlluminantFileProblem{number, std::to_string(fields.size()) +
+                                               " fields where a wavelength and a value are expected (further columns "
+                                               "are ignored under a header line that names the first two): " +
+                                               output::quoted(line, longest_quoted)};
+    }
+    if (fields.size() < 2 || !fields[0].number || !fields[1].number) {
       return IlluminantFileProblem{number, "not a wavelength and a value: " + output::quoted(line, longest_quoted)};
     }
-    const SpectrumPoint point{*nm, *value};
+    const SpectrumPoint point{*fields[0].number, *fields[1].number};
     if (const auto problem = point_problem(point, points.empty() ? nullptr : &points.back())) {
       return IlluminantFileProblem{number, std::string(*problem) + ": " + output::quoted(line, longest_quoted)};
     }
     points.push_back(point);
   }
-  auto spectrum = sampled_spectrum(points, grid);
+  auto spectrum = sampled_spectrum(points, grid, interpolation);
   if (auto* problem = std::get_if<std::string>(&spectrum)) return IlluminantFileProblem{0, std::move(*problem)};
-  return std::get<0>(spectrum);
+  return std::get<0>(std::move(spectrum));
 }
 
-IlluminantFileReading read_illuminant_path(const std::string& path, const SpectralGrid& grid) {
+IlluminantFileReading read_illuminant_path(const std::string& path, const SpectralGrid& grid,
+                                           Interpolation interpolation) {
   // The system would take the name only up to the NUL, and read another file than the
   // one named.
   if (path.find('\0') != std::string::npos) return IlluminantFileProblem{0, "a file name holds no NUL byte", EINVAL};
@@ -131,7 +111,7 @@ IlluminantFileReading read_illuminant_path(const std::string& path, const Spectr
   if (fd < 0) return IlluminantFileProblem{0, std::strerror(errno), errno};
   DescriptorBytes bytes(fd);
   std::istream in(&bytes);
-  IlluminantFileReading reading = read_illuminant_file(in, grid);
+  IlluminantFileReading reading = read_illuminant_file(in, grid, interpolation);
   close(fd);
   // The bytes read before a failure may have made a spectrum, or a problem of their
   // own; the failure is what the file has.

@@ -1,5 +1,7 @@
 #include "cli/basis_choice.hpp"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "cie/cie_basis.hpp"
@@ -8,13 +10,17 @@
 #include "classic/classic_basis.hpp"
 #include "numbers/shortest_text.hpp"
 #include "output/refusal.hpp"
+#include "output/write_all.hpp"
 
 namespace optcolour::cli {
 
 std::variant<std::unique_ptr<const colour::Basis>, std::string> chosen_basis(const Request& request) {
   if (!request.cie) return std::make_unique<const classic::ClassicBasis>();
-  auto basis = cie::named_basis(*request.observer, request.illuminant.value_or("E"));
+  std::vector<std::string> notes;
+  auto basis = cie::named_basis(*request.observer, request.illuminant.value_or("E"), request.interpolation, &notes);
   if (auto* problem = std::get_if<std::string>(&basis)) return std::move(*problem);
+  // How a user's spectrum was filled in is said before anything is computed from it.
+  for (const std::string& note : notes) output::write_all(STDERR_FILENO, output::note_line(mode_name(request.mode), note));
   return std::unique_ptr<const colour::Basis>(std::move(std::get<0>(basis)));
 }
 
@@ -55,7 +61,7 @@ std::variant<std::string, BasisProblem> illuminant_list(const Request& request) 
   }
   list += "and daylight of a correlated colour temperature, D4000K ... D25000K;\n"
           "a Planckian radiator of a temperature, P1000K ... P25000K;\n"
-          "or a file of lines \"wavelength value\" covering at least 380-780 nm.\n";
+          "or a file of lines \"wavelength value\" covering at least 400-700 nm.\n";
   return list;
 }
 

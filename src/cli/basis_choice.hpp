@@ -18,7 +18,8 @@ struct BasisProblem {
 // The basis the command line asks for, built once: the classic tables, or the CIE
 // functions of its observer under its illuminant (E unless named). Anything wrong with
 // the illuminant is found here, before any mode starts, as the one line that says what
-// (without "optcolour: ").
+// (without "optcolour: "). What is said about how a user's lamp file was filled in goes
+// to standard error here, one line each, before any mode starts.
 std::variant<std::unique_ptr<const colour::Basis>, std::string> chosen_basis(const Request& request);
 
 // The one line a mode refuses a basis with, in the shape of every refusal:

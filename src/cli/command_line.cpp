@@ -31,6 +31,7 @@ enum LongOnly : int {
   limits_option,
   size_option,
   ab_option,
+  interpolation_option,
 };
 
 // Every long option of the program; each mode takes those its row names.
@@ -40,6 +41,7 @@ constexpr option every_long_option[] = {
     {"cie", no_argument, nullptr, cie_option},
     {"observer", required_argument, nullptr, observer_option},
     {"illuminant", required_argument, nullptr, illuminant_option},
+    {"interpolation", required_argument, nullptr, interpolation_option},
     {"list-illuminants", no_argument, nullptr, list_option},
     {"results", required_argument, nullptr, results_option},
     {"format", required_argument, nullptr, format_option},
@@ -103,6 +105,7 @@ class Parser {
       case observer_option:
       case illuminant_option:
       case format_option:
+      case interpolation_option:
       case points_option:
       case size_option:
       case 'o':
@@ -147,6 +150,8 @@ class Parser {
         return true;
       case format_option:
         return take_format(optarg);
+      case interpolation_option:
+        return take_interpolation(optarg);
       case points_option:
         return take_points(optarg);
       case limits_option:
@@ -191,6 +196,19 @@ class Parser {
     if (observer == nullptr) return refuse("unknown observer " + output::quoted(value) + ": " + cie::observer_names());
     request_.observer = observer;
     request_.cie = true;
+    return true;
+  }
+
+  // How a lamp file is filled in between its points: Sprague where its points are 5 nm
+  // or more apart at one step, straight lines otherwise, unless this says which.
+  bool take_interpolation(std::string_view value) {
+    if (value == "linear") {
+      request_.interpolation = cie::Interpolation::linear;
+    } else if (value == "sprague") {
+      request_.interpolation = cie::Interpolation::sprague;
+    } else {
+      return refuse("unknown interpolation " + output::quoted(value) + ": linear or sprague");
+    }
     return true;
   }
 

@@ -6,7 +6,8 @@
 #include <variant>
 
 #include "cie/observer.hpp"
-#include "limits/inside_mode.hpp"
+#include "cie/spectrum_points.hpp"
+#include "inside/inside_mode.hpp"
 #include "limits/limits_mode.hpp"
 #include "plot/plot_mode.hpp"
 #include "table/table_mode.hpp"
@@ -30,11 +31,12 @@ struct Request {
   bool cie = false;
   const cie::Observer* observer = &cie::observer_of("1931");
   std::optional<std::string> illuminant;  // a name or a file; the equal-energy E if none
+  cie::Interpolation interpolation = cie::Interpolation::automatic;  // of a file's spectrum
   std::optional<std::string> results;     // the dialogue's results file instead of the basis's
   table::TableRequest table;       // the table's bounds and format
   plot::PlotRequest plot;          // the plot's wavelength, file and limits
   limits::LimitsRequest limits;    // the limits' luminance factors, points and format
-  limits::InsideRequest inside;    // the file of colours
+  inside::InsideRequest inside;    // the file of colours and the format
 };
 
 // Arguments that ask for nothing sensible: the one line that says why.

@@ -4,7 +4,7 @@
 
 #include "cli/usage.hpp"
 #include "dialogue/dialogue_mode.hpp"
-#include "limits/inside_mode.hpp"
+#include "inside/inside_mode.hpp"
 #include "limits/limits_mode.hpp"
 #include "plot/plot_mode.hpp"
 #include "table/table_mode.hpp"
@@ -79,10 +79,10 @@ constexpr ModeRow rows[] = {
         .long_options = {},
         .usage = &inside_usage,
         .needs_spectrum = always,
-        .format = nullptr,
+        .format = [](Request& request) { return &request.inside.format; },
         .take_operands = take_colour_file,
         .run = [](const Request& request, const colour::Basis& basis, const colour::ObjectColourSolid* solid) {
-          return limits::run_inside(request.inside, *solid, basis.facts().table_name);
+          return inside::run_inside(request.inside, *solid, basis.facts().table_name);
         },
     },
 };
@@ -100,7 +100,7 @@ std::string_view mode_name(Mode mode) { return row_of(mode).name; }
 std::string_view usage(Mode mode) { return *row_of(mode).usage; }
 
 std::vector<std::string> long_option_words(const ModeRow& row) {
-  std::vector<std::string> words{"--help", "--cie", "--observer", "--illuminant"};
+  std::vector<std::string> words{"--help", "--cie", "--observer", "--illuminant", "--interpolation"};
   for (const std::string_view name : row.long_options) words.push_back("--" + std::string(name));
   if (row.format != nullptr) words.emplace_back("--format");
   return words;

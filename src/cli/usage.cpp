@@ -6,7 +6,7 @@ namespace optcolour::cli {
 #define PLOT_SYNOPSIS \
   "optcolour plot [WAVELENGTH] [-o FILE] [--limits Y,Y... | --ab L,L...] [--size WxH] [BASIS]"
 #define LIMITS_SYNOPSIS "optcolour limits Y [Y...] [--points N] [--format csv|json] [BASIS]"
-#define INSIDE_SYNOPSIS "optcolour inside [FILE] [BASIS]"
+#define INSIDE_SYNOPSIS "optcolour inside [FILE] [--format csv|json] [BASIS]"
 
 #define BASIS_OPTIONS                                                                    \
   "  --cie        exact CIE colorimetry from the observer's first wavelength: the\n"   \
@@ -21,8 +21,15 @@ namespace optcolour::cli {
   "               LED-V1 LED-V2 D93 (in any case), a daylight of a correlated\n"      \
   "               colour temperature such as D5000K or D6503.6K (4000-25000 K), a\n"  \
   "               Planckian radiator such as P2856K (1000-25000 K), or a file of\n"   \
-  "               lines \"wavelength value\" covering at least 380-780 nm\n"           \
-  "               X, Y, Z are then the CIE's: the white has Y = 100.\n"
+  "               lines \"wavelength value\" covering at least 400-700 nm (its end\n" \
+  "               values kept beyond it, negative values counted as 0, each said\n"  \
+  "               on standard error; more columns under a header naming the first\n" \
+  "               two are ignored)\n"                                                 \
+  "               X, Y, Z are then the CIE's: the white has Y = 100.\n"              \
+  "  --interpolation linear|sprague\n"                                               \
+  "               how a file's spectrum is filled in to 1 nm: by Sprague's quintic\n" \
+  "               (CIE 167), or by straight lines; the default is Sprague where the\n" \
+  "               points lie at one step of 5 nm or more, straight lines otherwise\n"
 
 #define TABLE_DESCRIPTION                                                            \
   "               every wavelength from FROM to TO by STEP (default 380 760 1; with\n" \
@@ -58,15 +65,19 @@ namespace optcolour::cli {
   "               e.g.  optcolour limits 10 50 --illuminant D65 > limits.csv\n"
 
 #define INSIDE_DESCRIPTION                                                              \
-  "               reads colours \"x y Y\" a line (a comma, tabs or blanks between; #\n"  \
-  "               starts a comment; a first line that is not a colour is a header)\n"  \
-  "               from FILE or standard input and writes x,y,Y,inside,ratio,limit_x,\n" \
-  "               limit_y,basis: ratio is the colour's distance from the white\n"      \
-  "               point over the MacAdam limit's at its Y and hue angle (inside:\n"   \
-  "               ratio <= 1); Y at or beyond 0 or 100 is outside with empty\n"       \
-  "               cells. A line that is not a colour, or whose Y lies within\n"      \
-  "               0.000001 of 0 or 100, ends the run: FILE:LINE on standard\n"       \
-  "               error.\n"                                                           \
+  "               reads colours \"x y Y\" a line, Y in percent (a comma, tabs or\n"   \
+  "               blanks between; # starts a comment; a first line without a\n"      \
+  "               number is a header: one that names columns x, y and Y, in any\n"   \
+  "               order, says where they are and passes its other columns through)\n" \
+  "               from FILE or standard input and writes, after the columns passed,\n" \
+  "               x,y,Y,inside,ratio,limit_x,limit_y,basis as CSV (or JSON Lines):\n" \
+  "               ratio is the colour's distance from the white point over the\n"    \
+  "               MacAdam limit's at its Y and hue angle (inside: ratio <= 1). A Y\n" \
+  "               within 0.000001 of 0 or 100 is judged against the limit there;\n"  \
+  "               the white point at Y = 100 is inside with ratio 0; any other Y at\n" \
+  "               or beyond 0 or 100 is outside with empty cells. A line that is\n"   \
+  "               not a colour (a decimal comma too) ends the run: FILE:LINE on\n"   \
+  "               standard error.\n"                                                  \
   "               e.g.  optcolour inside colours.txt --illuminant C\n"
 
 #define LIMITS_BASIS                                                                    \
@@ -203,7 +214,8 @@ const std::string_view inside_usage =
     "Usage: " INSIDE_SYNOPSIS "\n"
     INSIDE_DESCRIPTION
     "\n"
-    "  -h, --help   this text\n"
+    "  --format csv|json   CSV with a header line (default), or JSON Lines\n"
+    "  -h, --help          this text\n"
     BASIS_OPTIONS
     LIMITS_BASIS
     "\n"

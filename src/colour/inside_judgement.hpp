@@ -19,8 +19,11 @@ struct ColourXyY {
 // by the MacAdam limit's at the same luminance factor and hue angle (the section of the
 // solid is convex around the white point, so a ratio up to 1 is inside), and that limit's
 // chromaticity. The white point itself (the basis's rounded to double) is inside with
-// ratio 0 and has no hue angle, so no limit; Y at or beyond 0 or 100 has neither and is
-// outside. Only for a colour that is judgeable() and has no NaN.
+// ratio 0 and has no hue angle, so no limit, at every Y above 0 up to 100 (the perfect
+// white); any other colour at Y = 100, and every colour at Y at or below 0 or beyond 100,
+// has neither and is outside. A Y within a millionth of 0 or 100 is judged against the
+// limit of the nearest Y whose limit is found (0.000001 or 99.999999), which holds few
+// digits of so thin a section anyway. Only for a colour that is judgeable() and has no NaN.
 //   1931 2° under E: 0.3 0.3 50 -> inside, ratio 0.0…, limit …
 struct InsideJudgement {
   bool inside;
@@ -28,10 +31,6 @@ struct InsideJudgement {
   std::optional<ExtendedChromaticity> limit;
 };
 InsideJudgement judge(LimitFinder& limits, const ColourXyY& colour);
-
-// Y at or beyond 0 or 100 is no object colour; between them, a colour is judged from
-// the lowest to the highest luminance factor whose limit is found.
-bool judgeable(double Y);
 
 // A chromaticity far beyond any colour's, whose distance from the white point could be
 // out of a double's range once divided by the limit's, is not judged: x and y are each
@@ -41,9 +40,5 @@ inline constexpr double farthest_chromaticity = 1e6;
 
 // Why a chromaticity is not judgeable, as every front end says it.
 inline constexpr std::string_view far_chromaticity_words = "x and y must each be from -1000000 to 1000000";
-
-// Why a Y between 0 and 100 is not judgeable, as every front end says it.
-inline constexpr std::string_view unjudgeable_words =
-    "Y is too close to 0 or 100 for its limit, which is found from 0.000001 to 99.999999";
 
 }  // namespace optcolour::colour

@@ -48,6 +48,11 @@ std::string refusal_line(std::string_view mode, std::string_view problem) {
   return line;
 }
 
+std::string note_line(std::string_view mode, std::string_view note) {
+  std::string line = mode.empty() ? "optcolour: " : "optcolour " + std::string(mode) + ": ";
+  return line.append(escaped(note)).append("\n");
+}
+
 void refuse(std::string_view mode, std::string_view problem) {
   // Standard error is the last resort: nothing is left to tell if it fails.
   write_all(STDERR_FILENO, refusal_line(mode, problem));

@@ -16,6 +16,11 @@ inline constexpr int refusal_status = 2;
 // Bytes in the problem are escaped as shown() escapes them (the problem is not cut).
 std::string refusal_line(std::string_view mode, std::string_view problem);
 
+// A note on what the program made of the user's input, which it then goes on with:
+//   note_line("limits", "lamp.tsv: 2 negative values counted as 0")
+//     -> "optcolour limits: lamp.tsv: 2 negative values counted as 0\n"
+std::string note_line(std::string_view mode, std::string_view note);
+
 // The text with every byte that is not printable ASCII written as an escape: "\n",
 // "\t", "\x1b", "\xc3\xa9".
 std::string escaped(std::string_view text);

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "cie/built_in_illuminants.hpp"
 #include "cie/cie_basis.hpp"
@@ -41,6 +42,14 @@ std::shared_ptr<const colour::Basis> basis_of(Built built) {
   return std::move(std::get<0>(built));
 }
 
+// What the program says on standard error about how a lamp's spectrum was filled in
+// (its end values kept, negative noise counted as 0), Python hears as warnings.
+void warn(const std::vector<std::string>& notes) {
+  for (const std::string& note : notes) {
+    if (PyErr_WarnEx(PyExc_UserWarning, note.c_str(), 2) != 0) throw py::error_already_set();
+  }
+}
+
 // Building a basis integrates the spectrum; Python waits for it with the GIL let go.
 std::shared_ptr<const colour::Basis> named(const cie::Observer& observer, const std::string& name) {
   using Key = std::pair<const cie::Observer*, std::string>;
@@ -50,11 +59,13 @@ std::shared_ptr<const colour::Basis> named(const cie::Observer& observer, const 
     if (const auto found = built_in.find({&observer, name}); found != built_in.end()) return found->second;
   }
   Built built;
+  std::vector<std::string> notes;
   {
     py::gil_scoped_release computing;
-    built = cie::named_basis(observer, name);
+    built = cie::named_basis(observer, name, cie::Interpolation::automatic, &notes);
   }
   std::shared_ptr<const colour::Basis> basis = basis_of(std::move(built));
+  warn(notes);
   // Another thread may have built it meanwhile; the first one stays.
   if (keep) return built_in.try_emplace({&observer, name}, basis).first->second;
   return basis;
@@ -76,6 +87,7 @@ std::shared_ptr<const colour::Basis> given(const cie::Observer& observer, const 
                                           {values.data(), static_cast<std::size_t>(values.size())},
                                           observer.grid());
   if (auto* problem = std::get_if<std::string>(&illuminant)) throw py::value_error(*problem);
+  warn(std::get<cie::Illuminant>(illuminant).notes);
   Built built;
   {
     py::gil_scoped_release computing;

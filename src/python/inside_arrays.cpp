@@ -40,7 +40,6 @@ py::dict inside(const py::object& given, const py::object& observer, const py::o
     if (std::isinf(x) || std::isinf(y) || std::isinf(Y)) refuse("not three numbers x y Y");
     if (std::isnan(x) || std::isnan(y) || std::isnan(Y)) continue;
     if (!colour::judgeable(x, y)) refuse(colour::far_chromaticity_words);
-    if (!colour::judgeable(Y)) refuse(colour::unjudgeable_words);
   }
   const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant);
   const colour::ObjectColourSolid& solid = spectrum_solid_argument(*basis);

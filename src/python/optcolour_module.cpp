@@ -99,11 +99,15 @@ PYBIND11_MODULE(optcolour, module) {
              "column names it. A NaN Y gives rows of NaN. Raises ValueError for a Y or points\n"
              "out of range, or an unknown observer or illuminant.");
   module.def("inside", &optcolour::python::inside, "xyY"_a, observer, illuminant,
-             "Whether colours x, y, Y (an array whose last axis has length 3; Y in percent of the\n"
-             "white, 0 to 100, not 0 to 1) can be object colours, as `optcolour inside` judges them:\n"
-             "a dict of arrays inside (bool), ratio, limit_x, limit_y (float64). ratio is the\n"
-             "colour's distance from the white point over the limit's at its Y and hue angle\n"
-             "(inside: ratio <= 1). Raises ValueError for a colour that cannot be judged.");
+             "Whether colours x, y, Y (an array whose last axis has length 3) can be object colours,\n"
+             "as `optcolour inside` judges them: a dict of arrays inside (bool), ratio, limit_x and\n"
+             "limit_y (float64).\n"
+             "Y is in percent of the white, 0 to 100 (not 0 to 1: Y = 0.5 is a very dark colour).\n"
+             "ratio is the colour's distance from the white point over the limit's at its Y and hue\n"
+             "(inside: ratio <= 1); the white point has ratio 0 at every Y up to 100; any other Y at\n"
+             "or beyond 0 or 100, and a NaN, gives inside False and NaN in the other arrays.\n"
+             "Raises ValueError for an infinite number or an x or y beyond +-1000000, and for an\n"
+             "observer or illuminant the program refuses; a lamp file's notes are UserWarnings.");
   module.def("illuminants", &illuminants, "The names of the built-in illuminants.");
   module.def("observers", &observers,
              "The observers, each a dict: name, names (every name it takes), title, diagram (the\n"

@@ -99,7 +99,7 @@ TEST(CieBasisFacts, RecordsGoToAFileNamedAfterTheBasis) {
     SCOPED_TRACE(c.illuminant);
     const Observer& observer = observer_of(c.observer);
     const SpectralGrid grid = observer.grid();
-    const Illuminant flat{c.illuminant, std::vector<double>(static_cast<std::size_t>(grid.last_nm - grid.first_nm + 1), 1.0)};
+    const Illuminant flat{c.illuminant, std::vector<double>(static_cast<std::size_t>(grid.last_nm - grid.first_nm + 1), 1.0), {}};
     auto made = CieBasis::make(observer, flat);
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<const CieBasis>>(made));
     EXPECT_EQ(std::get<std::unique_ptr<const CieBasis>>(made)->facts().results_file_name, c.file);

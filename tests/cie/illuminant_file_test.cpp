@@ -14,6 +14,7 @@
 #include <future>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace optcolour::cie {
 namespace {
@@ -26,7 +27,7 @@ IlluminantFileReading reading_of(const std::string& text, const SpectralGrid& on
 }
 
 double at(const IlluminantFileReading& reading, int nm, const SpectralGrid& on = grid) {
-  return std::get<0>(reading).at(static_cast<std::size_t>(nm - on.first_nm));
+  return std::get<0>(reading).samples.at(static_cast<std::size_t>(nm - on.first_nm));
 }
 
 TEST(IlluminantFile, ReadsEachSeparatorCommentsAndAHeader) {
@@ -53,7 +54,7 @@ TEST(IlluminantFile, IsSampledOnTheObserversGrid) {
   const SpectralGrid from_390 = observer_of("2015-2").grid();
   const auto reading = reading_of("380,1\n580,3\n780,1\n", from_390);
   ASSERT_EQ(reading.index(), 0u);
-  ASSERT_EQ(std::get<0>(reading).size(), 441u);
+  ASSERT_EQ(std::get<0>(reading).samples.size(), 441u);
   EXPECT_DOUBLE_EQ(at(reading, 390, from_390), 1.1);
   EXPECT_EQ(at(reading, 830, from_390), 1.0);
   const auto none = reading_of("300,1\n389,1\n390,0\n780,0\n", from_390);
@@ -70,14 +71,23 @@ TEST(IlluminantFile, RefusesWhatIsNotASpectrumWithTheLine) {
   } cases[] = {
       {"nm,S\n380,1\n400\n780,1\n", 3, "not a wavelength and a value: '400'"},
       {"380,1\n500,x\n780,1\n", 2, "not a wavelength and a value: '500,x'"},
-      {"380,1\n500,2,3\n780,1\n", 2, "not a wavelength and a value: '500,2,3'"},
-      {"380,1\n500,inf\n780,1\n", 2, "not a finite number: '500,inf'"},
-      {"380,1\nnan,1\n780,1\n", 2, "not a finite number: 'nan,1'"},
-      {"380,1\n500,-0.5\n780,1\n", 2, "a negative value: '500,-0.5'"},
+      {"380,1\n500,inf\n780,1\n", 2, "not a wavelength and a value: '500,inf'"},
+      {"380,1\nnan,1\n780,1\n", 2, "not a wavelength and a value: 'nan,1'"},
+      // A first line that holds a number is no header, however unreadable.
+      {"380,1x\n780,1\n", 1, "not a wavelength and a value: '380,1x'"},
+      {"\xEF\xBB\xBFnm,S\n380,1\n780 1,5\n", 3,
+       "a decimal comma: numbers are written with a decimal point (0.31), and a comma separates fields: '780 1,5'"},
+      // Further columns only under a header that names the first two.
+      {"380,1,0.1\n780,1,0.1\n", 1,
+       "3 fields where a wavelength and a value are expected (further columns are ignored under a header line that "
+       "names the first two): '380,1,0.1'"},
+      {"S\n380,1,0.1\n780,1,0.1\n", 2,
+       "3 fields where a wavelength and a value are expected (further columns are ignored under a header line that "
+       "names the first two): '380,1,0.1'"},
       {"380,1\n600,1\n600,2\n780,1\n", 3, "the wavelengths must increase: '600,2'"},
       {"380,1\n700,1\n600,2\n780,1\n", 3, "the wavelengths must increase: '600,2'"},
-      {"390,1\n780,1\n", 0, "the wavelengths must cover at least 380-780 nm"},
-      {"380,1\n779,1\n", 0, "the wavelengths must cover at least 380-780 nm"},
+      {"401,1\n780,1\n", 0, "the wavelengths must cover at least 400-700 nm"},
+      {"380,1\n699.5,1\n", 0, "the wavelengths must cover at least 400-700 nm"},
       {"380,0\n780,0\n", 0, "every value from 360 to 830 nm is zero"},
       // Light only below 360 nm, and light too faint for any 1-nm sample to keep.
       {"300,1\n359,0\n380,0\n780,0\n", 0, "every value from 360 to 830 nm is zero"},
@@ -91,6 +101,48 @@ TEST(IlluminantFile, RefusesWhatIsNotASpectrumWithTheLine) {
     EXPECT_EQ(std::get<1>(reading).line, c.line) << c.text;
     EXPECT_EQ(std::get<1>(reading).message, c.message);
   }
+}
+
+// A byte-order mark, a header of any columns and further columns under it: the file
+// reads as its first two columns.
+TEST(IlluminantFile, ReadsAMarkedFileAndTheFirstTwoOfItsColumns) {
+  for (const char* text : {"\xEF\xBB\xBF" "380,1\n780,1\n", "\xEF\xBB\xBFnm,S\n380,1\n780,1\n",
+                           "nm\tS\tuncertainty\n380\t1\t0.1\n780\t1\n", "\"nm\",\"S, relative\"\n380,1\n780,1\n"}) {
+    const auto reading = reading_of(text);
+    ASSERT_EQ(reading.index(), 0u) << text << ": " << std::get<1>(reading).message;
+    EXPECT_EQ(at(reading, 360), 1.0);
+    EXPECT_EQ(at(reading, 600), 1.0);
+    EXPECT_TRUE(std::get<0>(reading).notes.empty());
+  }
+}
+
+// A file that covers 400-700 nm keeps its end values beyond, and says where; negative
+// noise counts as 0, and is counted.
+TEST(IlluminantFile, NotesTheEndsItExtendsAndTheNegativesItCountsAsZero) {
+  const struct {
+    const char* text;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {"380,1\n730,2\n", {"covers 380-730 nm only: the value at 730 nm is kept up to 830 nm"}},
+      {"400,1\n700,1\n",
+       {"covers 400-700 nm only: the value at 400 nm is kept from 360 nm, and the value at 700 nm is kept up to "
+        "830 nm"}},
+      {"380,-2e-9\n390,-1e-9\n400,1\n780,1\n", {"2 negative values counted as 0"}},
+      {"390.5,-1\n780,1\n",
+       {"1 negative value counted as 0", "covers 390.5-780 nm only: the value at 390.5 nm is kept from 360 nm"}},
+  };
+  for (const auto& c : cases) {
+    const auto reading = reading_of(c.text);
+    ASSERT_EQ(reading.index(), 0u) << c.text << ": " << std::get<1>(reading).message;
+    EXPECT_EQ(std::get<0>(reading).notes, c.notes);
+  }
+  const auto short_end = reading_of("380,1\n730,2\n");
+  EXPECT_EQ(at(short_end, 730), 2.0);
+  EXPECT_EQ(at(short_end, 830), 2.0);
+  const auto noisy = reading_of("380,-2e-9\n390,-1e-9\n400,1\n780,1\n");
+  EXPECT_EQ(at(noisy, 360), 0.0);
+  EXPECT_EQ(at(noisy, 390), 0.0);
+  EXPECT_EQ(at(noisy, 395), 0.5);
 }
 
 // A line's text is shown with every byte that is not printable ASCII escaped (control
@@ -107,6 +159,7 @@ TEST(IlluminantFile, ShowsABadLineSafely) {
   } cases[] = {
       {"\x1b[2J" + std::string(60, 'x'), "'\\x1b[2J" + std::string(36, 'x') + "...'"},
       {"500,x\x7f\r", "'500,x\\x7f\\x0d'"},                     // DEL and CR
+      {"500\tx", "'500\\tx'"},                                 // a tab
       {"500,x\xc3\xa9\x9b", "'500,x\\xc3\\xa9\\x9b'"},          // UTF-8 and a C1 control
       {"500,x" + accents, "'500,x" + shown_accents + "\\xc3...'"},  // 5 + 35 bytes of 40
   };

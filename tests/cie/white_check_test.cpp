@@ -14,7 +14,7 @@ namespace {
 
 // A spectrum on the observer's grid with light only at the wavelengths given, 1 there.
 Illuminant lines_at(const Observer& observer, const std::vector<int>& nms) {
-  Illuminant lamp{"file lamp.txt", std::vector<double>(observer.grid().size(), 0.0)};
+  Illuminant lamp{"file lamp.txt", std::vector<double>(observer.grid().size(), 0.0), {}};
   for (const int nm : nms) lamp.spectrum[static_cast<std::size_t>(nm - observer.grid().first_nm)] = 1;
   return lamp;
 }

@@ -103,13 +103,19 @@ TEST_F(IlluminantOption, RefusesABadObserverOrIlluminantWithOneLine) {
       {{"--illuminant", file("text.csv", "nm,S\n380,1\n500,x\n780,1\n")},
        "optcolour: " + directory_ + "/text.csv:3: not a wavelength and a value: '500,x' (see optcolour --help)\n"},
       {{"--illuminant", file("nan.csv", "380,1\n500,nan\n780,1\n")},
-       "optcolour: " + directory_ + "/nan.csv:2: not a finite number: '500,nan' (see optcolour --help)\n"},
-      {{"--illuminant", file("negative.csv", "# lamp\n380,1\n500,-1\n780,1\n")},
-       "optcolour: " + directory_ + "/negative.csv:3: a negative value: '500,-1' (see optcolour --help)\n"},
+       "optcolour: " + directory_ + "/nan.csv:2: not a wavelength and a value: '500,nan' (see optcolour --help)\n"},
+      {{"--illuminant", file("bom.csv", "\xEF\xBB\xBF" "380,1x\n780,1\n")},
+       "optcolour: " + directory_ + "/bom.csv:1: not a wavelength and a value: '\\xef\\xbb\\xbf380,1x' (see optcolour --help)\n"},
+      {{"--illuminant", file("tab.csv", "380\t1\n500\t-x\n780\t1\n")},
+       "optcolour: " + directory_ + "/tab.csv:2: not a wavelength and a value: '500\\t-x' (see optcolour --help)\n"},
+      {{"--illuminant", file("uneven.csv", "380,1\n580,3\n780,1\n"), "--interpolation", "sprague"},
+       "optcolour: " + directory_ + "/uneven.csv: Sprague interpolation needs at least six points at one step (see optcolour --help)\n"},
+      {{"limits", "5", "--interpolation", "cubic"},
+       "optcolour limits: unknown interpolation 'cubic': linear or sprague (see optcolour limits --help)\n"},
       {{"--illuminant", file("order.csv", "380,1\n600,1\n590,1\n780,1\n")},
        "optcolour: " + directory_ + "/order.csv:3: the wavelengths must increase: '590,1' (see optcolour --help)\n"},
-      {{"--illuminant", file("short.csv", "400,1\n780,1\n")},
-       "optcolour: " + directory_ + "/short.csv: the wavelengths must cover at least 380-780 nm (see optcolour --help)\n"},
+      {{"--illuminant", file("short.csv", "401,1\n780,1\n")},
+       "optcolour: " + directory_ + "/short.csv: the wavelengths must cover at least 400-700 nm (see optcolour --help)\n"},
       {{"--illuminant", file("dark.csv", "380,0\n780,0\n")},
        "optcolour: " + directory_ + "/dark.csv: every value from 360 to 830 nm is zero (see optcolour --help)\n"},
       {{"table", "--observer", "2015-2", "--illuminant", file("violet.csv", "380,1\n389,1\n390,0\n780,0\n")},
@@ -117,8 +123,8 @@ TEST_F(IlluminantOption, RefusesABadObserverOrIlluminantWithOneLine) {
       {{"--illuminant", file("empty.csv", "")},
        "optcolour: " + directory_ + "/empty.csv: no wavelengths and values (see optcolour --help)\n"},
       // A file's name, like its lines, is shown with the bytes it holds escaped.
-      {{"--illuminant", file("lamp\x1b[2J\nA.csv", "380,1\n500,-1\n780,1\n")},
-       "optcolour: " + directory_ + "/lamp\\x1b[2J\\nA.csv:2: a negative value: '500,-1' (see optcolour --help)\n"},
+      {{"--illuminant", file("lamp\x1b[2J\nA.csv", "380,1\n500,x\n780,1\n")},
+       "optcolour: " + directory_ + "/lamp\\x1b[2J\\nA.csv:2: not a wavelength and a value: '500,x' (see optcolour --help)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
@@ -163,11 +169,29 @@ TEST_F(IlluminantOption, TakesDaylightAtTheEdgesOfItsRangeAndAFile) {
 TEST(IlluminantOptionProgram, TableWithABadFileWritesNothing) {
   const testing::CommandRun run = testing::run_command(
       {"table", "--illuminant", "lamp.csv"}, testing::CommandOutput::file,
-      [](const std::string& directory) { std::ofstream(directory + "/lamp.csv") << "380,1\n500,-1\n780,1\n"; });
+      [](const std::string& directory) { std::ofstream(directory + "/lamp.csv") << "380,1\n500,1\n500,2\n780,1\n"; });
   EXPECT_EQ(run.exit_status, 2);
-  EXPECT_EQ(run.errors, "optcolour table: lamp.csv:2: a negative value: '500,-1' (see optcolour table --help)\n");
+  EXPECT_EQ(run.errors, "optcolour table: lamp.csv:3: the wavelengths must increase: '500,2' (see optcolour table --help)\n");
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.files_left, std::vector<std::string>{"lamp.csv"});
+}
+
+// A handheld instrument's file (380-730 nm, noise below zero in the dark end, a third
+// column under its header) is taken; what was made of it is said on standard error, once
+// per note, and the rows follow.
+TEST(IlluminantOptionProgram, ARealLampFileIsTakenWithNotes) {
+  std::string lamp = "nm\tS\tuncertainty\n";
+  for (int nm = 380; nm <= 730; nm += 5) {
+    lamp += std::to_string(nm) + "\t" + (nm < 390 ? "-2e-9" : std::to_string(1 + (nm - 380) / 100.0)) + "\t0.01\n";
+  }
+  const testing::CommandRun run = testing::run_command(
+      {"limits", "50", "--points", "4", "--illuminant", "lamp.tsv"}, testing::CommandOutput::file,
+      [&](const std::string& directory) { std::ofstream(directory + "/lamp.tsv") << lamp; });
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.errors,
+            "optcolour limits: lamp.tsv: 2 negative values counted as 0\n"
+            "optcolour limits: lamp.tsv: covers 380-730 nm only: the value at 730 nm is kept up to 830 nm\n");
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 5);
 }
 
 // The dialogue empties its results file: one that is the illuminant's file, under any

@@ -43,7 +43,10 @@ TEST(InsideJudgement, AgainstTheLimitAtTheColoursOwnYAndHue) {
       {"just outside", towards_limit(70, 250, 1 + 1e-6L), false, 1 + 1e-6, true},
       {"far out", {0.7, 0.29, 50}, false, std::nullopt, true},
       {"black", {0.3, 0.3, 0}, false, std::nullopt, false},
-      {"the white", {0.3, 0.3, 100}, false, std::nullopt, false},
+      {"a colour as light as the white", {0.3, 0.3, 100}, false, std::nullopt, false},
+      {"the perfect white", {stored_double(white.x), stored_double(white.y), 100}, true, 0, false},
+      {"the white point beyond the white", {stored_double(white.x), stored_double(white.y), 100.5}, false, std::nullopt,
+       false},
       {"below black", {0.3, 0.3, -5}, false, std::nullopt, false},
       {"beyond the white", {0.3, 0.3, 150}, false, std::nullopt, false},
   };
@@ -56,7 +59,7 @@ TEST(InsideJudgement, AgainstTheLimitAtTheColoursOwnYAndHue) {
     if (c.ratio) {
       ASSERT_TRUE(judgement.ratio.has_value());
       EXPECT_NEAR(*judgement.ratio, *c.ratio, 1e-9);
-    } else if (c.colour.Y <= 0 || c.colour.Y >= 100) {
+    } else if (c.colour.Y <= 0 || c.colour.Y >= 100) {  // no ratio: no limit to measure against
       EXPECT_FALSE(judgement.ratio.has_value());
     } else {
       EXPECT_GT(*judgement.ratio, 1);
@@ -64,9 +67,25 @@ TEST(InsideJudgement, AgainstTheLimitAtTheColoursOwnYAndHue) {
   }
 }
 
-TEST(InsideJudgement, JudgeableFromTheLowestToTheHighestLimitAndOutside) {
-  for (const double Y : {-5.0, 0.0, 1e-6, 50.0, 99.999999, 100.0, 150.0}) EXPECT_TRUE(judgeable(Y)) << Y;
-  for (const double Y : {1e-7, 99.9999999}) EXPECT_FALSE(judgeable(Y)) << Y;
+// A Y closer to 0 or 100 than the limits are found is judged against the nearest limit
+// found: halfway to that limit is a ratio of one half, not a refusal (to 1e-8: near the
+// white the section is some 1e-8 across, and a chromaticity rounded to double turns its
+// hue angle by that much).
+TEST(InsideJudgement, AYWithinAMillionthOfTheEndsIsJudgedAgainstTheNearestLimit) {
+  const struct {
+    double found_at;
+    double Y;
+  } cases[] = {{1e-6, 1e-7}, {1e-6, 1e-300}, {99.999999, 99.9999999}, {99.999999, 99.99999999999999}};
+  LimitFinder limits(cie1931_e());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Y);
+    ColourXyY colour = towards_limit(c.found_at, 200, 0.5L);
+    colour.Y = c.Y;
+    const InsideJudgement judgement = judge(limits, colour);
+    EXPECT_TRUE(judgement.inside);
+    ASSERT_TRUE(judgement.ratio.has_value());
+    EXPECT_NEAR(*judgement.ratio, 0.5, 1e-8);
+  }
 }
 
 }  // namespace

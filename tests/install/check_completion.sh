@@ -47,6 +47,7 @@ expect "limits" optcolour l
 expect "--cie
 --help
 --illuminant
+--interpolation
 --list-illuminants
 --observer
 --results
@@ -55,11 +56,13 @@ expect "--cie
 --format
 --help
 --illuminant
+--interpolation
 --observer" optcolour table --
 expect "--ab
 --cie
 --help
 --illuminant
+--interpolation
 --limits
 --observer
 --size
@@ -69,12 +72,19 @@ expect "--cie
 --format
 --help
 --illuminant
+--interpolation
 --observer
 --points" optcolour limits --
 expect "--cie
+--format
 --help
 --illuminant
+--interpolation
 --observer" optcolour inside --
+expect "csv
+json" optcolour inside --format ''
+expect "linear
+sprague" optcolour limits 50 --interpolation ''
 expect "csv
 json" optcolour limits 50 --format ''
 expect "" optcolour limits ''

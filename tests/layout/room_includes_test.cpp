@@ -1,8 +1,9 @@
 // The program is built from rooms, one folder and one library each. What a room may
 // include is what keeps them apart: no mode reaches into another or into a basis, the
-// colour core knows no basis and no mode, the two bases know only the core, and the
-// Python module knows the core and its bases but no mode. The rule has one source, the
-// USES each room's CMakeLists.txt gives: what a room links is what it may include.
+// colour core knows no basis and no mode, the two bases know only the core (and the CIE
+// basis the grammar of lines that lamp files share with `inside`), and the Python module
+// knows the core and its bases but no mode. The rule has one source, the USES each room's
+// CMakeLists.txt gives: what a room links is what it may include.
 #include <gtest/gtest.h>
 
 #include <filesystem>

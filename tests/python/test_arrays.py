@@ -85,8 +85,6 @@ def program_words(line):
     (lambda: optcolour.macadam_limits(0), ["limits", "0"], None),
     (lambda: optcolour.macadam_limits(50, points=2), ["limits", "50", "--points", "2"],
      "needs a whole number from 3 to 1000000, not '2'"),
-    (lambda: optcolour.inside([[0.3, 0.3, 50], [0.3, 0.3, 1e-7]]), ["inside"],
-     "Y is too close to 0 or 100 for its limit, which is found from 0.000001 to 99.999999: '0.3 0.3 1e-07'"),
 ])
 def test_bad_arguments_raise_value_error_in_the_command_lines_words(call, arguments, tail):
     with pytest.raises(ValueError) as raised:
@@ -100,10 +98,10 @@ def test_bad_arguments_raise_value_error_in_the_command_lines_words(call, argume
 
 
 @pytest.mark.parametrize("illuminant, words", [
-    (([380, 500, 780], [1, -1, 1]), "point 1 (500 nm, -1): a negative value"),
     (([380, 780, 700], [1, 1, 1]), "point 2 (700 nm, 1): the wavelengths must increase"),
     (([380, np.inf], [1, 1]), "point 1 (inf nm, 1): not a finite number"),
-    (([400, 780], [1, 1]), "the wavelengths must cover at least 380-780 nm"),
+    (([401, 780], [1, 1]), "the wavelengths must cover at least 400-700 nm"),
+    (([400, 699], [1, 1]), "the wavelengths must cover at least 400-700 nm"),
     (([380, 780], [0, 0]), "every value from 360 to 830 nm is zero"),
     (([380, 780], [1, 1, 1]), "the wavelengths and the values differ in number: 2 and 3"),
     (([380, 780],), "an illuminant is a name, a file, or two arrays (wavelengths, values), not 1 array"),
@@ -113,6 +111,24 @@ def test_an_illuminant_of_arrays_is_refused_as_a_file_would_be(illuminant, words
     with pytest.raises(ValueError) as raised:
         optcolour.full_colours(600, illuminant=illuminant)
     assert str(raised.value) == words
+
+
+def test_what_the_program_notes_of_a_lamp_python_hears_as_warnings():
+    with pytest.warns(UserWarning) as heard:
+        optcolour.full_colours(600, illuminant=([390, 500, 730], [1, -2e-9, 1]))
+    assert [str(warning.message) for warning in heard] == [
+        "1 negative value counted as 0",
+        "covers 390-730 nm only: the value at 390 nm is kept from 360 nm, "
+        "and the value at 730 nm is kept up to 830 nm"]
+
+
+def test_inside_judges_every_y_up_to_the_white():
+    white = optcolour.white_point(illuminant="D65")
+    judged = optcolour.inside([[0.3, 0.3, 1e-7], [0.3, 0.3, 99.9999999], [0.3, 0.3, 0],
+                               [white[0], white[1], 100], [0.3, 0.3, 100]], illuminant="D65")
+    assert judged["inside"].tolist() == [True, False, False, True, False]
+    assert judged["ratio"][3] == 0 and np.isnan(judged["ratio"][[2, 4]]).all()
+    assert np.isfinite(judged["ratio"][:2]).all()
 
 
 def test_the_classic_tables_only_with_1931_under_e():

@@ -1,4 +1,4 @@
-#include "limits/inside_mode.hpp"
+#include "inside/inside_mode.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,14 +8,13 @@
 #include <string_view>
 
 #include "colour/inside_judgement.hpp"
-#include "limits/line_reader.hpp"
+#include "inside/line_reader.hpp"
 #include "output/refusal.hpp"
-#include "output/row_writer.hpp"
 #include "output/standard_output.hpp"
 #include "output/write_all.hpp"
 #include "process/ending_signals.hpp"
 
-namespace optcolour::limits {
+namespace optcolour::inside {
 namespace {
 
 constexpr std::string_view column_names[] = {"x", "y", "Y", "inside", "ratio", "limit_x", "limit_y", "basis"};
@@ -28,12 +27,22 @@ int input_problem(std::string_view where, std::string_view problem) {
 
 }  // namespace
 
-std::string inside_header() { return output::header_line(output::RowFormat::csv, column_names); }
+std::span<const std::string_view> own_columns() { return column_names; }
 
-void append_inside_row(colour::LimitFinder& limits, const TypedColour& colour, std::string_view basis,
-                       std::string& line) {
+std::string inside_header() { return InsideRows(output::RowFormat::csv, "").header(); }
+
+InsideRows::InsideRows(output::RowFormat format, std::string_view basis, std::span<const std::string> passed_names)
+    : format_(format), basis_(basis), columns_(passed_names.begin(), passed_names.end()) {
+  columns_.insert(columns_.end(), std::begin(column_names), std::end(column_names));
+}
+
+std::string InsideRows::header() const { return output::header_line(format_, columns_); }
+
+void InsideRows::append(colour::LimitFinder& limits, const TypedColour& colour, std::span<const std::string> passed,
+                        std::string& line) const {
   const colour::InsideJudgement judgement = colour::judge(limits, colour);
-  output::RowWriter row(output::RowFormat::csv, column_names, line);
+  output::RowWriter row(format_, columns_, line);
+  for (const std::string& cell : passed) row.text(cell);
   row.number(colour.x);
   row.number(colour.y);
   row.number(colour.Y);
@@ -50,20 +59,29 @@ void append_inside_row(colour::LimitFinder& limits, const TypedColour& colour, s
     row.missing();
     row.missing();
   }
-  row.text(basis);
+  row.text(basis_);
   row.end();
 }
 
 int filter_colours(int input, std::string_view name, const colour::ObjectColourSolid& solid, std::string_view basis,
-                   output::Writer& out) {
+                   output::RowFormat format, output::Writer& out) {
   // Whatever is written goes out before the program waits for more input.
   LineReader reader(input, [&out] { out.flush(); });
-  out.append(inside_header());
+  ColourLines colours({std::begin(column_names), std::end(column_names)});
+  // The header waits for the input's first line, which may name columns to pass.
+  std::optional<InsideRows> rows;
+  const auto start_rows = [&] {
+    if (!rows) out.append((rows.emplace(format, basis, colours.passed_names())).header());
+  };
   colour::LimitFinder limits(solid);
   std::string line;
-  bool before_first = true;
   long number = 0;
   std::string_view text;
+  const auto stop = [&](std::string_view where, std::string_view problem) {
+    start_rows();
+    out.flush();  // the rows before it stand
+    return input_problem(where, problem);
+  };
   // Asked to end by a signal, the rows end after the one under way; a wait for input
   // ends with the signal.
   for (LineReader::Status status;
@@ -72,34 +90,23 @@ int filter_colours(int input, std::string_view name, const colour::ObjectColourS
     if (status == LineReader::Status::interrupted) continue;
     ++number;
     const auto where = [&] { return output::shown(name) + ":" + std::to_string(number); };
-    if (status == LineReader::Status::failed) {
-      out.flush();
-      return input_problem(output::shown(name), std::strerror(reader.error()));
-    }
+    if (status == LineReader::Status::failed) return stop(output::shown(name), std::strerror(reader.error()));
     if (status == LineReader::Status::too_long) {
-      out.flush();
-      return input_problem(where(), "a line longer than " + std::to_string(LineReader::buffer_size) + " bytes");
+      return stop(where(), "a line longer than " + std::to_string(LineReader::buffer_size) + " bytes");
     }
-    const ColourLine read = read_colour_line(text);
-    const bool header = before_first && read.kind == ColourLine::Kind::other;
-    if (read.kind != ColourLine::Kind::nothing) before_first = false;
-    if (header || read.kind == ColourLine::Kind::nothing) continue;
-    if (read.kind == ColourLine::Kind::other) {
-      out.flush();  // the rows before it stand
-      return input_problem(where(), "not three numbers x y Y: " + output::quoted(text));
-    }
+    const ColourLine read = colours.read(text);
+    if (read.kind == ColourLine::Kind::nothing) continue;
+    if (read.kind == ColourLine::Kind::other) return stop(where(), read.problem + ": " + output::quoted(text));
+    start_rows();
+    if (read.kind == ColourLine::Kind::columns) continue;
     if (!colour::judgeable(read.colour.x, read.colour.y)) {
-      out.flush();
-      return input_problem(where(), std::string(colour::far_chromaticity_words) + ": " + output::quoted(text));
-    }
-    if (!colour::judgeable(read.colour.Y)) {
-      out.flush();
-      return input_problem(where(), std::string(colour::unjudgeable_words) + ": " + output::quoted(text));
+      return stop(where(), std::string(colour::far_chromaticity_words) + ": " + output::quoted(text));
     }
     line.clear();
-    append_inside_row(limits, read.colour, basis, line);
+    rows->append(limits, read.colour, colours.passed_cells(), line);
     out.append(line);
   }
+  start_rows();
   return output::standard_output_status("inside", "the rows", out.flush());
 }
 
@@ -108,12 +115,12 @@ int run_inside(const InsideRequest& request, const colour::ObjectColourSolid& so
   // signal again ends the rows at once.
   process::catch_ending_signals(process::RepeatedSignal::ends_at_once);
   output::Writer out(STDOUT_FILENO);
-  if (!request.file) return filter_colours(STDIN_FILENO, "standard input", solid, basis, out);
+  if (!request.file) return filter_colours(STDIN_FILENO, "standard input", solid, basis, request.format, out);
   const int input = open(request.file->c_str(), O_RDONLY | O_CLOEXEC);
   if (input < 0) return input_problem(output::shown(*request.file), std::strerror(errno));
-  const int status = filter_colours(input, *request.file, solid, basis, out);
+  const int status = filter_colours(input, *request.file, solid, basis, request.format, out);
   close(input);
   return status;
 }
 
-}  // namespace optcolour::limits
+}  // namespace optcolour::inside

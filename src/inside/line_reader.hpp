@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace optcolour::limits {
+namespace optcolour::inside {
 
 // A descriptor read line by line in constant memory: one buffer of 64 KiB, so a line
 // longer than that is refused, not gathered. `before_wait` runs before every read that
@@ -37,4 +37,4 @@ class LineReader {
   int error_ = 0;
 };
 
-}  // namespace optcolour::limits
+}  // namespace optcolour::inside

@@ -1,4 +1,4 @@
-#include "limits/line_reader.hpp"
+#include "inside/line_reader.hpp"
 
 #include <poll.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-namespace optcolour::limits {
+namespace optcolour::inside {
 
 LineReader::LineReader(int fd, std::function<void()> before_wait)
     : fd_(fd), before_wait_(std::move(before_wait)), buffer_(buffer_size, '\0') {}
@@ -54,4 +54,4 @@ LineReader::Status LineReader::next(std::string_view& line) {
   }
 }
 
-}  // namespace optcolour::limits
+}  // namespace optcolour::inside
