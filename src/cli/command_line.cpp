@@ -27,6 +27,7 @@ enum LongOnly : int {
   points_option,
   limits_option,
   size_option,
+  hue_option,
 };
 
 constexpr option dialogue_options[] = {
@@ -63,6 +64,7 @@ constexpr option limits_options[] = {
     {"illuminant", required_argument, nullptr, illuminant_option},
     {"format", required_argument, nullptr, format_option},
     {"points", required_argument, nullptr, points_option},
+    {"hue", required_argument, nullptr, hue_option},
     {nullptr, 0, nullptr, 0},
 };
 constexpr option inside_options[] = {
@@ -147,6 +149,7 @@ class Parser {
       case format_option:
       case points_option:
       case size_option:
+      case hue_option:
       case 'o':
       case results_option:
         return true;
@@ -195,6 +198,8 @@ class Parser {
         return take_limit_list(optarg);
       case size_option:
         return take_size(optarg);
+      case hue_option:
+        return take_hue(optarg);
       case 'o':
         return take_output(optarg);
       case results_option:
@@ -254,6 +259,17 @@ class Parser {
       return refuse("--points needs a whole number from 3 to 1000000, not " + output::quoted(value));
     }
     request_.limits.points = points;
+    return true;
+  }
+
+  bool take_hue(std::string_view value) {
+    if (value == "xy") {
+      request_.limits.hue = limits::HueSpace::xy;
+    } else if (value == "lab") {
+      request_.limits.hue = limits::HueSpace::lab;
+    } else {
+      return refuse("unknown hue " + output::quoted(value) + ": xy or lab");
+    }
     return true;
   }
 

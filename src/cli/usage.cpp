@@ -5,7 +5,7 @@ namespace {
 
 #define TABLE_SYNOPSIS "optcolour table [FROM [TO [STEP]]] [--format csv|json] [BASIS]"
 #define PLOT_SYNOPSIS "optcolour plot [WAVELENGTH] [-o FILE] [--limits Y,Y...] [--size WxH] [BASIS]"
-#define LIMITS_SYNOPSIS "optcolour limits Y [Y...] [--points N] [--format csv|json] [BASIS]"
+#define LIMITS_SYNOPSIS "optcolour limits Y [Y...] [--points N] [--hue xy|lab] [--format csv|json] [BASIS]"
 #define INSIDE_SYNOPSIS "optcolour inside [FILE] [BASIS]"
 
 #define BASIS_OPTIONS                                                                    \
@@ -44,10 +44,12 @@ namespace {
   "               the MacAdam limit of each luminance factor Y (percent of the\n"     \
   "               white, 0.000001 to 99.999999): the optimal colours on the border\n" \
   "               of all object colours, at N hue angles 0, 360/N, ... degrees\n"     \
-  "               around the white point (counter-clockwise from +x; default 360),\n" \
-  "               as a CSV table (or JSON Lines) luminance_factor,hue_angle_deg,\n"   \
-  "               x,y,X,Y,Z,L,a,b,transitions,bands_nm,basis: CIELAB against the\n" \
-  "               basis's white, the edges inside the observer's range (360 or\n"   \
+  "               around the white point (counter-clockwise from +x; default 360)\n"  \
+  "               or, with --hue lab, at N CIELAB hue angles h_ab (from +a*\n"       \
+  "               towards +b*), as a CSV table (or JSON Lines) luminance_factor,\n"  \
+  "               hue_angle_deg,x,y,X,Y,Z,L,a,b,C,h,transitions,bands_nm,basis:\n"  \
+  "               CIELAB against the basis's white with its chroma C*ab and hue\n"  \
+  "               angle h_ab, the edges inside the observer's range (360 or\n"      \
   "               390 to 830 nm), the reflecting bands \"from-to\" in nm (in\n"     \
   "               JSON [from, to] pairs), and the basis.\n"                           \
   "               Each point is exact: the true border, with four or more\n"           \
@@ -182,6 +184,8 @@ constexpr std::string_view limits_usage =
     LIMITS_DESCRIPTION
     "\n"
     "  --points N          hue angles per luminance factor, 3 to 1000000 (360)\n"
+    "  --hue xy|lab        the hue angles around the white point in x, y\n"
+    "                      (default), or CIELAB hue angles h_ab\n"
     "  --format csv|json   CSV with a header line (default), or JSON Lines\n"
     "  -h, --help          this text\n"
     BASIS_OPTIONS

@@ -14,4 +14,13 @@ struct Cielab {
 };
 Cielab cielab(const ExtendedTristimulus& colour, const ExtendedTristimulus& white);
 
+// The luminance factor (the white's Y being 100) of a lightness L*, the inverse of L*'s
+// formula: 50 -> 18.418…, 8 -> 0.8856…
+extended luminance_factor_of_lightness(extended L);
+
+// The chroma C*ab and the hue angle h_ab in degrees, from 0 (the +a* axis) towards +b*,
+// within 0 to 360.
+extended chroma_of(const Cielab& lab);
+extended hue_angle_of(const Cielab& lab);
+
 }  // namespace optcolour::colour

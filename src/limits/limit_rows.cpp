@@ -10,8 +10,8 @@ namespace optcolour::limits {
 namespace {
 
 constexpr std::string_view column_names[] = {
-    "luminance_factor", "hue_angle_deg", "x", "y", "X", "Y", "Z", "L", "a", "b", "transitions", "bands_nm",
-    "basis",
+    "luminance_factor", "hue_angle_deg", "x", "y", "X", "Y", "Z", "L", "a", "b", "C", "h", "transitions",
+    "bands_nm", "basis",
 };
 
 }  // namespace
@@ -26,7 +26,8 @@ void append_limit_row(const colour::BandListing& listing, std::string_view basis
   output::RowWriter row(format, column_names, line);
   row.number(luminance_factor);
   row.number(hue_angle_deg);
-  for (const double value : {values.x, values.y, values.X, values.Y, values.Z, values.L, values.a, values.b}) {
+  for (const double value :
+       {values.x, values.y, values.X, values.Y, values.Z, values.L, values.a, values.b, values.C, values.h}) {
     row.number(value);
   }
   row.number(listed.transitions);
