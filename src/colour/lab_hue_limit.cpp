@@ -1,5 +1,6 @@
 #include "colour/lab_hue_limit.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -30,6 +31,13 @@ LabHueLocus::LabHueLocus(const ObjectColourSolid& solid, extended Y)
     sample_between(from, to, depth);
     from = to;
   }
+  unwrapped_.push_back(first.lab_degrees);
+  for (std::size_t k = 1; k <= samples_.size(); ++k) {
+    const extended next = k < samples_.size() ? samples_[k].lab_degrees : first.lab_degrees;
+    unwrapped_.push_back(unwrapped_.back() + std::remainder(next - samples_[k - 1].lab_degrees, extended{360}));
+    stretch_low_.push_back(stored_double(std::min(unwrapped_[k - 1], unwrapped_[k])) - 1e-9);
+    stretch_high_.push_back(stored_double(std::max(unwrapped_[k - 1], unwrapped_[k])) + 1e-9);
+  }
 }
 
 void LabHueLocus::sample_between(const Sample& from, const Sample& to, int depth_left) {
@@ -49,18 +57,24 @@ void LabHueLocus::sample_between(const Sample& from, const Sample& to, int depth
 LabHuePoint LabHueLocus::point_at(extended lab_degrees) {
   const auto limit_at = [this](extended xy_degrees) { return locus_.point_at(xy_degrees); };
   std::optional<LabHuePoint> outermost;
+  // The hue sought on the unwrapped scale, once around from the first sample's.
+  const extended first = unwrapped_.front();
+  extended sought = first + std::fmod(lab_degrees - first, extended{360});
+  if (sought < first) sought += 360;
   for (std::size_t k = 0; k < samples_.size(); ++k) {
-    const Sample& from = samples_[k];
-    const Sample to = k + 1 < samples_.size() ? samples_[k + 1] : Sample{360, samples_[0].lab_degrees};
-    const extended from_off = std::remainder(from.lab_degrees - lab_degrees, extended{360});
-    const extended to_off = std::remainder(to.lab_degrees - lab_degrees, extended{360});
-    const extended step = std::remainder(to.lab_degrees - from.lab_degrees, extended{360});
-    const bool rises = from_off <= 0 && to_off > 0 && step > 0;
-    const bool falls = from_off >= 0 && to_off < 0 && step < 0;
-    if (!rises && !falls) continue;
-    const LabHueSearch::Stretch stretch{from.xy_degrees, to.xy_degrees, rises};
-    LabHuePoint found = search_.find(limit_at, lab_degrees, &stretch);
-    if (!outermost || chroma_of(found.lab) > chroma_of(outermost->lab)) outermost = std::move(found);
+    const extended from = unwrapped_[k];
+    const extended to = unwrapped_[k + 1];
+    for (const extended value : {sought - 360, sought, sought + 360}) {
+      const double near = stored_double(value);
+      if (near < stretch_low_[k] || near > stretch_high_[k]) continue;
+      const bool rises = from <= value && value < to;
+      const bool falls = from >= value && value > to;
+      if (!rises && !falls) continue;
+      const extended end = k + 1 < samples_.size() ? samples_[k + 1].xy_degrees : 360;
+      const LabHueSearch::Stretch stretch{samples_[k].xy_degrees, end, rises};
+      LabHuePoint found = search_.find(limit_at, lab_degrees, &stretch);
+      if (!outermost || chroma_of(found.lab) > chroma_of(outermost->lab)) outermost = std::move(found);
+    }
   }
   if (!outermost) return search_.find(limit_at, lab_degrees);
   return std::move(*outermost);

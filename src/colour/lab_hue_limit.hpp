@@ -34,6 +34,12 @@ class LabHueLocus {
 
   ExtendedTristimulus white_;
   std::vector<Sample> samples_;  // in rising x, y hue from 0
+  // Their h_ab unwrapped along the section, one more at 360° (the first turned once).
+  std::vector<extended> unwrapped_;
+  // Each stretch's least and greatest unwrapped h_ab in double precision, a little wider:
+  // a quick look at whether a hue may lie in it.
+  std::vector<double> stretch_low_;
+  std::vector<double> stretch_high_;
 };
 
 // The limit of Y at `count` CIELAB hue angles 0, 360/count, … degrees.
