@@ -28,6 +28,8 @@ enum LongOnly : int {
   limits_option,
   size_option,
   hue_option,
+  steps_option,
+  volume_option,
 };
 
 constexpr option dialogue_options[] = {
@@ -67,6 +69,26 @@ constexpr option limits_options[] = {
     {"hue", required_argument, nullptr, hue_option},
     {nullptr, 0, nullptr, 0},
 };
+constexpr option solid_options[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"cie", no_argument, nullptr, cie_option},
+    {"observer", required_argument, nullptr, observer_option},
+    {"illuminant", required_argument, nullptr, illuminant_option},
+    {"format", required_argument, nullptr, format_option},
+    {"points", required_argument, nullptr, points_option},
+    {"steps", required_argument, nullptr, steps_option},
+    {"volume", no_argument, nullptr, volume_option},
+    {nullptr, 0, nullptr, 0},
+};
+constexpr option cusps_options[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"cie", no_argument, nullptr, cie_option},
+    {"observer", required_argument, nullptr, observer_option},
+    {"illuminant", required_argument, nullptr, illuminant_option},
+    {"format", required_argument, nullptr, format_option},
+    {"points", required_argument, nullptr, points_option},
+    {nullptr, 0, nullptr, 0},
+};
 constexpr option inside_options[] = {
     {"help", no_argument, nullptr, 'h'},
     {"cie", no_argument, nullptr, cie_option},
@@ -88,6 +110,10 @@ const option* options_of(Mode mode) {
       return limits_options;
     case Mode::inside:
       return inside_options;
+    case Mode::solid:
+      return solid_options;
+    case Mode::cusps:
+      return cusps_options;
     case Mode::dialogue:
       break;
   }
@@ -101,6 +127,8 @@ const char* short_options_of(Mode mode) {
       return ":ho:";
     case Mode::limits:
     case Mode::inside:
+    case Mode::solid:
+    case Mode::cusps:
       return ":h";
     case Mode::dialogue:
       break;
@@ -115,7 +143,7 @@ class Parser {
   Parser(Mode mode, std::vector<char*> arguments) : mode_(mode), arguments_(std::move(arguments)) {
     request_.mode = mode;
     // The limits integrate the spectrum, which only the CIE functions have.
-    request_.cie = mode == Mode::limits || mode == Mode::inside;
+    request_.cie = mode == Mode::limits || mode == Mode::inside || mode == Mode::solid || mode == Mode::cusps;
   }
 
   std::variant<Request, Refusal> parse() {
@@ -150,6 +178,7 @@ class Parser {
       case points_option:
       case size_option:
       case hue_option:
+      case steps_option:
       case 'o':
       case results_option:
         return true;
@@ -200,6 +229,11 @@ class Parser {
         return take_size(optarg);
       case hue_option:
         return take_hue(optarg);
+      case steps_option:
+        return take_steps(optarg);
+      case volume_option:
+        request_.solid.volume = true;
+        return true;
       case 'o':
         return take_output(optarg);
       case results_option:
@@ -240,7 +274,10 @@ class Parser {
   }
 
   bool take_format(std::string_view value) {
-    output::RowFormat& format = mode_ == Mode::limits ? request_.limits.format : request_.table.format;
+    if (mode_ == Mode::solid) return take_mesh_format(value);
+    output::RowFormat& format = mode_ == Mode::limits  ? request_.limits.format
+                                : mode_ == Mode::cusps ? request_.cusps.format
+                                                       : request_.table.format;
     if (value == "csv") {
       format = output::RowFormat::csv;
     } else if (value == "json") {
@@ -251,14 +288,49 @@ class Parser {
     return true;
   }
 
-  bool take_points(std::string_view value) {
-    long points = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), points);
-    if (error != std::errc() || end != value.data() + value.size() || points < 3 ||
-        points > limits::most_points) {
-      return refuse("--points needs a whole number from 3 to 1000000, not " + output::quoted(value));
+  bool take_mesh_format(std::string_view value) {
+    const struct {
+      std::string_view name;
+      solid::MeshFormat format;
+    } formats[] = {{"ply", solid::MeshFormat::ply},
+                   {"obj", solid::MeshFormat::obj},
+                   {"csv", solid::MeshFormat::csv},
+                   {"json", solid::MeshFormat::json_lines}};
+    for (const auto& known : formats) {
+      if (value == known.name) {
+        request_.solid.format = known.format;
+        mesh_format_given_ = true;
+        return true;
+      }
     }
-    request_.limits.points = points;
+    return refuse("unknown format " + output::quoted(value) + ": ply, obj, csv or json");
+  }
+
+  // A whole number from `least` to `most`, all digits.
+  static std::optional<long> whole_number(std::string_view text, long least, long most) {
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < least || value > most) return std::nullopt;
+    return value;
+  }
+
+  bool take_steps(std::string_view value) {
+    const auto steps = whole_number(value, 1, solid::most_steps);
+    if (!steps) return refuse("--steps needs a whole number from 1 to 100000, not " + output::quoted(value));
+    request_.solid.steps = *steps;
+    return true;
+  }
+
+  bool take_points(std::string_view value) {
+    const long most = mode_ == Mode::solid ? solid::most_ring_points : limits::most_points;
+    const auto points = whole_number(value, 3, most);
+    if (!points) {
+      return refuse("--points needs a whole number from 3 to " + std::to_string(most) + ", not " +
+                    output::quoted(value));
+    }
+    request_.limits.points = *points;
+    request_.solid.points = *points;
+    request_.cusps.points = *points;
     return true;
   }
 
@@ -347,10 +419,26 @@ class Parser {
         return take_luminance_factors(operands);
       case Mode::inside:
         return take_colour_file(operands);
+      case Mode::solid:
+        return check_mesh_size(operands);
+      case Mode::cusps:
       case Mode::dialogue:
         break;
     }
     if (!operands.empty()) return refuse("unexpected argument " + output::quoted(operands[0]));
+    return true;
+  }
+
+  bool check_mesh_size(const std::vector<std::string_view>& operands) {
+    if (!operands.empty()) return refuse("unexpected argument " + output::quoted(operands[0]));
+    const solid::SolidRequest& mesh = request_.solid;
+    if (mesh.volume && mesh_format_given_ && mesh.format != solid::MeshFormat::csv) {
+      return refuse("--volume is written as CSV only");
+    }
+    if (mesh.steps * mesh.points > solid::most_ring_points) {
+      return refuse("--steps times --points may be at most 10000000, not " + std::to_string(mesh.steps) + " x " +
+                    std::to_string(mesh.points));
+    }
     return true;
   }
 
@@ -416,6 +504,7 @@ class Parser {
   std::vector<char*> arguments_;
   Request request_;
   std::set<int> given_;  // the single-valued options seen so far
+  bool mesh_format_given_ = false;
   std::string problem_;
 };
 
@@ -431,6 +520,10 @@ std::string_view mode_name(Mode mode) {
       return "limits";
     case Mode::inside:
       return "inside";
+    case Mode::solid:
+      return "solid";
+    case Mode::cusps:
+      return "cusps";
     case Mode::dialogue:
       break;
   }
@@ -446,6 +539,8 @@ std::variant<Request, Refusal> parse_command_line(std::span<const char* const> a
     if (word == "plot") mode = Mode::plot;
     if (word == "limits") mode = Mode::limits;
     if (word == "inside") mode = Mode::inside;
+    if (word == "solid") mode = Mode::solid;
+    if (word == "cusps") mode = Mode::cusps;
     if (mode != Mode::dialogue) first = 2;
   }
   // getopt wants the program's name in front; its own copy of the pointers, since it

@@ -16,6 +16,8 @@
 #include "dialogue/calculator.hpp"
 #include "limits/inside_mode.hpp"
 #include "limits/limits_mode.hpp"
+#include "cusps/cusps_mode.hpp"
+#include "solid/solid_mode.hpp"
 #include "output/refusal.hpp"
 #include "output/standard_output.hpp"
 #include "output/write_all.hpp"
@@ -57,6 +59,10 @@ int run(const cli::Request& request, const colour::Basis& basis) {
       return limits::run_limits(request.limits, basis);
     case cli::Mode::inside:
       return limits::run_inside(request.inside, basis);
+    case cli::Mode::solid:
+      return solid::run_solid(request.solid, basis);
+    case cli::Mode::cusps:
+      return cusps::run_cusps(request.cusps, basis);
     case cli::Mode::dialogue:
       break;
   }

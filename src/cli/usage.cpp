@@ -7,6 +7,8 @@ namespace {
 #define PLOT_SYNOPSIS "optcolour plot [WAVELENGTH] [-o FILE] [--limits Y,Y...] [--size WxH] [BASIS]"
 #define LIMITS_SYNOPSIS "optcolour limits Y [Y...] [--points N] [--hue xy|lab] [--format csv|json] [BASIS]"
 #define INSIDE_SYNOPSIS "optcolour inside [FILE] [BASIS]"
+#define SOLID_SYNOPSIS "optcolour solid [--steps N] [--points M] [--format ply|obj|csv|json] [--volume] [BASIS]"
+#define CUSPS_SYNOPSIS "optcolour cusps [--points M] [--format csv|json] [BASIS]"
 
 #define BASIS_OPTIONS                                                                    \
   "  --cie        exact CIE colorimetry from the observer's first wavelength: the\n"   \
@@ -68,6 +70,26 @@ namespace {
   "               error.\n"                                                           \
   "               e.g.  optcolour inside colours.txt --illuminant C\n"
 
+#define SOLID_DESCRIPTION                                                               \
+  "               the boundary of the object-colour solid in CIELAB as a closed\n"   \
+  "               triangle mesh: N rings (default 99) at L* = 100i/(N+1), each of M\n" \
+  "               points (default 360) at CIELAB hue angles 0, 360/M, ..., every one\n" \
+  "               a true limit point (the outermost where a hue meets the section\n"  \
+  "               more than once), with the black and the white pole; faces\n"       \
+  "               outwards. PLY (ASCII; x y z = a* b* L*, vertex colours in sRGB,\n"  \
+  "               clipped), OBJ (v a* b* L* r g b), or one row per vertex as CSV or\n" \
+  "               JSON Lines with the columns of limits.\n"                           \
+  "               --volume: the solid's volume in CIELAB instead, as CSV\n"          \
+  "               observer,illuminant,volume,estimated_error.\n"                      \
+  "               e.g.  optcolour solid --illuminant D65 > solid.ply\n"
+
+#define CUSPS_DESCRIPTION                                                               \
+  "               at each of M CIELAB hue angles 0, 360/M, ... (default 360) the\n"   \
+  "               point of the solid with the largest chroma C*ab, as a CSV table\n"  \
+  "               (or JSON Lines) hue_angle_deg,L,C,a,b,x,y,Y,transitions,bands_nm,\n" \
+  "               basis.\n"                                                            \
+  "               e.g.  optcolour cusps --illuminant D65 > cusps.csv\n"
+
 #define LIMITS_BASIS                                                                    \
   "The limits integrate the spectrum, so they compute on the CIE functions: CIE 1931\n"  \
   "2-degree under E unless chosen (the classic tables have no spectrum).\n"
@@ -79,11 +101,13 @@ constexpr std::string_view dialogue_usage =
     "       " PLOT_SYNOPSIS "\n"
     "       " LIMITS_SYNOPSIS "\n"
     "       " INSIDE_SYNOPSIS "\n"
+    "       " SOLID_SYNOPSIS "\n"
+    "       " CUSPS_SYNOPSIS "\n"
     "\n"
     "The exact optimal-colour engine: optimal colours (full colours) and MacAdam\n"
     "limits on the CIE 1931, 1964 and 2015 observers under any illuminant, in the\n"
-    "classic dialogue and the modes table, plot, limits and inside; the Python\n"
-    "module optcolour gives the same on numpy arrays.\n"
+    "classic dialogue and the modes table, plot, limits, inside, solid and\n"
+    "cusps; the Python module optcolour gives the same on numpy arrays.\n"
     "\n"
     "The dialogue (the default, on the classic CIE 1931 2-degree tables unless a\n"
     "basis is chosen): type a boundary wavelength in nm (380 or more); the\n"
@@ -135,6 +159,12 @@ constexpr std::string_view dialogue_usage =
     LIMITS_DESCRIPTION
     "  " INSIDE_SYNOPSIS "\n"
     INSIDE_DESCRIPTION
+    "\n"
+    "The object-colour solid:\n"
+    "  " SOLID_SYNOPSIS "\n"
+    SOLID_DESCRIPTION
+    "  " CUSPS_SYNOPSIS "\n"
+    CUSPS_DESCRIPTION
     "\n"
     "Every mode takes -h or --help; -- ends the options.\n"
     "\n"
@@ -205,6 +235,38 @@ constexpr std::string_view inside_usage =
     "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"
     "written, 2 for arguments or input it cannot take.\n";
 
+constexpr std::string_view solid_usage =
+    "Usage: " SOLID_SYNOPSIS "\n"
+    SOLID_DESCRIPTION
+    "\n"
+    "  --steps N           rings, 1 to 100000 (99)\n"
+    "  --points M          points a ring, at least 3 (360); N times M at most\n"
+    "                      10000000\n"
+    "  --format ply|obj|csv|json\n"
+    "                      the mesh's file format (ply)\n"
+    "  --volume            the volume instead of the mesh: the rings' areas,\n"
+    "                      extrapolated in M, integrated over L*; the estimated\n"
+    "                      error from half the rings and points\n"
+    "  -h, --help          this text\n"
+    BASIS_OPTIONS
+    LIMITS_BASIS
+    "\n"
+    "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"
+    "written, 2 for arguments it cannot take.\n";
+
+constexpr std::string_view cusps_usage =
+    "Usage: " CUSPS_SYNOPSIS "\n"
+    CUSPS_DESCRIPTION
+    "\n"
+    "  --points M          hue angles, 3 to 1000000 (360)\n"
+    "  --format csv|json   CSV with a header line (default), or JSON Lines\n"
+    "  -h, --help          this text\n"
+    BASIS_OPTIONS
+    LIMITS_BASIS
+    "\n"
+    "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"
+    "written, 2 for arguments it cannot take.\n";
+
 }  // namespace
 
 std::string_view usage(Mode mode) {
@@ -217,6 +279,10 @@ std::string_view usage(Mode mode) {
       return limits_usage;
     case Mode::inside:
       return inside_usage;
+    case Mode::solid:
+      return solid_usage;
+    case Mode::cusps:
+      return cusps_usage;
     case Mode::dialogue:
       break;
   }

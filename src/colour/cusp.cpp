@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "colour/cielab.hpp"
 #include "colour/limit_finder.hpp"
@@ -15,10 +14,10 @@ namespace {
 // factors, a little inside them).
 constexpr extended lowest_lightness = 0.001L;
 constexpr extended highest_lightness = 99.999L;
-constexpr extended lightness_tolerance = 1e-6L;
+constexpr extended lightness_tolerance = 1e-4L;
 
-// The chroma of the limit at one CIELAB hue as a function of L*, each value kept with
-// its point.
+// The chroma of the limit at one CIELAB hue as a function of L*, the lightness of the
+// largest kept.
 class ChromaAtHue {
  public:
   ChromaAtHue(LimitFinder& finder, LabHueSearch& search, extended lab_degrees)
@@ -26,22 +25,24 @@ class ChromaAtHue {
 
   extended at(extended L) {
     const extended Y = luminance_factor_of_lightness(L);
-    LabHuePoint point = search_.find([&](extended xy_degrees) { return finder_.at(Y, xy_degrees); }, lab_degrees_);
+    const LabHuePoint point = search_.find([&](extended xy_degrees) { return finder_.at(Y, xy_degrees); }, lab_degrees_);
     const extended C = chroma_of(point.lab);
-    if (!best_ || C > best_C_) {
-      best_ = std::move(point);
+    if (!seen_ || C > best_C_) {
+      seen_ = true;
+      best_L_ = L;
       best_C_ = C;
     }
     return C;
   }
 
-  LabHuePoint best() { return std::move(*best_); }
+  extended best_lightness() const { return best_L_; }
 
  private:
   LimitFinder& finder_;
   LabHueSearch& search_;
   extended lab_degrees_;
-  std::optional<LabHuePoint> best_;
+  bool seen_ = false;
+  extended best_L_ = 0;
   extended best_C_ = 0;
 };
 
@@ -157,8 +158,12 @@ std::vector<LabHuePoint> cusps(const ObjectColourSolid& solid, int count) {
   for (int j = 0; j < count; ++j) {
     ChromaAtHue chroma(finder, search, LimitLocus::hue_of(j, count));
     close_in(chroma, bracket_near(chroma, guess, step));
-    found.push_back(chroma.best());
-    guess = found.back().lab.L;
+    // The ladder's points hold their hue to some 1e-9 of it; the cusp itself is found
+    // again at its L* from a section of its own luminance, as `limits` finds its points.
+    const extended Y = luminance_factor_of_lightness(chroma.best_lightness());
+    found.push_back(search.find([&](extended xy_degrees) { return limit_at(solid, Y, xy_degrees); },
+                                LimitLocus::hue_of(j, count)));
+    guess = chroma.best_lightness();
     step = 1;
   }
   return found;

@@ -12,7 +12,7 @@ namespace optcolour::colour {
 // hue, a maximum over L* of the chroma of the limit at the hue. The cusp's L* moves
 // little from one hue to the next, so each is sought first beside the last one's; the
 // maximum is closed in by golden sections and parabolas through the last three chromas,
-// to a millionth of a unit of L*.
+// to a ten-thousandth of a unit of L* (the chroma, flat at its maximum, then within some 1e-9 of it).
 //   1931 2° under D65, 4 hues: L* about 58, 93, 53 and 30
 std::vector<LabHuePoint> cusps(const ObjectColourSolid& solid, int count);
 
