@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "colour/lab_hue_limit.hpp"
 #include "colour/limit_locus.hpp"
 #include "colour/limit_values.hpp"
 #include "colour/listed_bands.hpp"
@@ -39,8 +40,10 @@ using Bands = std::vector<std::pair<double, double>>;
 }  // namespace
 
 py::dict macadam_limits(const py::object& given, long points, const py::object& observer,
-                        const py::object& illuminant) {
+                        const py::object& illuminant, const std::string& hue) {
   const Numbers luminance_factors = numbers_argument(given, "Y");
+  if (hue != "xy" && hue != "lab") throw py::value_error("unknown hue " + output::quoted(hue) + ": xy or lab");
+  const bool lab_hues = hue == "lab";
   if (points < fewest_points || points > most_points) {
     throw py::value_error("points needs a whole number from 3 to 1000000, not " + output::quoted(std::to_string(points)));
   }
@@ -62,7 +65,7 @@ py::dict macadam_limits(const py::object& given, long points, const py::object& 
 
   Shape shape = shape_of(luminance_factors);
   shape.push_back(points);
-  constexpr std::size_t value_count = 11;  // the numbers from luminance_factor to transitions
+  constexpr std::size_t value_count = 13;  // the numbers from luminance_factor to transitions
   std::vector<py::array_t<double>> numbers;
   std::vector<double*> cells;
   for (std::size_t column = 0; column < value_count; ++column) {
@@ -77,22 +80,25 @@ py::dict macadam_limits(const py::object& given, long points, const py::object& 
     for (std::size_t i = 0; i < count && !check.was_interrupted(); ++i) {
       const double Y = Ys[i];
       std::optional<colour::LimitLocus> locus;
-      if (!std::isnan(Y)) locus.emplace(solid, Y);
+      std::optional<colour::LabHueLocus> lab_locus;
+      if (!std::isnan(Y) && lab_hues) lab_locus.emplace(solid, Y);
+      if (!std::isnan(Y) && !lab_hues) locus.emplace(solid, Y);
       for (long j = 0; j < points && !check.interrupted(); ++j) {
         const std::size_t row = i * static_cast<std::size_t>(points) + static_cast<std::size_t>(j);
         const extended degrees = colour::LimitLocus::hue_of(j, points);
         cells[0][row] = Y;
         cells[1][row] = stored_double(degrees);
-        if (!locus) {
+        if (!locus && !lab_locus) {
           for (std::size_t column = 2; column < value_count; ++column) cells[column][row] = no_value;
           continue;
         }
-        const colour::LimitPoint point = locus->point_at(degrees);
+        const colour::LimitPoint point = lab_locus ? lab_locus->point_at(degrees).point : locus->point_at(degrees);
         const colour::LimitValues values = colour::limit_values(solid, point);
-        const double found[] = {values.x, values.y, values.X, values.Y, values.Z, values.L, values.a, values.b};
+        const double found[] = {values.x, values.y, values.X, values.Y, values.Z,
+                                values.L, values.a, values.b, values.C, values.h};
         for (std::size_t k = 0; k < std::size(found); ++k) cells[2 + k][row] = found[k];
         const colour::ListedBands listed = listing.listed(point.bands);
-        cells[10][row] = listed.transitions;
+        cells[12][row] = listed.transitions;
         for (const colour::Band& band : listed.bands) bands[row].emplace_back(stored_double(band.from), stored_double(band.to));
       }
     }
@@ -103,8 +109,8 @@ py::dict macadam_limits(const py::object& given, long points, const py::object& 
   py::object* band_cells = static_cast<py::object*>(band_column.mutable_data());
   for (std::size_t row = 0; row < rows; ++row) band_cells[row] = py::cast(bands[row]);
 
-  static constexpr const char* names[] = {"luminance_factor", "hue_angle_deg", "x", "y", "X", "Y",
-                                          "Z", "L", "a", "b", "transitions"};
+  static constexpr const char* names[] = {"luminance_factor", "hue_angle_deg", "x", "y", "X", "Y", "Z",
+                                          "L", "a", "b", "C", "h", "transitions"};
   py::dict columns;
   for (std::size_t column = 0; column < value_count; ++column) columns[names[column]] = numbers[column];
   columns["bands_nm"] = band_column;

@@ -16,6 +16,7 @@
 #include "python/full_colour_arrays.hpp"
 #include "python/inside_arrays.hpp"
 #include "python/limit_arrays.hpp"
+#include "python/solid_arrays.hpp"
 
 namespace py = pybind11;
 using namespace py::literals;
@@ -58,7 +59,7 @@ PYBIND11_MODULE(optcolour, module) {
       "Optimal colours and MacAdam limits, computed exactly on the CIE colour-matching functions\n"
       "of the 1931 2-degree, 1964 10-degree or CIE 2015 2- and 10-degree observers under any\n"
       "illuminant: the calculations of\n"
-      "the optcolour program (its table, limits and inside modes) as numpy arrays.";
+      "the optcolour program (its table, limits, inside, solid and cusps modes) as numpy arrays.";
   module.attr("__version__") = OPTCOLOUR_VERSION;
   const auto observer = "observer"_a = "1931";
   const auto illuminant = "illuminant"_a = "E";
@@ -73,16 +74,32 @@ PYBIND11_MODULE(optcolour, module) {
              "observer is '1931' (or 2), '1964' (or 10), '2015-2' or '2015-10'; illuminant is a name\n"
              "('D65', 'LED-B1', 'D5000K', 'P2856K'), a file, or a pair (wavelengths, values).");
   module.def("macadam_limits", &optcolour::python::macadam_limits, "Y"_a, "points"_a = 360, observer, illuminant,
+             "hue"_a = "xy",
              "The MacAdam limit of each luminance factor Y (0.000001 to 99.999999) at `points` hue\n"
-             "angles 0, 360/points, ... degrees around the white point, as `optcolour limits` computes\n"
-             "it: a dict of arrays of shape Y.shape + (points,) keyed by its columns\n"
-             "(luminance_factor, hue_angle_deg, x, y, X, Y, Z, L, a, b, transitions, bands_nm, basis);\n"
+             "angles 0, 360/points, ... degrees around the white point (hue='xy') or CIELAB hue angles\n"
+             "h_ab (hue='lab'), as `optcolour limits` computes it: a dict of arrays of shape\n"
+             "Y.shape + (points,) keyed by its columns (luminance_factor, hue_angle_deg, x, y, X, Y, Z,\n"
+             "L, a, b, C, h, transitions, bands_nm, basis);\n"
              "bands_nm holds for each point a list of the (from, to) bands in nm it reflects, basis\n"
              "the basis as the table's basis column names it.");
   module.def("inside", &optcolour::python::inside, "xyY"_a, observer, illuminant,
              "Whether colours x, y, Y (an array whose last axis has length 3) can be object colours,\n"
              "as `optcolour inside` judges them: a dict of arrays inside, ratio, limit_x, limit_y.\n"
              "ratio is the colour's distance from the white point over the limit's at its Y and hue.");
+  module.def("solid_mesh", &optcolour::python::solid_mesh, "steps"_a = 99, "points"_a = 360, observer, illuminant,
+             "The boundary of the object-colour solid in CIELAB as `optcolour solid` meshes it: `steps`\n"
+             "rings (1 to 100000) at L* = 100i/(steps+1) of `points` CIELAB hue angles each (at least\n"
+             "3; steps times points at most 10000000), with the black and the white pole. A dict with\n"
+             "vertices (n x 3 float64: L*, a*, b*), faces (m x 3 int32, counter-clockwise seen from\n"
+             "outside) and colours (n x 3 uint8 sRGB, clipped).");
+  module.def("solid_volume", &optcolour::python::solid_volume, "steps"_a = 99, "points"_a = 360, observer,
+             illuminant,
+             "The volume of the object-colour solid in CIELAB, as `optcolour solid --volume` computes\n"
+             "it: a dict with observer, illuminant, volume and estimated_error.");
+  module.def("cusps", &optcolour::python::cusps, "points"_a = 360, observer, illuminant,
+             "At each of `points` CIELAB hue angles (3 to 1000000) the point of the object-colour solid\n"
+             "with the largest chroma, as `optcolour cusps` computes it: a dict of arrays keyed by its\n"
+             "columns (hue_angle_deg, L, C, a, b, x, y, Y, transitions, bands_nm, basis).");
   module.def("illuminants", &illuminants, "The names of the built-in illuminants.");
   module.def("observers", &observers,
              "The observers, each a dict: name, names (every name it takes), title, diagram (the\n"

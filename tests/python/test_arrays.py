@@ -75,6 +75,12 @@ def program_words(line):
     (lambda: optcolour.macadam_limits(0), ["limits", "0"], None),
     (lambda: optcolour.macadam_limits(50, points=2), ["limits", "50", "--points", "2"],
      "needs a whole number from 3 to 1000000, not '2'"),
+    (lambda: optcolour.macadam_limits(50, hue="hsv"), ["limits", "50", "--hue", "hsv"],
+     "unknown hue 'hsv': xy or lab"),
+    (lambda: optcolour.solid_mesh(0), ["solid", "--steps", "0"], "needs a whole number from 1 to 100000, not '0'"),
+    (lambda: optcolour.solid_volume(100000, 360), ["solid", "--volume", "--steps", "100000"],
+     "may be at most 10000000, not 100000 x 360"),
+    (lambda: optcolour.cusps(2), ["cusps", "--points", "2"], "needs a whole number from 3 to 1000000, not '2'"),
     (lambda: optcolour.inside([[0.3, 0.3, 50], [0.3, 0.3, 1e-7]]), ["inside"],
      "Y is too close to 0 or 100 for its limit, which is found from 0.000001 to 99.999999: '0.3 0.3 1e-07'"),
 ])
