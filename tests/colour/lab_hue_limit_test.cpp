@@ -19,15 +19,15 @@ namespace optcolour::colour {
 namespace {
 
 // Along 720 x, y hues of the limit at dark, middle and light L*, h_ab turns once around
-// in all; in the middle it rises at every step. Near black and white it may fall over a
-// few degrees (where the limit runs along the solid's flat face), but never by a
-// quarter turn. On every observer under every built-in illuminant.
+// in all; from L* 10 to 90 it rises at every step. Near black and white it may fall over
+// a few degrees (where the limit runs along the solid's flat face), but never by more
+// than ten. On every observer under every built-in illuminant.
 TEST(CielabHue, TurnsOnceAroundEverySectionOfEveryBasis) {
   for (const cie::Observer& observer : cie::observers()) {
     for (const auto& built_in : cie::built_in_illuminants()) {
       const auto basis = cie::built_in_basis(observer, built_in.name);
       const ObjectColourSolid& solid = *basis->object_colours();
-      for (const extended L : {0.5L, 5.0L, 30.0L, 60.0L, 90.0L, 99.5L}) {
+      for (const extended L : {0.5L, 10.0L, 30.0L, 60.0L, 90.0L, 99.5L}) {
         SCOPED_TRACE(std::string(basis->facts().table_name) + " L* " + std::to_string(static_cast<double>(L)));
         const std::vector<LimitPoint> section = limit_locus(solid, luminance_factor_of_lightness(L), 720);
         extended turned = 0;
@@ -40,7 +40,7 @@ TEST(CielabHue, TurnsOnceAroundEverySectionOfEveryBasis) {
           turned += step;
           previous = h;
         }
-        EXPECT_GT(smallest_step, L > 10 && L < 90 ? 0 : -10);
+        EXPECT_GT(smallest_step, L >= 10 && L <= 90 ? 0 : -10);
         EXPECT_NEAR(static_cast<double>(turned), 360, 1e-9);
       }
     }
