@@ -28,7 +28,10 @@ const std::map<std::string, std::set<std::string>> allowed_rooms = {
     {"table", {"table", "colour", "console", "output"}},
     {"plot", {"plot", "colour", "console", "output"}},
     {"limits", {"limits", "colour", "console", "output"}},
-    {"cli", {"cli", "classic", "cie", "colour", "console", "dialogue", "limits", "output", "plot", "table"}},
+    {"solid", {"solid", "colour", "console", "output"}},
+    {"cusps", {"cusps", "colour", "console", "output"}},
+    {"cli",
+     {"cli", "classic", "cie", "colour", "console", "cusps", "dialogue", "limits", "output", "plot", "solid", "table"}},
     // The Python module is a front end of the core alone: no mode, no console.
     {"python", {"python", "classic", "cie", "colour", "output"}},
 };
