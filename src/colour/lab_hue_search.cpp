@@ -20,7 +20,7 @@ extended LabHueSearch::first_guess(extended lab_degrees) const {
   return degrees < 0 ? degrees + 360 : degrees;
 }
 
-extended LabHueSearch::slope_at(const LimitPoint& point, const Cielab& lab) const {
+extended xy_per_lab_turn(const LimitPoint& point, const Cielab& lab, const ExtendedTristimulus& white) {
   const ExtendedTristimulus& P = point.colour;
   const extended tX = -point.normal.Z;
   const extended tZ = point.normal.X;
@@ -29,7 +29,7 @@ extended LabHueSearch::slope_at(const LimitPoint& point, const Cielab& lab) cons
   const extended dS = tX + tZ;
   const extended dx = (tX * S - P.X * dS) / (S * S);
   const extended dy = -P.Y * dS / (S * S);
-  const ExtendedChromaticity w = chromaticity_of(white_);
+  const ExtendedChromaticity w = chromaticity_of(white);
   const extended ux = P.X / S - w.x;
   const extended uy = P.Y / S - w.y;
   const extended xy_turn = (ux * dy - uy * dx) / (ux * ux + uy * uy);
@@ -38,8 +38,8 @@ extended LabHueSearch::slope_at(const LimitPoint& point, const Cielab& lab) cons
     constexpr extended delta = extended{6} / 29;
     return (t > delta * delta * delta ? 1 / (3 * std::cbrt(t * t)) : 1 / (3 * delta * delta)) / white;
   };
-  const extended da = 500 * f_slope(P.X / white_.X, white_.X) * tX;
-  const extended db = -200 * f_slope(P.Z / white_.Z, white_.Z) * tZ;
+  const extended da = 500 * f_slope(P.X / white.X, white.X) * tX;
+  const extended db = -200 * f_slope(P.Z / white.Z, white.Z) * tZ;
   const extended lab_turn = (lab.a * db - lab.b * da) / (lab.a * lab.a + lab.b * lab.b);
   return xy_turn / lab_turn;
 }

@@ -19,6 +19,11 @@ struct LabHuePoint {
   Cielab lab;
 };
 
+// d(x, y hue)/d(h_ab) along the limit of one luminance factor at one of its points (with
+// its CIELAB values against the white): both hues of a step along the tangent
+// n × (0, 1, 0), which keeps Y. Negative where the limit folds back in a*, b*.
+extended xy_per_lab_turn(const LimitPoint& point, const Cielab& lab, const ExtendedTristimulus& white);
+
 // Finds, on the limit of one luminance factor, the x, y hue angle whose point has a
 // CIELAB hue angle. At a fixed Y the map from x, y to a*, b* keeps the white and the
 // turning sense, so h_ab rises with the x, y hue along the limit: a root in one variable,
@@ -32,11 +37,13 @@ class LabHueSearch {
   explicit LabHueSearch(const ExtendedTristimulus& white) : white_(white) {}
 
   // A stretch of x, y hues from `low` to `high` (unwrapped) over which h_ab passes the
-  // angle sought once, rising or, where the limit folds back in a*, b*, falling.
+  // angle sought once, rising or, where the limit folds back in a*, b*, falling; with a
+  // first guess inside it, or NaN for none.
   struct Stretch {
     extended low;
     extended high;
     bool rising;
+    extended guess;
   };
 
   // The limit point at the CIELAB hue: within the stretch where one is given, else
@@ -52,10 +59,6 @@ class LabHueSearch {
   };
   template <typename LimitAt>
   Trial tried(LimitAt& limit_at, extended xy_degrees, extended lab_degrees) const;
-
-  // d(x, y hue)/d(h_ab) along the limit at its point: both hues of a step along the
-  // tangent n × (0, 1, 0), which keeps Y.
-  extended slope_at(const LimitPoint& point, const Cielab& lab) const;
 
   // The x, y hue angle whose ray leaves the grey at the CIELAB hue, to first order:
   // where the search starts with nothing found before.
@@ -80,7 +83,7 @@ LabHueSearch::Trial LabHueSearch::tried(LimitAt& limit_at, extended xy_degrees, 
   LimitPoint point = limit_at(turned);
   const Cielab lab = cielab(point.colour, white_);
   const extended off = std::remainder(hue_angle_of(lab) - lab_degrees, extended{360});
-  const extended slope = slope_at(point, lab);
+  const extended slope = xy_per_lab_turn(point, lab, white_);
   return {{std::move(point), turned, lab}, off, slope};
 }
 
@@ -99,10 +102,13 @@ LabHuePoint LabHueSearch::find(LimitAt&& limit_at, extended lab_degrees, const S
     low = within->low;
     high = within->high;
     rising = within->rising;
-    x = last_xy_ + std::remainder(x - last_xy_, extended{360});
-    const extended shift = 360 * std::floor((x - low) / 360);
-    if (!(x - shift > low && x - shift < high)) x = low + (high - low) / 2;
-    else x -= shift;
+    if (within->guess > low && within->guess < high) {
+      x = within->guess;
+    } else {
+      x = last_xy_ + std::remainder(x - last_xy_, extended{360});
+      const extended shift = 360 * std::floor((x - low) / 360);
+      x = x - shift > low && x - shift < high ? x - shift : low + (high - low) / 2;
+    }
   }
   std::optional<Trial> best;
   extended best_x = x;
