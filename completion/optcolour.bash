@@ -2,7 +2,7 @@
 # It needs bash alone, not the bash-completion package's helpers, so that it also works
 # when sourced by hand:  . completion/optcolour.bash
 #
-#   optcolour <Tab>                  -> inside limits plot table
+#   optcolour <Tab>                  -> cusps inside limits plot solid table
 #   optcolour table --f<Tab>         -> --format
 #   optcolour --observer <Tab>       -> 1931 1964 2 10 2015-2 2015-10
 #   optcolour --illuminant D6<Tab>   -> D65 (and any file name beginning D6)
@@ -25,7 +25,7 @@ _optcolour() {
 
   local mode=dialogue first=1
   case ${COMP_WORDS[1]-} in
-    table | plot | limits | inside)
+    table | plot | limits | inside | solid | cusps)
       ((COMP_CWORD > 1)) && mode=${COMP_WORDS[1]} first=2
       ;;
   esac
@@ -52,14 +52,24 @@ _optcolour() {
       return
       ;;
     --format)
-      if [[ $mode == table || $mode == limits || $mode == inside ]]; then
+      if [[ $mode == table || $mode == limits || $mode == inside || $mode == cusps ]]; then
         COMPREPLY=($(compgen -W 'csv json' -- "$cur"))
+      elif [[ $mode == solid ]]; then
+        COMPREPLY=($(compgen -W 'ply obj csv json' -- "$cur"))
       fi
+      return
+      ;;
+    --hue)
+      [[ $mode == limits ]] && COMPREPLY=($(compgen -W 'xy lab' -- "$cur"))
       return
       ;;
     # The usual values, as a start to edit.
     --points)
-      [[ $mode == limits ]] && COMPREPLY=($(compgen -W '360' -- "$cur"))
+      [[ $mode == limits || $mode == solid || $mode == cusps ]] && COMPREPLY=($(compgen -W '360' -- "$cur"))
+      return
+      ;;
+    --steps)
+      [[ $mode == solid ]] && COMPREPLY=($(compgen -W '99' -- "$cur"))
       return
       ;;
     --limits)
@@ -101,13 +111,15 @@ _optcolour() {
     dialogue) options+=' -V --version --list-illuminants --results' ;;
     table) options+=' --format' ;;
     plot) options+=' -o --limits --ab --size' ;;
-    limits) options+=' --format --points' ;;
+    limits) options+=' --format --points --hue' ;;
     inside) options+=' --format' ;;
+    solid) options+=' --format --points --steps --volume' ;;
+    cusps) options+=' --format --points' ;;
   esac
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
   elif ((COMP_CWORD == 1)); then
-    COMPREPLY=($(compgen -W 'table plot limits inside' -- "$cur"))
+    COMPREPLY=($(compgen -W 'table plot limits inside solid cusps' -- "$cur"))
   elif [[ $mode == inside && $prev != --points && $prev != --limits ]]; then
     compopt -o filenames 2>/dev/null
     mapfile -t COMPREPLY < <(compgen -f -- "$cur")

@@ -32,6 +32,9 @@ enum LongOnly : int {
   size_option,
   ab_option,
   interpolation_option,
+  hue_option,
+  steps_option,
+  volume_option,
 };
 
 // Every long option of the program; each mode takes those its row names.
@@ -48,6 +51,9 @@ constexpr option every_long_option[] = {
     {"points", required_argument, nullptr, points_option},
     {"limits", required_argument, nullptr, limits_option},
     {"ab", required_argument, nullptr, ab_option},
+    {"hue", required_argument, nullptr, hue_option},
+    {"steps", required_argument, nullptr, steps_option},
+    {"volume", no_argument, nullptr, volume_option},
     {"size", required_argument, nullptr, size_option},
 };
 
@@ -108,6 +114,8 @@ class Parser {
       case interpolation_option:
       case points_option:
       case size_option:
+      case hue_option:
+      case steps_option:
       case 'o':
       case results_option:
         return true;
@@ -158,6 +166,13 @@ class Parser {
         return take_limit_list(optarg);
       case ab_option:
         return take_lightness_list(optarg);
+      case hue_option:
+        return take_hue(optarg);
+      case steps_option:
+        return take_steps(optarg);
+      case volume_option:
+        request_.solid.volume = true;
+        return true;
       case size_option:
         return take_size(optarg);
       case 'o':
@@ -213,29 +228,55 @@ class Parser {
   }
 
   // Only a mode whose row has a format takes --format, and the format is that mode's own.
+  // Only a mode whose row takes a format takes --format, and the format is that mode's own.
   bool take_format(std::string_view value) {
-    output::RowFormat& format = *row_.format(request_);
-    if (value == "csv") {
-      format = output::RowFormat::csv;
-    } else if (value == "json") {
-      format = output::RowFormat::json_lines;
+    if (const auto problem = row_.take_format(request_, value)) return refuse(*problem);
+    return true;
+  }
+
+  // A mesh may have more points to a ring than a locus, if it has fewer rings.
+  bool take_points(std::string_view value) {
+    const long most = row_.mode == Mode::solid ? solid::most_ring_points : colour::most_points;
+    const auto points = whole_number(value, colour::fewest_points, most);
+    if (!points) {
+      return refuse("--points needs a whole number from " + std::to_string(colour::fewest_points) + " to " +
+                    std::to_string(most) + ", not " + output::quoted(value));
+    }
+    request_.limits.points = *points;
+    request_.solid.points = *points;
+    request_.cusps.points = *points;
+    return true;
+  }
+
+  // A whole number from `least` to `most`, all digits.
+  static std::optional<long> whole_number(std::string_view text, long least, long most) {
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < least || value > most) return std::nullopt;
+    return value;
+  }
+
+  bool take_steps(std::string_view value) {
+    const auto steps = whole_number(value, 1, solid::most_steps);
+    if (!steps) {
+      return refuse("--steps needs a whole number from 1 to " + std::to_string(solid::most_steps) + ", not " +
+                    output::quoted(value));
+    }
+    request_.solid.steps = *steps;
+    return true;
+  }
+
+  bool take_hue(std::string_view value) {
+    if (value == "xy") {
+      request_.limits.hue = limits::HueSpace::xy;
+    } else if (value == "lab") {
+      request_.limits.hue = limits::HueSpace::lab;
     } else {
-      return refuse("unknown format " + output::quoted(value) + ": csv or json");
+      return refuse("unknown hue " + output::quoted(value) + ": xy or lab");
     }
     return true;
   }
 
-  bool take_points(std::string_view value) {
-    long points = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), points);
-    if (error != std::errc() || end != value.data() + value.size() || points < colour::fewest_points ||
-        points > colour::most_points) {
-      return refuse("--points needs a whole number from " + std::string(colour::points_range) + ", not " +
-                    output::quoted(value));
-    }
-    request_.limits.points = points;
-    return true;
-  }
 
   // Given again, the lists add up.
   bool take_limit_list(std::string_view list) {

@@ -7,19 +7,21 @@
 
 #include "cie/observer.hpp"
 #include "cie/spectrum_points.hpp"
+#include "cusps/cusps_mode.hpp"
 #include "inside/inside_mode.hpp"
 #include "limits/limits_mode.hpp"
 #include "plot/plot_mode.hpp"
+#include "solid/solid_mode.hpp"
 #include "table/table_mode.hpp"
 
 namespace optcolour::cli {
 
-// The program's modes: the dialogue, or the first argument "table", "plot", "limits" or
-// "inside".
-enum class Mode { dialogue, table, plot, limits, inside };
+// The program's modes: the dialogue, or the first argument "table", "plot", "limits",
+// "inside", "solid" or "cusps".
+enum class Mode { dialogue, table, plot, limits, inside, solid, cusps };
 
 // What one command line asks for:
-//   optcolour [table|plot|limits|inside] [OPTIONS] [ARGUMENTS]
+//   optcolour [table|plot|limits|inside|solid|cusps] [OPTIONS] [ARGUMENTS]
 // Options and arguments in any order; "--" ends the options; "--format=json" and
 // "--format json" alike.
 struct Request {
@@ -37,6 +39,8 @@ struct Request {
   plot::PlotRequest plot;          // the plot's wavelength, file and limits
   limits::LimitsRequest limits;    // the limits' luminance factors, points and format
   inside::InsideRequest inside;    // the file of colours and the format
+  solid::SolidRequest solid;       // the mesh's rings, points and format, or the volume
+  cusps::CuspsRequest cusps;       // the cusps' hue angles and format
 };
 
 // Arguments that ask for nothing sensible: the one line that says why.
@@ -49,7 +53,7 @@ struct Refusal {
 std::variant<Request, Refusal> parse_command_line(std::span<const char* const> argv);
 
 // The mode's name as the command line and its messages give it, from the table of modes:
-// "", "table", "plot", "limits", "inside".
+// "", "table", "plot", "limits", "inside", "solid", "cusps".
 std::string_view mode_name(Mode mode);
 
 }  // namespace optcolour::cli

@@ -67,6 +67,46 @@ std::optional<std::string> take_colour_file(Request& request, Operands operands)
   return std::nullopt;
 }
 
+std::optional<std::string> take_mesh_operands(Request& request, Operands operands) {
+  if (!operands.empty()) return "unexpected argument " + output::quoted(operands[0]);
+  const solid::SolidRequest& mesh = request.solid;
+  if (mesh.volume && mesh.format_named && mesh.format != solid::MeshFormat::csv) return "--volume is written as CSV only";
+  if (mesh.steps * mesh.points > solid::most_ring_points) {
+    return "--steps times --points may be at most " + std::to_string(solid::most_ring_points) + ", not " +
+           std::to_string(mesh.steps) + " x " + std::to_string(mesh.points);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> take_row_format(output::RowFormat& format, std::string_view value) {
+  if (value == "csv") {
+    format = output::RowFormat::csv;
+  } else if (value == "json") {
+    format = output::RowFormat::json_lines;
+  } else {
+    return "unknown format " + output::quoted(value) + ": csv or json";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> take_mesh_format(solid::SolidRequest& request, std::string_view value) {
+  constexpr struct {
+    std::string_view name;
+    solid::MeshFormat format;
+  } formats[] = {{"ply", solid::MeshFormat::ply},
+                 {"obj", solid::MeshFormat::obj},
+                 {"csv", solid::MeshFormat::csv},
+                 {"json", solid::MeshFormat::json_lines}};
+  for (const auto& known : formats) {
+    if (value == known.name) {
+      request.format = known.format;
+      request.format_named = true;
+      return std::nullopt;
+    }
+  }
+  return "unknown format " + output::quoted(value) + ": ply, obj, csv or json";
+}
+
 std::optional<std::string> take_no_operands(Request& /*request*/, Operands operands) {
   if (!operands.empty()) return "unexpected argument " + output::quoted(operands[0]);
   return std::nullopt;

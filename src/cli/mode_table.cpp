@@ -4,9 +4,11 @@
 
 #include "cli/usage.hpp"
 #include "dialogue/dialogue_mode.hpp"
+#include "cusps/cusps_mode.hpp"
 #include "inside/inside_mode.hpp"
 #include "limits/limits_mode.hpp"
 #include "plot/plot_mode.hpp"
+#include "solid/solid_mode.hpp"
 #include "table/table_mode.hpp"
 
 namespace optcolour::cli {
@@ -17,7 +19,9 @@ bool always(const Request& /*request*/) { return true; }
 
 constexpr std::string_view dialogue_options[] = {"version", "list-illuminants", "results"};
 constexpr std::string_view plot_options[] = {"limits", "ab", "size"};
-constexpr std::string_view limits_options[] = {"points"};
+constexpr std::string_view limits_options[] = {"points", "hue"};
+constexpr std::string_view solid_options[] = {"steps", "points", "volume"};
+constexpr std::string_view cusps_options[] = {"points"};
 
 constexpr ModeRow rows[] = {
     {
@@ -27,7 +31,7 @@ constexpr ModeRow rows[] = {
         .long_options = dialogue_options,
         .usage = &dialogue_usage,
         .needs_spectrum = never,
-        .format = nullptr,
+        .take_format = nullptr,
         .take_operands = take_no_operands,
         .run = [](const Request& request, const colour::Basis& basis, const colour::ObjectColourSolid*) {
           return dialogue::run_dialogue(basis, request.results.value_or(std::string(basis.facts().results_file_name)));
@@ -40,7 +44,7 @@ constexpr ModeRow rows[] = {
         .long_options = {},
         .usage = &table_usage,
         .needs_spectrum = never,
-        .format = [](Request& request) { return &request.table.format; },
+        .take_format = [](Request& request, std::string_view value) { return take_row_format(request.table.format, value); },
         .take_operands = take_bounds,
         .run = [](const Request& request, const colour::Basis& basis, const colour::ObjectColourSolid*) {
           return table::run_table(request.table, basis);
@@ -53,7 +57,7 @@ constexpr ModeRow rows[] = {
         .long_options = plot_options,
         .usage = &plot_usage,
         .needs_spectrum = [](const Request& request) { return !request.plot.limits.empty() || !request.plot.lightnesses.empty(); },
-        .format = nullptr,
+        .take_format = nullptr,
         .take_operands = take_wavelength,
         .run = [](const Request& request, const colour::Basis& basis, const colour::ObjectColourSolid* solid) {
           return plot::run_plot(request.plot, basis, solid);
@@ -66,7 +70,7 @@ constexpr ModeRow rows[] = {
         .long_options = limits_options,
         .usage = &limits_usage,
         .needs_spectrum = always,
-        .format = [](Request& request) { return &request.limits.format; },
+        .take_format = [](Request& request, std::string_view value) { return take_row_format(request.limits.format, value); },
         .take_operands = take_luminance_factors,
         .run = [](const Request& request, const colour::Basis& basis, const colour::ObjectColourSolid* solid) {
           return limits::run_limits(request.limits, *solid, basis.facts().table_name);
@@ -79,10 +83,36 @@ constexpr ModeRow rows[] = {
         .long_options = {},
         .usage = &inside_usage,
         .needs_spectrum = always,
-        .format = [](Request& request) { return &request.inside.format; },
+        .take_format = [](Request& request, std::string_view value) { return take_row_format(request.inside.format, value); },
         .take_operands = take_colour_file,
         .run = [](const Request& request, const colour::Basis& basis, const colour::ObjectColourSolid* solid) {
           return inside::run_inside(request.inside, *solid, basis.facts().table_name);
+        },
+    },
+    {
+        .mode = Mode::solid,
+        .name = "solid",
+        .short_options = ":h",
+        .long_options = solid_options,
+        .usage = &solid_usage,
+        .needs_spectrum = always,
+        .take_format = [](Request& request, std::string_view value) { return take_mesh_format(request.solid, value); },
+        .take_operands = take_mesh_operands,
+        .run = [](const Request& request, const colour::Basis& basis, const colour::ObjectColourSolid* solid) {
+          return solid::run_solid(request.solid, *solid, basis.facts().table_name);
+        },
+    },
+    {
+        .mode = Mode::cusps,
+        .name = "cusps",
+        .short_options = ":h",
+        .long_options = cusps_options,
+        .usage = &cusps_usage,
+        .needs_spectrum = always,
+        .take_format = [](Request& request, std::string_view value) { return take_row_format(request.cusps.format, value); },
+        .take_operands = take_no_operands,
+        .run = [](const Request& request, const colour::Basis& basis, const colour::ObjectColourSolid* solid) {
+          return cusps::run_cusps(request.cusps, *solid, basis.facts().table_name);
         },
     },
 };
@@ -102,7 +132,7 @@ std::string_view usage(Mode mode) { return *row_of(mode).usage; }
 std::vector<std::string> long_option_words(const ModeRow& row) {
   std::vector<std::string> words{"--help", "--cie", "--observer", "--illuminant", "--interpolation"};
   for (const std::string_view name : row.long_options) words.push_back("--" + std::string(name));
-  if (row.format != nullptr) words.emplace_back("--format");
+  if (row.take_format != nullptr) words.emplace_back("--format");
   return words;
 }
 

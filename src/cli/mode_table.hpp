@@ -29,8 +29,9 @@ struct ModeRow {
   // Whether the run integrates the spectrum (the MacAdam limits do): the request is then
   // on a CIE basis, and the run gets the basis's object-colour solid.
   bool (*needs_spectrum)(const Request& request);
-  // Where --format csv|json goes, for a mode that writes rows; null for one that does not.
-  output::RowFormat* (*format)(Request& request);
+  // Takes --format's value into the mode's own format, or gives the problem that refuses
+  // it; null for a mode that takes no --format.
+  std::optional<std::string> (*take_format)(Request& request, std::string_view value);
   // Takes the operands into the request, or gives the problem that refuses them.
   std::optional<std::string> (*take_operands)(Request& request, Operands operands);
   // Runs the mode; `solid` is the basis's solid exactly when the request needs a spectrum.

@@ -5,8 +5,10 @@ namespace optcolour::cli {
 #define TABLE_SYNOPSIS "optcolour table [FROM [TO [STEP]]] [--format csv|json] [BASIS]"
 #define PLOT_SYNOPSIS \
   "optcolour plot [WAVELENGTH] [-o FILE] [--limits Y,Y... | --ab L,L...] [--size WxH] [BASIS]"
-#define LIMITS_SYNOPSIS "optcolour limits Y [Y...] [--points N] [--format csv|json] [BASIS]"
+#define LIMITS_SYNOPSIS "optcolour limits Y [Y...] [--points N] [--hue xy|lab] [--format csv|json] [BASIS]"
 #define INSIDE_SYNOPSIS "optcolour inside [FILE] [--format csv|json] [BASIS]"
+#define SOLID_SYNOPSIS "optcolour solid [--steps N] [--points M] [--format ply|obj|csv|json] [--volume] [BASIS]"
+#define CUSPS_SYNOPSIS "optcolour cusps [--points M] [--format csv|json] [BASIS]"
 
 #define BASIS_OPTIONS                                                                    \
   "  --cie        exact CIE colorimetry from the observer's first wavelength: the\n"   \
@@ -54,10 +56,12 @@ namespace optcolour::cli {
   "               the MacAdam limit of each luminance factor Y (percent of the\n"     \
   "               white, 0.000001 to 99.999999): the optimal colours on the border\n" \
   "               of all object colours, at N hue angles 0, 360/N, ... degrees\n"     \
-  "               around the white point (counter-clockwise from +x; default 360),\n" \
-  "               as a CSV table (or JSON Lines) luminance_factor,hue_angle_deg,\n"   \
-  "               x,y,X,Y,Z,L,a,b,transitions,bands_nm,basis: CIELAB against the\n" \
-  "               basis's white, the edges inside the observer's range (360 or\n"   \
+  "               around the white point (counter-clockwise from +x; default 360)\n"  \
+  "               or, with --hue lab, at N CIELAB hue angles h_ab (from +a*\n"       \
+  "               towards +b*), as a CSV table (or JSON Lines) luminance_factor,\n"  \
+  "               hue_angle_deg,x,y,X,Y,Z,L,a,b,C,h,transitions,bands_nm,basis:\n"  \
+  "               CIELAB against the basis's white with its chroma C*ab and hue\n"  \
+  "               angle h_ab, the edges inside the observer's range (360 or\n"      \
   "               390 to 830 nm), the reflecting bands \"from-to\" in nm (in\n"     \
   "               JSON [from, to] pairs), and the basis.\n"                           \
   "               Each point is exact: the true border, with four or more\n"           \
@@ -80,6 +84,26 @@ namespace optcolour::cli {
   "               standard error.\n"                                                  \
   "               e.g.  optcolour inside colours.txt --illuminant C\n"
 
+#define SOLID_DESCRIPTION                                                               \
+  "               the boundary of the object-colour solid in CIELAB as a closed\n"   \
+  "               triangle mesh: N rings (default 99) at L* = 100i/(N+1), each of M\n" \
+  "               points (default 360) at CIELAB hue angles 0, 360/M, ..., every one\n" \
+  "               a true limit point (the outermost where a hue meets the section\n"  \
+  "               more than once), with the black and the white pole; faces\n"       \
+  "               outwards. PLY (ASCII; x y z = a* b* L*, vertex colours in sRGB,\n"  \
+  "               clipped), OBJ (v a* b* L* r g b), or one row per vertex as CSV or\n" \
+  "               JSON Lines with the columns of limits.\n"                           \
+  "               --volume: the solid's volume in CIELAB instead, as CSV\n"          \
+  "               observer,illuminant,volume,estimated_error.\n"                      \
+  "               e.g.  optcolour solid --illuminant D65 > solid.ply\n"
+
+#define CUSPS_DESCRIPTION                                                               \
+  "               at each of M CIELAB hue angles 0, 360/M, ... (default 360) the\n"   \
+  "               point of the solid with the largest chroma C*ab, as a CSV table\n"  \
+  "               (or JSON Lines) hue_angle_deg,L,C,a,b,x,y,Y,transitions,bands_nm,\n" \
+  "               basis.\n"                                                            \
+  "               e.g.  optcolour cusps --illuminant D65 > cusps.csv\n"
+
 #define LIMITS_BASIS                                                                    \
   "The limits integrate the spectrum, so they compute on the CIE functions: CIE 1931\n"  \
   "2-degree under E unless chosen (the classic tables have no spectrum).\n"
@@ -91,11 +115,13 @@ const std::string_view dialogue_usage =
     "       " PLOT_SYNOPSIS "\n"
     "       " LIMITS_SYNOPSIS "\n"
     "       " INSIDE_SYNOPSIS "\n"
+    "       " SOLID_SYNOPSIS "\n"
+    "       " CUSPS_SYNOPSIS "\n"
     "\n"
     "The exact optimal-colour engine: optimal colours (full colours) and MacAdam\n"
     "limits on the CIE 1931, 1964 and 2015 observers under any illuminant, in the\n"
-    "classic dialogue and the modes table, plot, limits and inside; the Python\n"
-    "module optcolour gives the same on numpy arrays.\n"
+    "classic dialogue and the modes table, plot, limits, inside, solid and\n"
+    "cusps; the Python module optcolour gives the same on numpy arrays.\n"
     "\n"
     "The dialogue (the default, on the classic CIE 1931 2-degree tables unless a\n"
     "basis is chosen): type a boundary wavelength in nm (380 or more); the\n"
@@ -147,6 +173,12 @@ const std::string_view dialogue_usage =
     LIMITS_DESCRIPTION
     "  " INSIDE_SYNOPSIS "\n"
     INSIDE_DESCRIPTION
+    "\n"
+    "The object-colour solid:\n"
+    "  " SOLID_SYNOPSIS "\n"
+    SOLID_DESCRIPTION
+    "  " CUSPS_SYNOPSIS "\n"
+    CUSPS_DESCRIPTION
     "\n"
     "Every mode takes -h or --help; -- ends the options.\n"
     "\n"
@@ -202,6 +234,8 @@ const std::string_view limits_usage =
     LIMITS_DESCRIPTION
     "\n"
     "  --points N          hue angles per luminance factor, 3 to 1000000 (360)\n"
+    "  --hue xy|lab        the hue angles around the white point in x, y\n"
+    "                      (default), or CIELAB hue angles h_ab\n"
     "  --format csv|json   CSV with a header line (default), or JSON Lines\n"
     "  -h, --help          this text\n"
     BASIS_OPTIONS
@@ -221,5 +255,37 @@ const std::string_view inside_usage =
     "\n"
     "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"
     "written, 2 for arguments or input it cannot take.\n";
+
+const std::string_view solid_usage =
+    "Usage: " SOLID_SYNOPSIS "\n"
+    SOLID_DESCRIPTION
+    "\n"
+    "  --steps N           rings, 1 to 100000 (99)\n"
+    "  --points M          points a ring, at least 3 (360); N times M at most\n"
+    "                      10000000\n"
+    "  --format ply|obj|csv|json\n"
+    "                      the mesh's file format (ply)\n"
+    "  --volume            the volume instead of the mesh: the rings' areas,\n"
+    "                      extrapolated in M, integrated over L*; the estimated\n"
+    "                      error from half the rings and points\n"
+    "  -h, --help          this text\n"
+    BASIS_OPTIONS
+    LIMITS_BASIS
+    "\n"
+    "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"
+    "written, 2 for arguments it cannot take.\n";
+
+const std::string_view cusps_usage =
+    "Usage: " CUSPS_SYNOPSIS "\n"
+    CUSPS_DESCRIPTION
+    "\n"
+    "  --points M          hue angles, 3 to 1000000 (360)\n"
+    "  --format csv|json   CSV with a header line (default), or JSON Lines\n"
+    "  -h, --help          this text\n"
+    BASIS_OPTIONS
+    LIMITS_BASIS
+    "\n"
+    "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"
+    "written, 2 for arguments it cannot take.\n";
 
 }  // namespace optcolour::cli

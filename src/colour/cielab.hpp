@@ -19,4 +19,9 @@ Cielab cielab(const ExtendedTristimulus& colour, const ExtendedTristimulus& whit
 //   L* 50, Yn 100 -> 18.418…     L* 8, Yn 100 -> 0.8856… (on the straight piece)
 extended luminance_of_lightness(extended lightness, extended white_Y);
 
+// The chroma C*ab and the hue angle h_ab in degrees, from 0 (the +a* axis) towards +b*,
+// within 0 to 360.
+extended chroma_of(const Cielab& lab);
+extended hue_angle_of(const Cielab& lab);
+
 }  // namespace optcolour::colour

@@ -9,8 +9,8 @@ LimitRecord limit_record(const BandListing& listing, double luminance_factor, do
                          const LimitPoint& point) {
   const LimitValues values = limit_values(listing.solid(), point);
   const ListedBands listed = listing.listed(point.bands);
-  LimitRecord record{luminance_factor, hue_angle_deg, values.x, values.y, values.X, values.Y,
-                     values.Z,         values.L,      values.a, values.b, listed.transitions, {}};
+  LimitRecord record{luminance_factor, hue_angle_deg, values.x, values.y, values.X, values.Y, values.Z,
+                     values.L,         values.a,      values.b, values.C, values.h, listed.transitions, {}};
   for (const Band& band : listed.bands) record.bands_nm.emplace_back(stored_double(band.from), stored_double(band.to));
   return record;
 }

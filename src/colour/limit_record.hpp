@@ -13,11 +13,11 @@ namespace optcolour::colour {
 // A point of a MacAdam limit as every front end gives it out, the command line's rows
 // and Python's columns alike: the columns' names in order, their values, the ranges the
 // arguments must lie in, and the words that refuse one outside.
-//   luminance_factor 50, hue_angle_deg 0, x 0.51…, y 0.33…, X, Y, Z, L, a, b,
+//   luminance_factor 50, hue_angle_deg 0, x 0.51…, y 0.33…, X, Y, Z, L, a, b, C, h,
 //   transitions 2, bands_nm [[360, 435.77…], [559.39…, 830]], basis "CIE 1931 2°/E"
 inline constexpr std::string_view limit_columns[] = {
-    "luminance_factor", "hue_angle_deg", "x", "y", "X", "Y", "Z", "L", "a", "b", "transitions", "bands_nm",
-    "basis",
+    "luminance_factor", "hue_angle_deg", "x", "y", "X", "Y", "Z", "L", "a", "b", "C", "h", "transitions",
+    "bands_nm", "basis",
 };
 struct LimitRecord {
   double luminance_factor;  // Y in percent of the white
@@ -30,6 +30,8 @@ struct LimitRecord {
   double L;  // CIELAB against the basis's white
   double a;
   double b;
+  double C;  // chroma C*ab
+  double h;  // hue angle h_ab in degrees, from +a* towards +b*
   int transitions;                                // the listed bands' edges inside the spectrum
   std::vector<std::pair<double, double>> bands_nm;  // the reflecting bands, from and to in nm
 };

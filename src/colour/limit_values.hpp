@@ -6,7 +6,8 @@
 namespace optcolour::colour {
 
 // What a point of the limit is given out as, each value rounded once to double: its
-// chromaticity, its X, Y, Z, and CIELAB against the basis's white.
+// chromaticity, its X, Y, Z, and CIELAB against the basis's white with its chroma C*ab
+// and hue angle h_ab in degrees (0 to 360).
 //   1931 2° under E, Y 50 at 0°: x 0.47…, y 0.33…, Y 50.000…, L 76.06…
 struct LimitValues {
   double x;
@@ -17,6 +18,8 @@ struct LimitValues {
   double L;
   double a;
   double b;
+  double C;
+  double h;
 };
 LimitValues limit_values(const ObjectColourSolid& solid, const LimitPoint& point);
 

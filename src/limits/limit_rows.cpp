@@ -14,7 +14,7 @@ void append_limit_row(const colour::BandListing& listing, std::string_view basis
   const colour::LimitRecord record = colour::limit_record(listing, luminance_factor, hue_angle_deg, point);
   output::RowWriter row(format, colour::limit_columns, line);
   for (const double value : {record.luminance_factor, record.hue_angle_deg, record.x, record.y, record.X, record.Y,
-                             record.Z, record.L, record.a, record.b}) {
+                             record.Z, record.L, record.a, record.b, record.C, record.h}) {
     row.number(value);
   }
   row.number(record.transitions);

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
+#include "colour/lab_hue_limit.hpp"
 #include "colour/limit_locus.hpp"
 #include "limits/limit_rows.hpp"
 #include "output/refusal.hpp"
@@ -18,14 +20,21 @@ int write_limits(const LimitsRequest& request, const colour::ObjectColourSolid& 
   std::string line;
   const colour::BandListing listing(solid);
   for (const double Y : request.luminance_factors) {
-    colour::LimitLocus locus(solid, Y);
+    std::optional<colour::LimitLocus> xy_locus;
+    std::optional<colour::LabHueLocus> lab_locus;
+    if (request.hue == HueSpace::lab) {
+      lab_locus.emplace(solid, Y);
+    } else {
+      xy_locus.emplace(solid, Y);
+    }
     // Once a write has failed nothing more goes out, so the rest is not computed. Asked
     // to end by a signal, the limits end after the row they are at.
     for (long j = 0; j < request.points && out.error() == 0 && process::received_ending_signal() == 0;
          ++j) {
       const extended degrees = colour::LimitLocus::hue_of(j, request.points);
       line.clear();
-      append_limit_row(listing, basis, Y, stored_double(degrees), locus.point_at(degrees), request.format, line);
+      const colour::LimitPoint point = lab_locus ? lab_locus->point_at(degrees).point : xy_locus->point_at(degrees);
+      append_limit_row(listing, basis, Y, stored_double(degrees), point, request.format, line);
       out.append(line);
     }
   }

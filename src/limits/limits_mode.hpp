@@ -9,12 +9,18 @@
 
 namespace optcolour::limits {
 
-// What `optcolour limits Y [Y…] [--points N] [--format csv|json]` asks for: luminance
-// factors in (0, 100), each with N points (3 to 1,000,000) at the hue angles 0, 360/N, …
+// Where the hue angles of the limits' points are measured: around the white point in
+// x, y (counter-clockwise from +x), or as the CIELAB hue h_ab (from +a* towards +b*).
+enum class HueSpace { xy, lab };
+
+// What `optcolour limits Y [Y…] [--points N] [--hue xy|lab] [--format csv|json]` asks
+// for: luminance factors in (0, 100), each with N points (3 to 1,000,000) at the hue
+// angles 0, 360/N, …
 struct LimitsRequest {
   std::vector<double> luminance_factors;
   long points = 360;
   output::RowFormat format = output::RowFormat::csv;
+  HueSpace hue = HueSpace::xy;
 };
 
 // The MacAdam limit of each luminance factor of the solid as a table on standard output,

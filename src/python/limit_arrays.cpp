@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "colour/lab_hue_limit.hpp"
 #include "colour/limit_locus.hpp"
 #include "colour/limit_record.hpp"
 #include "colour/listed_bands.hpp"
@@ -32,8 +33,10 @@ using Bands = std::vector<std::pair<double, double>>;
 }  // namespace
 
 py::dict macadam_limits(const py::object& given, long points, const py::object& observer,
-                        const py::object& illuminant) {
+                        const py::object& illuminant, const std::string& hue) {
   const Numbers luminance_factors = numbers_argument(given, "Y");
+  if (hue != "xy" && hue != "lab") throw py::value_error("unknown hue " + output::quoted(hue) + ": xy or lab");
+  const bool lab_hues = hue == "lab";
   if (points < colour::fewest_points || points > colour::most_points) {
     throw py::value_error("points needs a whole number from " + std::string(colour::points_range) + ", not " +
                           output::quoted(std::to_string(points)));
@@ -58,7 +61,7 @@ py::dict macadam_limits(const py::object& given, long points, const py::object& 
   // One row per point, Y after Y: flat columns, which a data frame takes as they are.
   const std::size_t rows = count * static_cast<std::size_t>(points);
   const Shape shape{static_cast<py::ssize_t>(rows)};
-  constexpr std::size_t value_count = 10;  // the numbers from luminance_factor to b
+  constexpr std::size_t value_count = 12;  // the numbers from luminance_factor to h
   std::vector<py::array_t<double>> numbers;
   std::vector<double*> cells;
   for (std::size_t column = 0; column < value_count; ++column) {
@@ -74,20 +77,24 @@ py::dict macadam_limits(const py::object& given, long points, const py::object& 
     for (std::size_t i = 0; i < count && !check.was_interrupted(); ++i) {
       const double Y = Ys[i];
       std::optional<colour::LimitLocus> locus;
-      if (!std::isnan(Y)) locus.emplace(solid, Y);
+      std::optional<colour::LabHueLocus> lab_locus;
+      if (!std::isnan(Y) && lab_hues) lab_locus.emplace(solid, Y);
+      if (!std::isnan(Y) && !lab_hues) locus.emplace(solid, Y);
       for (long j = 0; j < points && !check.interrupted(); ++j) {
         const std::size_t row = i * static_cast<std::size_t>(points) + static_cast<std::size_t>(j);
         const extended degrees = colour::LimitLocus::hue_of(j, points);
-        if (!locus) {
+        if (!locus && !lab_locus) {
           cells[0][row] = Y;
           cells[1][row] = stored_double(degrees);
           for (std::size_t column = 2; column < value_count; ++column) cells[column][row] = no_value;
           transition_cells[row] = 0;
           continue;
         }
-        colour::LimitRecord record = colour::limit_record(listing, Y, stored_double(degrees), locus->point_at(degrees));
-        const double values[] = {record.luminance_factor, record.hue_angle_deg, record.x, record.y, record.X,
-                                 record.Y,                record.Z,             record.L, record.a, record.b};
+        const colour::LimitPoint point = lab_locus ? lab_locus->point_at(degrees).point : locus->point_at(degrees);
+        colour::LimitRecord record = colour::limit_record(listing, Y, stored_double(degrees), point);
+        const double values[] = {record.luminance_factor, record.hue_angle_deg, record.x, record.y,
+                                 record.X,                record.Y,             record.Z, record.L,
+                                 record.a,                record.b,             record.C, record.h};
         for (std::size_t column = 0; column < value_count; ++column) cells[column][row] = values[column];
         transition_cells[row] = record.transitions;
         bands[row] = std::move(record.bands_nm);
@@ -105,9 +112,9 @@ py::dict macadam_limits(const py::object& given, long points, const py::object& 
   for (std::size_t column = 0; column < value_count; ++column) {
     columns[py::str(std::string(colour::limit_columns[column]))] = numbers[column];
   }
-  columns[py::str(std::string(colour::limit_columns[10]))] = transitions;
-  columns[py::str(std::string(colour::limit_columns[11]))] = band_column;
-  columns[py::str(std::string(colour::limit_columns[12]))] = WordColumn(shape, {basis->facts().table_name}).array();
+  columns[py::str(std::string(colour::limit_columns[12]))] = transitions;
+  columns[py::str(std::string(colour::limit_columns[13]))] = band_column;
+  columns[py::str(std::string(colour::limit_columns[14]))] = WordColumn(shape, {basis->facts().table_name}).array();
   return columns;
 }
 

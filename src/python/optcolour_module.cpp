@@ -17,6 +17,7 @@
 #include "python/full_colour_arrays.hpp"
 #include "python/inside_arrays.hpp"
 #include "python/limit_arrays.hpp"
+#include "python/solid_arrays.hpp"
 
 namespace py = pybind11;
 using namespace py::literals;
@@ -69,7 +70,7 @@ PYBIND11_MODULE(optcolour, module) {
       "Optimal colours and MacAdam limits, computed exactly on the CIE colour-matching functions\n"
       "of the 1931 2-degree, 1964 10-degree or CIE 2015 2- and 10-degree observers under any\n"
       "illuminant: the calculations of\n"
-      "the optcolour program (its table, limits and inside modes) as numpy arrays.";
+      "the optcolour program (its table, limits, inside, solid and cusps modes) as numpy arrays.";
   module.attr("__version__") = OPTCOLOUR_VERSION;
   const auto observer = "observer"_a = "1931";
   const auto illuminant = "illuminant"_a = "E";
@@ -88,13 +89,15 @@ PYBIND11_MODULE(optcolour, module) {
              "Raises ValueError, in the program's words, for an unknown observer or illuminant or a\n"
              "wavelength the basis cannot compute (below its shortest).");
   module.def("macadam_limits", &optcolour::python::macadam_limits, "Y"_a, "points"_a = 360, observer, illuminant,
+             "hue"_a = "xy",
              "The MacAdam limit of each luminance factor Y (in percent of the white, 0.000001 to\n"
              "99.999999) at `points` (3 to 1000000) hue angles 0, 360/points, ... degrees\n"
-             "counter-clockwise from +x around the white point, as `optcolour limits` computes it:\n"
+             "counter-clockwise from +x around the white point (hue='xy') or CIELAB hue angles h_ab\n"
+             "from +a* towards +b* (hue='lab'), as `optcolour limits` computes it:\n"
              "a dict of flat columns, one row per point, Y after Y (Y.size * points rows), keyed by\n"
              "its columns, so that pandas.DataFrame takes it as it is: luminance_factor,\n"
-             "hue_angle_deg, x, y, X, Y, Z (Y in percent), L, a, b (CIELAB against the basis's\n"
-             "white) as float64; transitions as int (0 where Y is NaN); bands_nm, for each point\n"
+             "hue_angle_deg, x, y, X, Y, Z (Y in percent), L, a, b, C, h (CIELAB against the\n"
+             "basis's white, its chroma and hue angle in degrees) as float64; transitions as int (0 where Y is NaN); bands_nm, for each point\n"
              "a list of the (from, to) bands in nm it reflects; basis as str, as the table's basis\n"
              "column names it. A NaN Y gives rows of NaN. Raises ValueError for a Y or points\n"
              "out of range, or an unknown observer or illuminant.");
@@ -108,6 +111,20 @@ PYBIND11_MODULE(optcolour, module) {
              "or beyond 0 or 100, and a NaN, gives inside False and NaN in the other arrays.\n"
              "Raises ValueError for an infinite number or an x or y beyond +-1000000, and for an\n"
              "observer or illuminant the program refuses; a lamp file's notes are UserWarnings.");
+  module.def("solid_mesh", &optcolour::python::solid_mesh, "steps"_a = 99, "points"_a = 360, observer, illuminant,
+             "The boundary of the object-colour solid in CIELAB as `optcolour solid` meshes it: `steps`\n"
+             "rings (1 to 100000) at L* = 100i/(steps+1) of `points` CIELAB hue angles each (at least\n"
+             "3; steps times points at most 10000000), with the black and the white pole. A dict with\n"
+             "vertices (n x 3 float64: L*, a*, b*), faces (m x 3 int32, counter-clockwise seen from\n"
+             "outside) and colours (n x 3 uint8 sRGB, clipped).");
+  module.def("solid_volume", &optcolour::python::solid_volume, "steps"_a = 99, "points"_a = 360, observer,
+             illuminant,
+             "The volume of the object-colour solid in CIELAB, as `optcolour solid --volume` computes\n"
+             "it: a dict with observer, illuminant, volume and estimated_error.");
+  module.def("cusps", &optcolour::python::cusps, "points"_a = 360, observer, illuminant,
+             "At each of `points` CIELAB hue angles (3 to 1000000) the point of the object-colour solid\n"
+             "with the largest chroma, as `optcolour cusps` computes it: a dict of arrays keyed by its\n"
+             "columns (hue_angle_deg, L, C, a, b, x, y, Y, transitions, bands_nm, basis).");
   module.def("illuminants", &illuminants, "The names of the built-in illuminants.");
   module.def("observers", &observers,
              "The observers, each a dict: name, names (every name it takes), title, diagram (the\n"

@@ -172,6 +172,9 @@ TEST(CommandLine, LimitsInsideAndPlotLimits) {
   EXPECT_EQ(request_of({"limits", "0.000001", "--points", "3"}).limits.points, 3);
   EXPECT_EQ(request_of({"limits", "99.999999"}).limits.luminance_factors, (std::vector<double>{99.999999}));
   EXPECT_EQ(request_of({"limits", "1", "--points", "1000000"}).limits.points, 1000000);
+  EXPECT_EQ(defaults.limits.hue, limits::HueSpace::xy);
+  EXPECT_EQ(request_of({"limits", "50", "--hue", "lab"}).limits.hue, limits::HueSpace::lab);
+  EXPECT_EQ(request_of({"limits", "50", "--hue=xy"}).limits.hue, limits::HueSpace::xy);
 
   const Request inside = request_of({"inside", "colours.txt", "--illuminant", "C"});
   EXPECT_EQ(inside.mode, Mode::inside);
@@ -287,6 +290,8 @@ TEST(CommandLine, OneRefusalFormatForEveryMode) {
       {{"limits", "50", "--points", "2"},
        "optcolour limits: --points needs a whole number from 3 to 1000000, not '2' (see optcolour limits "
        "--help)\n"},
+      {{"limits", "50", "--hue", "hsv"},
+       "optcolour limits: unknown hue 'hsv': xy or lab (see optcolour limits --help)\n"},
       {{"limits", "50", "--points", "1000001"},
        "optcolour limits: --points needs a whole number from 3 to 1000000, not '1000001' (see optcolour "
        "limits --help)\n"},

@@ -100,8 +100,16 @@ TEST(ModeTable, EachModesFormatIsItsOwn) {
   const Request limits = std::get<Request>(parsed({"limits", "50", "--format=json"}));
   EXPECT_EQ(limits.limits.format, output::RowFormat::json_lines);
   EXPECT_EQ(limits.table.format, output::RowFormat::csv);
+  const Request inside = std::get<Request>(parsed({"inside", "--format", "json"}));
+  EXPECT_EQ(inside.inside.format, output::RowFormat::json_lines);
+  EXPECT_EQ(inside.limits.format, output::RowFormat::csv);
+  const Request solid = std::get<Request>(parsed({"solid", "--format", "obj"}));
+  EXPECT_EQ(solid.solid.format, solid::MeshFormat::obj);
+  EXPECT_EQ(solid.cusps.format, output::RowFormat::csv);
+  // A mesh format is the solid's alone.
+  EXPECT_TRUE(std::holds_alternative<Refusal>(parsed({"cusps", "--format", "obj"})));
   for (const ModeRow& row : mode_table()) {
-    if (row.format != nullptr) continue;
+    if (row.take_format != nullptr) continue;
     std::vector<const char*> arguments{"--format", "json"};
     if (!row.name.empty()) arguments.insert(arguments.begin(), row.name.data());
     const auto refused = parsed(arguments);

@@ -38,9 +38,11 @@ trap 'rm -rf "$work"' EXIT
 cd "$work" || fail "cannot enter $work"
 
 # Modes and options.
-expect "inside
+expect "cusps
+inside
 limits
 plot
+solid
 table" optcolour ''
 expect "table" optcolour t
 expect "limits" optcolour l
@@ -71,10 +73,20 @@ expect "--ab
 expect "--cie
 --format
 --help
+--hue
 --illuminant
 --interpolation
 --observer
 --points" optcolour limits --
+expect "--cie
+--format
+--help
+--illuminant
+--interpolation
+--observer
+--points
+--steps
+--volume" optcolour solid --
 expect "--cie
 --format
 --help
@@ -89,6 +101,14 @@ expect "csv
 json" optcolour limits 50 --format ''
 expect "" optcolour limits ''
 expect "360" optcolour limits 50 --points ''
+expect "lab
+xy" optcolour limits 50 --hue ''
+expect "csv
+json
+obj
+ply" optcolour solid --format ''
+expect "csv
+json" optcolour cusps --format = ''
 expect "10,30,50,70,90" optcolour plot --limits =
 expect "20,50,80" optcolour plot --ab ''
 expect "800x920
@@ -135,7 +155,7 @@ expect "$listed" optcolour --illuminant ''
 # Each option offered, with the first value offered for it, and --help: a refused option
 # ends with status 2. A file is there for -o to name; --help keeps it from being written.
 touch picture.svg
-for mode in dialogue table plot limits inside; do
+for mode in dialogue table plot limits inside solid cusps; do
   words=(optcolour)
   [ $mode = dialogue ] || words+=($mode)
   offered=$(completions "${words[@]}" -)
@@ -146,7 +166,7 @@ for mode in dialogue table plot limits inside; do
   done
   if [ $mode = dialogue ]; then
     # The dialogue's usage shows the other modes' synopses too; its own options come first.
-    help=$("$program" --help | sed '/^Table mode:/q' | grep -v '^ *optcolour \(table\|plot\|limits\|inside\) ')
+    help=$("$program" --help | sed '/^Table mode:/q' | grep -v '^ *optcolour \(table\|plot\|limits\|inside\|solid\|cusps\) ')
   else
     help=$("$program" $mode --help)
   fi

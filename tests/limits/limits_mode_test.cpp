@@ -8,12 +8,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cie/built_in_basis.hpp"
 #include "colour/cielab.hpp"
+#include "colour/hue_ray.hpp"
+#include "colour/limit_locus.hpp"
 #include "colour/tristimulus_vectors.hpp"
 #include "limits/limit_rows.hpp"
 #include "program_run.hpp"
@@ -68,15 +71,15 @@ TEST(LimitsTable, EachRowIsTheIntegralOfItsOwnBandsAtItsYAndHue) {
   LimitsRequest request{{5, 50}, 8, output::RowFormat::csv};
   const std::vector<std::string> lines = split(limits_text(request, *basis), '\n');
   ASSERT_EQ(lines.size(), 1 + 16 + 1u);
-  EXPECT_EQ(lines[0], "luminance_factor,hue_angle_deg,x,y,X,Y,Z,L,a,b,transitions,bands_nm,basis");
+  EXPECT_EQ(lines[0], "luminance_factor,hue_angle_deg,x,y,X,Y,Z,L,a,b,C,h,transitions,bands_nm,basis");
   EXPECT_EQ(lines.back(), "");
   const test::WeightedIntegrals integrals(*basis);
   const extended k = 100 / integrals.whole().Y;
   for (std::size_t r = 1; r <= 16; ++r) {
     SCOPED_TRACE(lines[r]);
     const std::vector<std::string> cells = split(lines[r], ',');
-    ASSERT_EQ(cells.size(), 13u);
-    EXPECT_EQ(cells[12], "CIE 1931 2°/C");
+    ASSERT_EQ(cells.size(), 15u);
+    EXPECT_EQ(cells[14], "CIE 1931 2°/C");
     const double Y = r <= 8 ? 5 : 50;
     EXPECT_EQ(number(cells[0]), Y);
     EXPECT_EQ(number(cells[1]), 45.0 * static_cast<double>((r - 1) % 8));
@@ -86,16 +89,71 @@ TEST(LimitsTable, EachRowIsTheIntegralOfItsOwnBandsAtItsYAndHue) {
     EXPECT_NEAR(number(cells[2]), X / (X + number(cells[5]) + Z), 1e-15);
     EXPECT_NEAR(number(cells[3]), number(cells[5]) / (X + number(cells[5]) + Z), 1e-15);
     EXPECT_NEAR(number(cells[7]), 116 * std::cbrt(Y / 100) - 16, 1e-12);
+    EXPECT_NEAR(number(cells[10]), std::hypot(number(cells[8]), number(cells[9])), 1e-12);
+    EXPECT_NEAR(std::remainder(number(cells[11]) - std::atan2(number(cells[9]), number(cells[8])) * 180 / std::numbers::pi,
+                               360),
+                0, 1e-12);
     colour::ExtendedTristimulus integrated{0, 0, 0};
     int edges = 0;
-    for (const colour::Band& band : bands_of_text(cells[11])) {
+    for (const colour::Band& band : bands_of_text(cells[13])) {
       integrated = integrated + k * (integrals.up_to(band.to) - integrals.up_to(band.from));
       edges += (band.from > 360) + (band.to < 830);
     }
     EXPECT_NEAR(static_cast<double>(integrated.X), X, 1e-9);
     EXPECT_NEAR(static_cast<double>(integrated.Y), number(cells[5]), 1e-9);
     EXPECT_NEAR(static_cast<double>(integrated.Z), Z, 1e-9);
-    EXPECT_EQ(number(cells[10]), edges);
+    EXPECT_EQ(number(cells[12]), edges);
+  }
+}
+
+// At CIELAB hue angles every row's a*, b* shows the requested h_ab within 1e-7 degrees,
+// at the row's L*; its bands integrated by a second integrator give its X, Y, Z, and the
+// limit at its own x, y hue angle is the same colour: it lies on the true limit as the
+// x, y rows do. Dark, middle and light sections, 1931 under D65 and E, 1964 under A,
+// 2015 10° under F11 and LED-V1.
+TEST(LimitsTable, AtCielabHuesEachRowShowsItsHueAndLiesOnTheLimit) {
+  const struct {
+    const char* observer;
+    const char* illuminant;
+  } bases[] = {{"1931", "D65"}, {"1931", "E"}, {"1964", "A"}, {"2015-10", "F11"}, {"2015-10", "LED-V1"}};
+  for (const auto& named : bases) {
+    const auto basis = cie::built_in_basis(cie::observer_of(named.observer), named.illuminant);
+    SCOPED_TRACE(basis->facts().table_name);
+    const colour::ObjectColourSolid& solid = *basis->object_colours();
+    const std::vector<double> luminance_factors{0.01, 3, 18, 60, 97};
+    LimitsRequest request{luminance_factors, 24, output::RowFormat::csv, HueSpace::lab};
+    const std::vector<std::string> lines = split(limits_text(request, *basis), '\n');
+    ASSERT_EQ(lines.size(), 1 + 5 * 24 + 1u);
+    const test::WeightedIntegrals integrals(*basis);
+    const extended k = 100 / integrals.whole().Y;
+    const colour::ExtendedChromaticity white = colour::chromaticity_of(solid.white());
+    for (std::size_t r = 1; r <= 5 * 24; ++r) {
+      SCOPED_TRACE(lines[r]);
+      const std::vector<std::string> cells = split(lines[r], ',');
+      ASSERT_EQ(cells.size(), 15u);
+      const double Y = luminance_factors[(r - 1) / 24];
+      const double requested = 15.0 * static_cast<double>((r - 1) % 24);
+      EXPECT_EQ(number(cells[1]), requested);
+      const double a = number(cells[8]);
+      const double b = number(cells[9]);
+      EXPECT_NEAR(std::remainder(std::atan2(b, a) * 180 / std::numbers::pi - requested, 360), 0, 1e-7);
+      EXPECT_NEAR(std::remainder(number(cells[11]) - requested, 360), 0, 1e-7);
+      EXPECT_NEAR(number(cells[10]), std::hypot(a, b), 1e-12 * number(cells[10]));
+      EXPECT_NEAR(number(cells[7]), static_cast<double>(colour::cielab({0, Y, 0}, solid.white()).L), 1e-11);
+      EXPECT_NEAR(number(cells[5]), Y, 1e-9 * Y);
+      colour::ExtendedTristimulus integrated{0, 0, 0};
+      for (const colour::Band& band : bands_of_text(cells[13])) {
+        integrated = integrated + k * (integrals.up_to(band.to) - integrals.up_to(band.from));
+      }
+      EXPECT_NEAR(static_cast<double>(integrated.X), number(cells[4]), 1e-7);
+      EXPECT_NEAR(static_cast<double>(integrated.Y), number(cells[5]), 1e-7);
+      EXPECT_NEAR(static_cast<double>(integrated.Z), number(cells[6]), 1e-7);
+      const extended xy_hue =
+          std::atan2(number(cells[3]) - white.y, number(cells[2]) - white.x) * 180 / std::numbers::pi_v<extended>;
+      const colour::LimitPoint again = colour::limit_at(solid, Y, xy_hue < 0 ? xy_hue + 360 : xy_hue);
+      EXPECT_NEAR(static_cast<double>(again.colour.X), number(cells[4]), 1e-8 * (1 + number(cells[4])));
+      EXPECT_NEAR(static_cast<double>(again.colour.Z), number(cells[6]), 1e-8 * (1 + number(cells[6])));
+    }
   }
 }
 
@@ -112,17 +170,17 @@ TEST(LimitsTable, OnTheFlatFaceOneBandWithFewEdgesGivesTheRowsColour) {
   for (std::size_t r = 1; r <= 360; ++r) {
     SCOPED_TRACE(lines[r]);
     const std::vector<std::string> cells = split(lines[r], ',');
-    ASSERT_EQ(cells.size(), 13u);
+    ASSERT_EQ(cells.size(), 15u);
     colour::ExtendedTristimulus integrated{0, 0, 0};
-    for (const colour::Band& band : bands_of_text(cells[11])) {
+    for (const colour::Band& band : bands_of_text(cells[13])) {
       integrated = integrated + k * (integrals.up_to(band.to) - integrals.up_to(band.from));
     }
     EXPECT_NEAR(static_cast<double>(integrated.X), number(cells[4]), 1e-7);
     EXPECT_NEAR(static_cast<double>(integrated.Y), number(cells[5]), 1e-7);
     EXPECT_NEAR(static_cast<double>(integrated.Z), number(cells[6]), 1e-7);
-    EXPECT_LE(number(cells[10]), 10);
+    EXPECT_LE(number(cells[12]), 10);
     if (number(cells[1]) == 237) {
-      EXPECT_EQ(number(cells[10]), 3);
+      EXPECT_EQ(number(cells[12]), 3);
     }
   }
 }
@@ -155,14 +213,14 @@ TEST(LimitsTable, JsonLinesHoldTheSameCells) {
     for (std::size_t c = 0; c < names.size(); ++c) {
       if (c > 0) expected += ',';
       std::string cell = cells[c];
-      if (c == 11) {
+      if (c == 13) {
         std::string pairs;
         for (const colour::Band& band : bands_of_text(cell)) {
           pairs += std::string(pairs.empty() ? "" : ",") + "[" + number_text(band.from) + "," + number_text(band.to) + "]";
         }
         cell = "[" + pairs + "]";
       }
-      if (c == 12) cell = "\"" + cell + "\"";
+      if (c == 14) cell = "\"" + cell + "\"";
       expected += "\"" + names[c] + "\":" + cell;
     }
     EXPECT_EQ(json[r], expected + "}");
@@ -191,7 +249,7 @@ TEST(LimitsTable, TheClosingNotesPointsAtHalfTheWhiteUnderC) {
     const std::vector<std::string> cells = split(lines[r + 1], ',');
     EXPECT_NEAR(number(cells[2]), expected[r].x, 1e-15) << r;
     EXPECT_NEAR(number(cells[3]), expected[r].y, 1e-15) << r;
-    const std::vector<colour::Band> bands = bands_of_text(cells[11]);
+    const std::vector<colour::Band> bands = bands_of_text(cells[13]);
     const std::vector<colour::Band> reference = bands_of_text(expected[r].bands);
     ASSERT_EQ(bands.size(), reference.size()) << r;
     for (std::size_t b = 0; b < bands.size(); ++b) {

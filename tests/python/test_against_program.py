@@ -1,5 +1,5 @@
-"""The module's numbers are the program's: the rows of `optcolour table`, `limits` and
-`inside` for the same inputs, bit for bit, on several bases."""
+"""The module's numbers are the program's: the rows of `optcolour table`, `limits`,
+`inside`, `solid` and `cusps` for the same inputs, bit for bit, on several bases."""
 import numpy as np
 import pytest
 
@@ -64,11 +64,12 @@ def test_an_illuminant_given_as_arrays_is_the_same_file(tmp_path):
     assert_same_table(rows, optcolour.full_colours(np.arange(360.0, 831.0), illuminant=lamp))
 
 
+@pytest.mark.parametrize("hue", ["xy", "lab"])
 @pytest.mark.parametrize("arguments, basis", BASES[1:4])
-def test_macadam_limits_are_the_limits_rows(arguments, basis):
+def test_macadam_limits_are_the_limits_rows(arguments, basis, hue):
     Ys = ["0.001", "10", "50", "93.5"]
-    rows = run("limits", *Ys, "--points", "90", *arguments)
-    columns = optcolour.macadam_limits([float(Y) for Y in Ys], points=90, **basis)
+    rows = run("limits", *Ys, "--points", "90", "--hue", hue, *arguments)
+    columns = optcolour.macadam_limits([float(Y) for Y in Ys], points=90, hue=hue, **basis)
     assert list(columns) == header("limits", "50", *arguments)
     assert columns["x"].shape == (4 * 90,)
     flat = columns
@@ -132,3 +133,41 @@ def test_observers_are_the_ones_the_program_takes():
             assert optcolour.full_colours(600, observer=name)["basis"] == o["title"] + "/E"
             first = output_lines("table", str(o["first_nm"]), str(o["first_nm"]), "1", "--observer", name)
             assert first[1].startswith(str(o["first_nm"]) + ","), name
+
+
+@pytest.mark.parametrize("arguments, basis", BASES[1:3])
+def test_solid_mesh_is_the_programs_mesh(arguments, basis):
+    size = ["--steps", "4", "--points", "12"]
+    rows = run("solid", *size, "--format", "csv", *arguments)
+    ply = output_lines("solid", *size, *arguments)
+    mesh = optcolour.solid_mesh(4, 12, **basis)
+    assert mesh["vertices"].shape == (50, 3) and mesh["vertices"].dtype == np.float64
+    assert mesh["faces"].shape == (96, 3) and mesh["faces"].dtype == np.int32
+    assert mesh["colours"].shape == (50, 3) and mesh["colours"].dtype == np.uint8
+    vertices = ply[ply.index("end_header") + 1:][:50]
+    faces = ply[ply.index("end_header") + 51:]
+    for i, (row, line) in enumerate(zip(rows, vertices)):
+        for column, name in enumerate(("L", "a", "b")):
+            assert_same_number(mesh["vertices"][i][column], row[name], f"vertex {i} {name}")
+        assert mesh["colours"][i].tolist() == [int(cell) for cell in line.split(" ")[3:]], f"vertex {i}"
+    assert mesh["faces"].tolist() == [[int(cell) for cell in line.split(" ")[1:]] for line in faces]
+
+
+@pytest.mark.parametrize("arguments, basis", BASES[1:3])
+def test_solid_volume_and_cusps_are_the_programs(arguments, basis):
+    [row] = run("solid", "--volume", "--steps", "9", "--points", "36", *arguments)
+    volume = optcolour.solid_volume(9, 36, **basis)
+    assert volume["observer"] == row["observer"] and volume["illuminant"] == row["illuminant"]
+    assert_same_number(volume["volume"], row["volume"], "volume")
+    assert_same_number(volume["estimated_error"], row["estimated_error"], "estimated_error")
+    rows = run("cusps", "--points", "12", *arguments)
+    columns = optcolour.cusps(12, **basis)
+    assert list(columns) == list(rows[0])
+    for i, row in enumerate(rows):
+        for name, cell in row.items():
+            if name == "bands_nm":
+                assert columns[name][i] == [tuple(float(e) for e in band.split("-")) for band in cell.split(" ")]
+            elif name == "basis":
+                assert columns[name][i] == cell
+            else:
+                assert_same_number(columns[name][i], cell, f"row {i} {name}")

@@ -85,6 +85,12 @@ def program_words(line):
     (lambda: optcolour.macadam_limits(0), ["limits", "0"], None),
     (lambda: optcolour.macadam_limits(50, points=2), ["limits", "50", "--points", "2"],
      "needs a whole number from 3 to 1000000, not '2'"),
+    (lambda: optcolour.macadam_limits(50, hue="hsv"), ["limits", "50", "--hue", "hsv"],
+     "unknown hue 'hsv': xy or lab"),
+    (lambda: optcolour.solid_mesh(0), ["solid", "--steps", "0"], "needs a whole number from 1 to 100000, not '0'"),
+    (lambda: optcolour.solid_volume(100000, 360), ["solid", "--volume", "--steps", "100000"],
+     "may be at most 10000000, not 100000 x 360"),
+    (lambda: optcolour.cusps(2), ["cusps", "--points", "2"], "needs a whole number from 3 to 1000000, not '2'"),
 ])
 def test_bad_arguments_raise_value_error_in_the_command_lines_words(call, arguments, tail):
     with pytest.raises(ValueError) as raised:
