@@ -21,11 +21,13 @@
 #include "limits/limit_rows.hpp"
 #include "program_run.hpp"
 #include "text_fields.hpp"
+#include "written_rows.hpp"
 #include "weighted_integrals.hpp"
 
 namespace optcolour::limits {
 namespace {
 
+using testing::number;
 using testing::split;
 
 std::string number_text(extended value) {
@@ -33,24 +35,11 @@ std::string number_text(extended value) {
   return {text, std::to_chars(text, text + sizeof text, static_cast<double>(value)).ptr};
 }
 
-double number(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
-  return value;
-}
-
 // The table as written, read back from the file it went to.
 std::string limits_text(const LimitsRequest& request, const cie::CieBasis& basis) {
-  std::FILE* file = std::tmpfile();
-  output::Writer out(fileno(file));
-  EXPECT_EQ(write_limits(request, *basis.object_colours(), basis.facts().table_name, out), 0);
-  std::rewind(file);
-  std::string text;
-  char bytes[4096];
-  for (std::size_t count; (count = std::fread(bytes, 1, sizeof bytes, file)) > 0;) text.append(bytes, count);
-  std::fclose(file);
-  return text;
+  return testing::written_by([&](output::Writer& out) {
+    return write_limits(request, *basis.object_colours(), basis.facts().table_name, out);
+  });
 }
 
 // The bands of "360-440.5 557.1-830".

@@ -22,30 +22,19 @@
 #include "colour/tristimulus_vectors.hpp"
 #include "program_run.hpp"
 #include "text_fields.hpp"
+#include "written_rows.hpp"
 #include "weighted_integrals.hpp"
 
 namespace optcolour::solid {
 namespace {
 
+using testing::number;
 using testing::split;
 
-double number(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
-  return value;
-}
-
 std::string solid_text(const SolidRequest& request, const cie::CieBasis& basis) {
-  std::FILE* file = std::tmpfile();
-  output::Writer out(fileno(file));
-  EXPECT_EQ(write_solid(request, *basis.object_colours(), basis.facts().table_name, out), 0);
-  std::rewind(file);
-  std::string text;
-  char bytes[4096];
-  for (std::size_t count; (count = std::fread(bytes, 1, sizeof bytes, file)) > 0;) text.append(bytes, count);
-  std::fclose(file);
-  return text;
+  return testing::written_by([&](output::Writer& out) {
+    return write_solid(request, *basis.object_colours(), basis.facts().table_name, out);
+  });
 }
 
 using Face = std::array<std::size_t, 3>;
