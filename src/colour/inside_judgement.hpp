@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -31,6 +32,11 @@ struct InsideJudgement {
   std::optional<ExtendedChromaticity> limit;
 };
 InsideJudgement judge(LimitFinder& limits, const ColourXyY& colour);
+
+// An inside row as every front end names its columns, the command line's rows and
+// Python's arrays alike: the colour, the judgement and its limit, and the basis.
+inline constexpr std::string_view inside_columns[] = {"x", "y", "Y", "inside", "ratio", "limit_x", "limit_y", "basis"};
+inline constexpr std::size_t judgement_columns_from = 3;  // "inside": where the judgement's columns start
 
 // A chromaticity far beyond any colour's, whose distance from the white point could be
 // out of a double's range once divided by the limit's, is not judged: x and y are each

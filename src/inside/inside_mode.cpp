@@ -17,8 +17,6 @@
 namespace optcolour::inside {
 namespace {
 
-constexpr std::string_view column_names[] = {"x", "y", "Y", "inside", "ratio", "limit_x", "limit_y", "basis"};
-
 // A problem with the input, on standard error: "optcolour inside: colours.txt:3: …".
 int input_problem(std::string_view where, std::string_view problem) {
   output::write_all(STDERR_FILENO, "optcolour inside: " + std::string(where) + ": " + std::string(problem) + "\n");
@@ -27,13 +25,13 @@ int input_problem(std::string_view where, std::string_view problem) {
 
 }  // namespace
 
-std::span<const std::string_view> own_columns() { return column_names; }
+std::span<const std::string_view> own_columns() { return colour::inside_columns; }
 
 std::string inside_header() { return InsideRows(output::RowFormat::csv, "").header(); }
 
 InsideRows::InsideRows(output::RowFormat format, std::string_view basis, std::span<const std::string> passed_names)
     : format_(format), basis_(basis), columns_(passed_names.begin(), passed_names.end()) {
-  columns_.insert(columns_.end(), std::begin(column_names), std::end(column_names));
+  columns_.insert(columns_.end(), std::begin(colour::inside_columns), std::end(colour::inside_columns));
 }
 
 std::string InsideRows::header() const { return output::header_line(format_, columns_); }
@@ -67,7 +65,7 @@ int filter_colours(int input, std::string_view name, const colour::ObjectColourS
                    output::RowFormat format, output::Writer& out) {
   // Whatever is written goes out before the program waits for more input.
   LineReader reader(input, [&out] { out.flush(); });
-  ColourLines colours({std::begin(column_names), std::end(column_names)});
+  ColourLines colours({std::begin(colour::inside_columns), std::end(colour::inside_columns)});
   // The header waits for the input's first line, which may name columns to pass.
   std::optional<InsideRows> rows;
   const auto start_rows = [&] {

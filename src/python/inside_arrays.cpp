@@ -70,10 +70,12 @@ py::dict inside(const py::object& given, const py::object& observer, const py::o
   }
   if (check.was_interrupted()) throw py::error_already_set();
   py::dict columns;
-  columns["inside"] = judged;
-  columns["ratio"] = ratio;
-  columns["limit_x"] = limit_x;
-  columns["limit_y"] = limit_y;
+  // The judgement's columns, named as the command line's rows name them.
+  const py::array judgement_arrays[] = {judged, ratio, limit_x, limit_y};
+  for (std::size_t column = 0; column < std::size(judgement_arrays); ++column) {
+    columns[py::str(std::string(colour::inside_columns[colour::judgement_columns_from + column]))] =
+        judgement_arrays[column];
+  }
   return columns;
 }
 
