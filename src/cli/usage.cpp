@@ -104,6 +104,11 @@ namespace optcolour::cli {
   "               basis.\n"                                                            \
   "               e.g.  optcolour cusps --illuminant D65 > cusps.csv\n"
 
+// How a mode that writes rows of its arguments alone ends.
+#define ROWS_EXIT_STATUS                                                                \
+  "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"     \
+  "written, 2 for arguments it cannot take.\n"
+
 #define LIMITS_BASIS                                                                    \
   "The limits integrate the spectrum, so they compute on the CIE functions: CIE 1931\n"  \
   "2-degree under E unless chosen (the classic tables have no spectrum).\n"
@@ -241,8 +246,7 @@ const std::string_view limits_usage =
     BASIS_OPTIONS
     LIMITS_BASIS
     "\n"
-    "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"
-    "written, 2 for arguments it cannot take.\n";
+    ROWS_EXIT_STATUS;
 
 const std::string_view inside_usage =
     "Usage: " INSIDE_SYNOPSIS "\n"
@@ -272,8 +276,7 @@ const std::string_view solid_usage =
     BASIS_OPTIONS
     LIMITS_BASIS
     "\n"
-    "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"
-    "written, 2 for arguments it cannot take.\n";
+    ROWS_EXIT_STATUS;
 
 const std::string_view cusps_usage =
     "Usage: " CUSPS_SYNOPSIS "\n"
@@ -285,7 +288,6 @@ const std::string_view cusps_usage =
     BASIS_OPTIONS
     LIMITS_BASIS
     "\n"
-    "Exit status: 0 (also when the reader goes away), 1 when the output cannot be\n"
-    "written, 2 for arguments it cannot take.\n";
+    ROWS_EXIT_STATUS;
 
 }  // namespace optcolour::cli
