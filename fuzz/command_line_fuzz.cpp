@@ -19,6 +19,7 @@
 #include "cli/command_line.hpp"
 #include "cli/mode_table.hpp"
 #include "fuzz_check.hpp"
+#include "fuzz_input.hpp"
 
 using namespace optcolour;
 
@@ -42,15 +43,6 @@ class Arguments {
   std::vector<std::unique_ptr<char[]>> storage_;
   std::vector<const char*> pointers_;
 };
-
-std::vector<std::string> words_of(std::string_view bytes) {
-  std::vector<std::string> words{"optcolour"};
-  for (std::size_t end; (end = bytes.find('\0')) != std::string_view::npos; bytes.remove_prefix(end + 1)) {
-    words.emplace_back(bytes.substr(0, end));
-  }
-  if (!bytes.empty()) words.emplace_back(bytes);
-  return words;
-}
 
 // Numbers compared bit for bit: the same text must give the same stored value.
 bool same(const std::optional<numbers::TypedDecimal>& a, const std::optional<numbers::TypedDecimal>& b) {
@@ -94,7 +86,7 @@ void check_refusal(const std::string& line, cli::Mode mode) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<std::string> words = words_of(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::vector<std::string> words = fuzz::words_of({"optcolour"}, fuzz::bytes_of(data, size));
   const cli::Mode mode = mode_named_by(words);
   std::optional<Parsed> first;
   {

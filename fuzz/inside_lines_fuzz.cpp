@@ -16,6 +16,7 @@
 
 #include "cie/built_in_basis.hpp"
 #include "fuzz_check.hpp"
+#include "fuzz_input.hpp"
 #include "inside/inside_mode.hpp"
 #include "output/writer.hpp"
 
@@ -40,14 +41,6 @@ double number_of(std::string_view text) {
   return value;
 }
 
-std::string contents(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  char bytes[4096];
-  for (std::size_t count; (count = std::fread(bytes, 1, sizeof bytes, file)) > 0;) text.append(bytes, count);
-  return text;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -64,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     output::RowFormat::csv, out);
   }
   FUZZ_CHECK(status == 0 || status == 2);
-  const std::string text = contents(rows);
+  const std::string text = fuzz::contents(rows);
   // The header ends with the program's own columns, after those a header passes through.
   const std::size_t header_end = text.find('\n');
   FUZZ_CHECK(header_end != std::string::npos);

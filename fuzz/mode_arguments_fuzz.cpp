@@ -16,6 +16,7 @@
 #include "cli/command_line.hpp"
 #include "colour/limit_record.hpp"
 #include "fuzz_check.hpp"
+#include "fuzz_input.hpp"
 #include "limits/limits_mode.hpp"
 #include "output/writer.hpp"
 
@@ -26,20 +27,7 @@ namespace {
 std::vector<std::string> words_of(std::string_view bytes) {
   const bool inside = !bytes.empty() && (bytes.front() & 1) != 0;
   if (!bytes.empty()) bytes.remove_prefix(1);
-  std::vector<std::string> words{"optcolour", inside ? "inside" : "limits"};
-  for (std::size_t end; (end = bytes.find('\0')) != std::string_view::npos; bytes.remove_prefix(end + 1)) {
-    words.emplace_back(bytes.substr(0, end));
-  }
-  if (!bytes.empty()) words.emplace_back(bytes);
-  return words;
-}
-
-std::string contents(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  char bytes[4096];
-  for (std::size_t count; (count = std::fread(bytes, 1, sizeof bytes, file)) > 0;) text.append(bytes, count);
-  return text;
+  return fuzz::words_of({"optcolour", inside ? "inside" : "limits"}, bytes);
 }
 
 std::size_t cells_of(std::string_view line) {
@@ -59,7 +47,7 @@ void check_limits(const limits::LimitsRequest& request) {
     status = limits::write_limits(bounded, *basis->object_colours(), basis->facts().table_name, out);
   }
   FUZZ_CHECK(status == 0);
-  const std::string text = contents(rows);
+  const std::string text = fuzz::contents(rows);
   std::fclose(rows);
   std::vector<std::string_view> lines;
   for (std::string_view rest = text; !rest.empty();) {
@@ -83,10 +71,8 @@ void check_limits(const limits::LimitsRequest& request) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<std::string> words = words_of(std::string_view(reinterpret_cast<const char*>(data), size));
-  std::vector<const char*> argv;
-  for (const std::string& word : words) argv.push_back(word.c_str());
-  const auto parsed = cli::parse_command_line(argv);
+  const std::vector<std::string> words = words_of(fuzz::bytes_of(data, size));
+  const auto parsed = cli::parse_command_line(fuzz::argv_of(words));
   const auto* request = std::get_if<cli::Request>(&parsed);
   if (request == nullptr) return 0;
   FUZZ_CHECK(request->cie);

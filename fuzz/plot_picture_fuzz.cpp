@@ -19,6 +19,7 @@
 #include "classic/classic_basis.hpp"
 #include "cli/command_line.hpp"
 #include "fuzz_check.hpp"
+#include "fuzz_input.hpp"
 #include "plot/ab_picture.hpp"
 #include "plot/ab_sections.hpp"
 #include "plot/full_colour_curve.hpp"
@@ -27,15 +28,6 @@
 using namespace optcolour;
 
 namespace {
-
-std::vector<std::string> words_of(std::string_view bytes) {
-  std::vector<std::string> words{"optcolour", "plot"};
-  for (std::size_t end; (end = bytes.find('\0')) != std::string_view::npos; bytes.remove_prefix(end + 1)) {
-    words.emplace_back(bytes.substr(0, end));
-  }
-  if (!bytes.empty()) words.emplace_back(bytes);
-  return words;
-}
 
 struct Drawn {
   std::unique_ptr<const colour::Basis> basis;
@@ -59,10 +51,8 @@ const Drawn& drawn(bool cie) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<std::string> words = words_of(std::string_view(reinterpret_cast<const char*>(data), size));
-  std::vector<const char*> argv;
-  for (const std::string& word : words) argv.push_back(word.c_str());
-  const auto parsed = cli::parse_command_line(argv);
+  const std::vector<std::string> words = fuzz::words_of({"optcolour", "plot"}, fuzz::bytes_of(data, size));
+  const auto parsed = cli::parse_command_line(fuzz::argv_of(words));
   const auto* request = std::get_if<cli::Request>(&parsed);
   if (request == nullptr || request->action != cli::Request::Action::run) return 0;
   const plot::PlotRequest& plot = request->plot;
