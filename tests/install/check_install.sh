@@ -17,13 +17,7 @@ python=${7:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-installed="bin/optcolour
-share/man/man1/optcolour.1
-share/bash-completion/completions/optcolour
-share/doc/optcolour/copyright
-share/doc/optcolour/changelog"
-[ "$static" = 0 ] || installed="$installed
-share/lintian/overrides/optcolour"
+installed=$(program_files "$static")
 [ "$module" = - ] || installed="$installed
 $module
 share/doc/python3-optcolour/copyright

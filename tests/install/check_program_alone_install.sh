@@ -20,12 +20,6 @@ git -C "$source" ls-files -z | tar -C "$source" --null -T - -cf - | tar -xf - -C
 "$cmake" --build "$work/build" -j2 --target optcolour >/dev/null
 "$cmake" --install "$work/build" --strip --prefix "$work/prefix" >/dev/null
 
-installed="bin/optcolour
-share/man/man1/optcolour.1
-share/bash-completion/completions/optcolour
-share/doc/optcolour/copyright
-share/doc/optcolour/changelog"
-[ "$static" = 0 ] || installed="$installed
-share/lintian/overrides/optcolour"
+installed=$(program_files "$static")
 expect_files "$work/prefix" "$installed"
 expect_version "$work/prefix/bin/optcolour" "$version"

@@ -26,6 +26,17 @@ expected:
 $expected"
 }
 
+# What installing the program puts under the prefix, one path a line; the static
+# program brings its lintian override.
+program_files() {  # static: 1 or 0
+  echo "bin/optcolour
+share/man/man1/optcolour.1
+share/bash-completion/completions/optcolour
+share/doc/optcolour/copyright
+share/doc/optcolour/changelog"
+  [ "$1" = 0 ] || echo "share/lintian/overrides/optcolour"
+}
+
 # `cpack -G DEB` of the build into a directory of its own; prints the path of the
 # package of the name (the program's, optcolour, or the module's, python3-optcolour).
 make_package() {  # cpack, build directory, output directory, package name
