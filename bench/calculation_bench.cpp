@@ -57,6 +57,24 @@ void BM_WholeCieCalculation(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeCieCalculation)->DenseRange(0, std::size(some_bases) - 1);
 
+// A batch as Python's full_colours and the table compute it: a million wavelengths in
+// order over the basis's whole range (as numpy's linspace gives them), one after the
+// other on one basis; the rate is wavelengths a second, without the arrays or the text.
+void BM_MillionWavelengths(benchmark::State& state) {
+  const BasisNamed& named = some_bases[state.range(0)];
+  const auto basis = cie::built_in_basis(cie::observer_of(named.observer), named.illuminant);
+  state.SetLabel(std::string(basis->facts().table_name));
+  constexpr int count = 1'000'000;
+  for (auto _ : state) {
+    for (int i = 0; i < count; ++i) {
+      const double nm = 360 + 470 * (static_cast<double>(i) / (count - 1));
+      benchmark::DoNotOptimize(basis->calculate(static_cast<float>(nm)));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_MillionWavelengths)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Building the integrals and the locus from an illuminant already chosen, once per run.
 void BM_CieBasisMade(benchmark::State& state) {
   const BasisNamed& named = some_bases[state.range(0)];

@@ -55,6 +55,43 @@ double angle_of(const FromWhite& direction) {
 // colour, so it is linear along a straight piece.
 extended side_of(const FromWhite& w, extended dx, extended dy) { return w.dx * dy - w.dy * dx; }
 
+// A stand-in for the angle of a direction that grows with it anticlockwise from the
+// positive x axis, 1 a quarter turn: (1, 0) -> 0, (0, 1) -> 1, (-1, 0) -> 2,
+// (0, -1) -> 3, up to 4. It only proposes a piece, which is then checked, so its
+// rounding does not matter.
+double pseudo_angle(double dx, double dy) {
+  const double along = dy / (std::fabs(dx) + std::fabs(dy));
+  if (dx >= 0) return dy >= 0 ? along : 4 + along;
+  return 2 - along;
+}
+
+// The clockwise turn between two such stand-ins, in [0, 4].
+double clockwise_pseudo_turn(double from, double to) {
+  const double turn = from - to;
+  return turn < 0 ? turn + 4 : turn;
+}
+
+// The stand-in's steps a quarter turn: a few samples a step where the chain is finest.
+constexpr std::size_t steps_a_quarter_turn = 1024;
+
+// A direction whose angle from a sample's has a sine beyond this lies on its side of
+// the sample by far more than the arc tangents can err (some 1e-14 radians, and the
+// 1e-12 taken as an end of the chain): they put it on the same side.
+constexpr double clear_sine = 1e-9;
+
+// Pieces wider than this, in radians, are left to the angles; no piece of a chain is
+// nearly as wide.
+constexpr double widest_quick_piece = 1;
+
+// Seen from a white point inside the locus, the purple line takes less than half a
+// turn; the quick look tells its side by the two half-planes only this far under it, in
+// radians.
+constexpr double clear_of_half_turn = 1e-3;
+
+// Lengths squared within these keep every product of the quick look in range.
+constexpr double shortest_quick_squared = 1e-250;
+constexpr double longest_quick_squared = 1e250;
+
 }  // namespace
 
 ObserverLocus::ObserverLocus(const ObserverSamples& observer, const colour::ExtendedTristimulus& white)
@@ -75,6 +112,68 @@ ObserverLocus::ObserverLocus(const ObserverSamples& observer, const colour::Exte
   for (std::size_t i = 0; i <= last; ++i) seen_.push_back(from_white(sample(i), white));
   start_angle_ = angle_of(seen_.front());
   for (const FromWhite& seen : seen_) turn_.push_back(clockwise_turn(start_angle_, angle_of(seen)));
+
+  // Where the turns do not rise the angles' search has no one answer to stand in for,
+  // and where the purple line's turn is not clearly under half a turn the white point
+  // lies on it or beyond: every direction is left to the angles.
+  const double purple_turn = 2 * std::numbers::pi - turn_.back();
+  if (seen_.size() < 2 || !std::is_sorted(turn_.begin(), turn_.end()) ||
+      !(purple_turn < std::numbers::pi - clear_of_half_turn)) {
+    return;
+  }
+  for (const FromWhite& seen : seen_) {
+    const double dx = static_cast<double>(seen.dx);
+    const double dy = static_cast<double>(seen.dy);
+    seen_in_double_.push_back({dx, dy, dx * dx + dy * dy});
+  }
+  start_pseudo_angle_ = pseudo_angle(seen_in_double_.front().dx, seen_in_double_.front().dy);
+  for (const SeenInDouble& seen : seen_in_double_) {
+    pseudo_turn_.push_back(clockwise_pseudo_turn(start_pseudo_angle_, pseudo_angle(seen.dx, seen.dy)));
+  }
+  std::size_t before = 0;
+  for (std::size_t step = 0; step < 4 * steps_a_quarter_turn; ++step) {
+    const double start = static_cast<double>(step) / steps_a_quarter_turn;
+    while (before + 1 < pseudo_turn_.size() && pseudo_turn_[before + 1] <= start) ++before;
+    sample_before_step_.push_back(static_cast<std::uint32_t>(before));
+  }
+}
+
+ObserverLocus::QuickLook ObserverLocus::quick_look(extended dx, extended dy) const {
+  constexpr QuickLook undecided{Meets::undecided, 0};
+  if (sample_before_step_.empty()) return undecided;
+  const double x = static_cast<double>(dx);
+  const double y = static_cast<double>(dy);
+  const double length_squared = x * x + y * y;
+  if (!(length_squared > shortest_quick_squared && length_squared < longest_quick_squared)) return undecided;
+  // Which side of a sample's direction the direction lies on, clearly: 1 anticlockwise,
+  // -1 clockwise, 0 too near to tell.
+  const auto side = [&](const SeenInDouble& w) {
+    const double across = w.dx * y - w.dy * x;
+    if (!(across * across > clear_sine * clear_sine * w.length_squared * length_squared)) return 0;
+    return across > 0 ? 1 : -1;
+  };
+
+  // The last sample whose stand-in turn is at most the direction's, searched between
+  // those of its step and of the next.
+  const double turn = clockwise_pseudo_turn(start_pseudo_angle_, pseudo_angle(x, y));
+  if (!(turn < 4)) return undecided;
+  const std::size_t step = static_cast<std::size_t>(turn * steps_a_quarter_turn);
+  const auto from = pseudo_turn_.begin() + sample_before_step_[step] + 1;
+  const auto to = step + 1 < sample_before_step_.size() ? pseudo_turn_.begin() + sample_before_step_[step + 1] + 1
+                                                         : pseudo_turn_.end();
+  const std::size_t sample = static_cast<std::size_t>(std::upper_bound(from, to, turn) - pseudo_turn_.begin()) - 1;
+
+  // Inside a piece: clockwise of its first sample and anticlockwise of its second, which
+  // lie less than half a turn apart.
+  if (sample + 1 < seen_in_double_.size()) {
+    const bool inside = turn_[sample + 1] - turn_[sample] < widest_quick_piece &&
+                        side(seen_in_double_[sample]) == -1 && side(seen_in_double_[sample + 1]) == 1;
+    return inside ? QuickLook{Meets::piece, sample} : undecided;
+  }
+  // Past the chain's last sample, within the purple line's turn: clockwise of the last
+  // sample and anticlockwise of the first.
+  const bool purple = side(seen_in_double_.back()) == -1 && side(seen_in_double_.front()) == 1;
+  return purple ? QuickLook{Meets::purple_line, 0} : undecided;
 }
 
 colour::ExtendedTristimulus ObserverLocus::sample(std::size_t i) const {
@@ -94,6 +193,17 @@ colour::ExtendedTristimulus ObserverLocus::spectral_colour(extended wavelength) 
 
 std::optional<extended> ObserverLocus::wavelength_towards(extended dx, extended dy) const {
   if (!std::isfinite(dx) || !std::isfinite(dy) || (dx == 0 && dy == 0)) return std::nullopt;
+  const auto position_on = [&](std::size_t i) {
+    const extended side_a = side_of(seen_[i], dx, dy);
+    const extended side_b = side_of(seen_[i + 1], dx, dy);
+    return side_a / (side_a - side_b);
+  };
+  // Clearly inside a piece, the position on it lies in [0, 1]: the angles' search would
+  // neither move to a neighbour nor clamp it.
+  const QuickLook look = quick_look(dx, dy);
+  if (look.meets == Meets::purple_line) return std::nullopt;
+  if (look.meets == Meets::piece) return first_nm_ + static_cast<extended>(look.piece) + position_on(look.piece);
+
   double turn = clockwise_turn(start_angle_, angle_of({dx, dy}));
   if (turn > 2 * std::numbers::pi - end_rounding) turn = 0;
   if (turn > turn_.back() + end_rounding) return std::nullopt;
@@ -104,11 +214,6 @@ std::optional<extended> ObserverLocus::wavelength_towards(extended dx, extended 
   const std::size_t last_piece = turn_.size() - 2;
   const auto after = std::upper_bound(turn_.begin(), turn_.end(), turn);
   std::size_t piece = std::min(static_cast<std::size_t>(after - turn_.begin()) - 1, last_piece);
-  const auto position_on = [&](std::size_t i) {
-    const extended side_a = side_of(seen_[i], dx, dy);
-    const extended side_b = side_of(seen_[i + 1], dx, dy);
-    return side_a / (side_a - side_b);
-  };
   extended u = position_on(piece);
   if (u < 0 && piece > 0) {
     u = position_on(--piece);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <span>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "colour/extended_tristimulus.hpp"
@@ -52,6 +53,17 @@ class ObserverLocus {
  private:
   colour::ExtendedTristimulus sample(std::size_t i) const;
 
+  // What a direction from the white point meets, where that is settled without the arc
+  // tangents: a direction well inside a piece, or well inside the purple line's turn,
+  // lies where the angles would find it; one near a sample or an end of the chain is
+  // left to them.
+  enum class Meets { piece, purple_line, undecided };
+  struct QuickLook {
+    Meets meets;
+    std::size_t piece;
+  };
+  QuickLook quick_look(extended dx, extended dy) const;
+
   std::span<const ColourMatching> observer_;
   colour::ExtendedTristimulus white_;
   int first_nm_;
@@ -66,6 +78,21 @@ class ObserverLocus {
   // How far round the white point each sample of the chain lies, in radians from the
   // first; it grows from 0 there, and the purple line takes the rest of the turn.
   std::vector<double> turn_;
+
+  // For the quick look: the samples as seen from the white point in double precision,
+  // with their squared lengths; the turns again, measured by a stand-in for the angle
+  // that costs one division (a quarter turn is 1), and for each of equal steps of it the
+  // last sample at or before the step's start, which bound the search for a direction's
+  // piece. No steps where the angles alone can decide.
+  struct SeenInDouble {
+    double dx;
+    double dy;
+    double length_squared;
+  };
+  std::vector<SeenInDouble> seen_in_double_;
+  double start_pseudo_angle_ = 0;
+  std::vector<double> pseudo_turn_;
+  std::vector<std::uint32_t> sample_before_step_;
 };
 
 }  // namespace optcolour::cie

@@ -9,6 +9,7 @@
 #include "colour/calculation_columns.hpp"
 #include "numbers/shortest_text.hpp"
 #include "python/basis_argument.hpp"
+#include "python/huge_page_column.hpp"
 #include "python/interrupt_check.hpp"
 #include "python/number_argument.hpp"
 #include "python/numpy_columns.hpp"
@@ -33,7 +34,9 @@ class PigmentColumns {
  public:
   explicit PigmentColumns(const Shape& shape)
       : kind_(shape, pigment_words),
-        X_(shape), Y_(shape), Z_(shape), x_(shape), y_(shape), M_(shape), l1_(shape), l2_(shape),
+        X_(large_column<float>(shape)), Y_(large_column<float>(shape)), Z_(large_column<float>(shape)),
+        x_(large_column<float>(shape)), y_(large_column<float>(shape)), M_(large_column<float>(shape)),
+        l1_(large_column<double>(shape)), l2_(large_column<double>(shape)),
         cells_{X_.mutable_data(), Y_.mutable_data(), Z_.mutable_data(), x_.mutable_data(),
                y_.mutable_data(), M_.mutable_data(), l1_.mutable_data(), l2_.mutable_data()} {}
 
@@ -95,8 +98,9 @@ py::dict full_colours(const py::object& given, const py::object& observer, const
   const double* typed = wavelengths.data();
 
   // The input as the caller gave it, so that it compares equal to what was passed.
-  py::array_t<double> input(shape);
-  py::array_t<float> l(shape), lc(shape);
+  py::array_t<double> input = large_column<double>(shape);
+  py::array_t<float> l = large_column<float>(shape);
+  py::array_t<float> lc = large_column<float>(shape);
   WordColumn branch(shape, branch_words);
   PigmentColumns first(shape), second(shape);
   double* input_cells = input.mutable_data();

@@ -86,6 +86,40 @@ TEST_F(ObserverLocusTest, GreenBandLiesOppositeThePurpleLine) {
   EXPECT_FALSE(locus.wavelength_towards(0, 0).has_value());
 }
 
+// Directions a hair either side of each sample's, turned clockwise by these angles in
+// radians: a direction this near a sample is found by the angles, one further off
+// without them, and the wavelengths found must rise with the turn through both and lie
+// at the sample; past either end of the chain the purple line is met.
+TEST(ObserverLocusSamplesTest, DirectionsBesideEachSampleRiseThroughIt) {
+  constexpr long double turns[] = {-1e-6L, -1e-8L, -1e-10L, 0, 1e-10L, 1e-8L, 1e-6L};
+  const ExtendedTristimulus whites[] = {{1, 1, 1}, {0.95047L, 1, 1.08883L}};
+  for (const ExtendedTristimulus& white : whites) {
+    const ObserverLocus locus{cie1931_2deg_samples, white};
+    const Chromaticity w = chromaticity_of(white);
+    for (int nm = 360; nm <= locus.last_nm(); ++nm) {
+      SCOPED_TRACE(testing::Message() << "white x " << w.x << ", " << nm << " nm");
+      const Chromaticity c = chromaticity_of(locus.spectral_colour(nm));
+      const extended dx = extended{c.x} - w.x;
+      const extended dy = extended{c.y} - w.y;
+      std::optional<extended> before;
+      for (const long double turn : turns) {
+        const auto found = locus.wavelength_towards(dx * std::cos(turn) + dy * std::sin(turn),
+                                                    dy * std::cos(turn) - dx * std::sin(turn));
+        const bool beyond_an_end = (nm == 360 && turn < 0) || (nm == locus.last_nm() && turn > 0);
+        ASSERT_EQ(found.has_value(), !beyond_an_end) << "turned " << static_cast<double>(turn);
+        if (!found) continue;
+        if (turn == 0) {
+          EXPECT_NEAR(static_cast<double>(*found), nm, 1e-6);
+        }
+        if (before) {
+          EXPECT_LT(*before, *found) << "turned " << static_cast<double>(turn);
+        }
+        before = found;
+      }
+    }
+  }
+}
+
 // Shares of the whole integral under the equal-energy illuminant: 0 at the start, 1 at
 // the end, and between the samples the exact area under the straight pieces (values
 // from the reference script).

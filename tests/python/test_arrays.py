@@ -47,6 +47,27 @@ def test_a_scalar_gives_scalars_and_an_array_its_shape():
     assert optcolour.inside(np.full((4, 2, 3), 0.3) * [1, 1, 100])["ratio"].shape == (4, 2)
 
 
+def test_large_columns_hold_the_rows_small_ones_do_and_outlive_their_dict():
+    # 600,000 rows fill columns of over 2 MiB, which live in memory of their own; the same
+    # wavelengths a few at a time give the rows in numpy's, bit for bit.
+    wavelengths = np.linspace(360, 830, 600_000)
+    kept = optcolour.full_colours(wavelengths)
+    some = slice(123_456, 123_556)
+    few = optcolour.full_colours(wavelengths[some])
+    for name, column in kept.items():
+        assert column.shape == wavelengths.shape and column.flags.c_contiguous, name
+        if column.dtype == object:
+            assert column[some].tolist() == few[name].tolist(), name
+        else:
+            assert column[some].tobytes() == few[name].tobytes(), name
+    # One column kept alone, after its dict and another result's memory come and go.
+    x = kept["pigment1_x"]
+    expected = x.copy()
+    del kept
+    optcolour.full_colours(wavelengths[::-1])
+    assert x.tobytes() == expected.tobytes()
+
+
 def test_nan_inputs_give_nan_rows_among_the_others():
     colours = optcolour.full_colours([600.0, np.nan, 520.0])
     assert colours["branch"].tolist() == ["pair", "", "end"]

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Runs two builds on the full colours of many wavelengths and says, for each output,
+# whether it is the same to the last bit:
+#   tools/compare_full_colours.sh OLD_BUILD NEW_BUILD
+# Each build directory holds the program (optcolour) and the Python module (python/);
+# PYTHON names the interpreter the modules were built for (by default python3).
+# The outputs: `table 360 830 0.01` on four CIE bases (from 390 nm on the 2015 observer,
+# whose data begin there) and the classic table between its band edges at 0.01 nm, byte
+# for byte; and Python's full_colours over 1,000,000 wavelengths on the same bases,
+# every column's bytes (its words' text for the word columns).
+# Exit status 0 when every output is the same, 1 otherwise.
+set -uo pipefail
+if [[ $# -ne 2 ]]; then
+  echo "usage: $0 OLD_BUILD NEW_BUILD" >&2
+  exit 2
+fi
+python=${PYTHON:-python3}
+old=$1
+new=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+bases=("--observer 1931 --illuminant E" "--observer 1931 --illuminant D65"
+       "--observer 1964 --illuminant F11" "--observer 2015-2 --illuminant A")
+commands=()
+for basis in "${bases[@]}"; do
+  first_nm=360
+  [[ $basis == *2015* ]] && first_nm=390
+  commands+=("table $first_nm 830 0.01 $basis")
+done
+commands+=("table 380 760 0.01")
+
+status=0
+same_or_differ() {
+  if cmp -s "$work/old" "$work/new"; then
+    printf 'same   %10d bytes  %s\n' "$(wc -c <"$work/new")" "$1"
+  else
+    printf 'DIFFER %10d bytes  %s\n' "$(wc -c <"$work/new")" "$1"
+    status=1
+  fi
+}
+
+for command in "${commands[@]}"; do
+  # shellcheck disable=SC2086
+  "$old/optcolour" $command >"$work/old" 2>&1
+  # shellcheck disable=SC2086
+  "$new/optcolour" $command >"$work/new" 2>&1
+  same_or_differ "optcolour $command"
+done
+
+# One digest a column: the bytes of a number column, the words of a word column.
+digests='
+import hashlib, sys
+import numpy as np
+import optcolour
+observer, illuminant, classic = sys.argv[1], sys.argv[2], sys.argv[3] == "classic"
+first = 380.0 if classic else (390.0 if observer.startswith("2015") else 360.0)
+last = 760.0 if classic else 830.0
+wavelengths = np.linspace(first, last, 1_000_000)
+basis = {"classic": True} if classic else {"observer": observer, "illuminant": illuminant}
+for name, column in optcolour.full_colours(wavelengths, **basis).items():
+    data = "\n".join(column.tolist()).encode() if column.dtype == object else column.tobytes()
+    print(name, column.dtype, column.shape, hashlib.sha256(data).hexdigest())
+'
+for basis in "1931 E" "1931 D65" "1964 F11" "2015-2 A" "- - classic"; do
+  read -r observer illuminant classic <<<"$basis"
+  PYTHONPATH="$old/python" "$python" -c "$digests" "$observer" "$illuminant" "${classic:-cie}" >"$work/old" 2>&1
+  PYTHONPATH="$new/python" "$python" -c "$digests" "$observer" "$illuminant" "${classic:-cie}" >"$work/new" 2>&1
+  [[ -n ${classic:-} ]] && basis=classic
+  same_or_differ "full_colours over 1,000,000 wavelengths, $basis ($(wc -l <"$work/new") columns)"
+done
+exit $status
