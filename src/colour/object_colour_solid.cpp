@@ -129,11 +129,31 @@ ObjectColourSolid::Piece ObjectColourSolid::piece_of(extended nm) const {
   return {i, offset - static_cast<extended>(i)};
 }
 
-ExtendedTristimulus ObjectColourSolid::at(extended nm) const {
-  if (!(nm > first_nm_)) return samples_.front();
-  if (nm >= last_nm()) return samples_.back();
+ObjectColourSolid::Place ObjectColourSolid::place_of(extended nm) const {
+  // Before the start (or not a number) and past the end the piece is the first and the
+  // last one's end: every function taking a place decides such a wavelength by nm alone.
+  if (!(nm > first_nm_)) return {nm, 0, 0};
+  if (nm >= last_nm()) return {nm, samples_.size() - 2, 1};
   const auto [i, u] = piece_of(nm);
+  return {nm, i, u};
+}
+
+ExtendedTristimulus ObjectColourSolid::at(extended nm) const { return at(place_of(nm)); }
+
+ExtendedTristimulus ObjectColourSolid::at(const Place& place) const {
+  if (!(place.nm > first_nm_)) return samples_.front();
+  if (place.nm >= last_nm()) return samples_.back();
+  const auto [nm, i, u] = place;
   return samples_[i] + u * (samples_[i + 1] - samples_[i]);
+}
+
+extended ObjectColourSolid::luminance_up_to(const Place& place) const {
+  if (!(place.nm > first_nm_)) return 0;
+  if (place.nm >= last_nm()) return white().Y;
+  const auto [nm, i, u] = place;
+  const extended a = samples_[i].Y;
+  const extended b = samples_[i + 1].Y;
+  return up_to_sample_[i].Y + u * a + (u * u / 2) * (b - a);
 }
 
 ExtendedTristimulus ObjectColourSolid::up_to(extended nm) const {
@@ -162,11 +182,15 @@ extended ObjectColourSolid::reaching(extended Y) const {
 }
 
 ExtendedTristimulus ObjectColourSolid::between(extended a, extended b) const {
-  a = std::max(a, first_nm_);
-  b = std::min(b, last_nm());
+  return between(place_of(a), place_of(b));
+}
+
+ExtendedTristimulus ObjectColourSolid::between(Place from, Place to) const {
+  if (from.nm < first_nm_) from = place_of(first_nm_);
+  if (last_nm() < to.nm) to = place_of(last_nm());
+  const extended a = from.nm;
+  const extended b = to.nm;
   if (!(b > a)) return {0, 0, 0};
-  const Piece from = piece_of(a);
-  const Piece to = piece_of(b);
   const ExtendedTristimulus at_a = samples_[from.i] + from.u * (samples_[from.i + 1] - samples_[from.i]);
   const ExtendedTristimulus at_b = samples_[to.i] + to.u * (samples_[to.i + 1] - samples_[to.i]);
   if (from.i == to.i) return ((b - a) / 2) * (at_a + at_b);
@@ -176,9 +200,13 @@ ExtendedTristimulus ObjectColourSolid::between(extended a, extended b) const {
 }
 
 extended ObjectColourSolid::reaching_from(extended from, extended Y) const {
-  from = std::max(from, first_nm_);
+  return reaching_from(place_of(from), Y);
+}
+
+extended ObjectColourSolid::reaching_from(Place piece, extended Y) const {
+  if (piece.nm < first_nm_) piece = place_of(first_nm_);
+  const extended from = piece.nm;
   if (from >= last_nm()) return last_nm();
-  const Piece piece = piece_of(from);
   const extended slope = samples_[piece.i + 1].Y - samples_[piece.i].Y;  // per nm
   const extended start = samples_[piece.i].Y + piece.u * slope;
   const extended rest = (1 - piece.u) * (start + samples_[piece.i + 1].Y) / 2;

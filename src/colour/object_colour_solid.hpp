@@ -70,6 +70,21 @@ class ObjectColourSolid {
   // that a tiny Y keeps its digits.
   extended reaching_from(extended from, extended Y) const;
 
+  // A wavelength with its place on the 1-nm pieces, found once where several of the
+  // functions below take the same wavelength (the edges of a two-transition colour,
+  // solved many times over): each gives exactly what it gives for the wavelength alone.
+  struct Place {
+    extended nm;
+    std::size_t i;  // the piece it lies on (the first at or before the spectrum's start)
+    extended u;     // how far into it, from 0 to 1 (a hair outside where nm lies that close to a sample)
+  };
+  Place place_of(extended nm) const;
+  ExtendedTristimulus at(const Place& place) const;
+  // up_to(nm).Y alone.
+  extended luminance_up_to(const Place& place) const;
+  ExtendedTristimulus between(Place a, Place b) const;
+  extended reaching_from(Place from, extended Y) const;
+
   // The colour of a reflectance that is 1 on the bands and 0 elsewhere.
   ExtendedTristimulus colour_of(std::span<const Band> bands) const;
 

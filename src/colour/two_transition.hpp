@@ -32,4 +32,9 @@ std::vector<Band> bands_of(const ObjectColourSolid& solid, const TwoTransitionCo
 bool motion_of(const ObjectColourSolid& solid, const TwoTransitionColour& colour,
                ExtendedTristimulus& motion);
 
+// The colour at `from` and, where there is one, its motion: what two_transition_colour()
+// and motion_of() give, each edge placed on its piece once for both.
+bool moving_two_transition_colour(const ObjectColourSolid& solid, extended Y, extended from,
+                                  TwoTransitionColour& colour, ExtendedTristimulus& motion);
+
 }  // namespace optcolour::colour

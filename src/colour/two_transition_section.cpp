@@ -53,7 +53,9 @@ TwoTransitionColour solved_between(const ObjectColourSolid& solid, extended Y, c
   extended from = low.from - f_low * (high.from - low.from) / (f_high - f_low);
   for (int step = 0; step < 200; ++step) {
     if (!(from > low.from && from < high.from)) from = low.from + (high.from - low.from) / 2;
-    const TwoTransitionColour here = two_transition_colour(solid, Y, from);
+    TwoTransitionColour here;
+    ExtendedTristimulus motion;
+    const bool moves = moving_two_transition_colour(solid, Y, from, here, motion);
     const extended f = off_ray(ray, here.colour);
     if (f == 0) return here;
     if ((f < 0) == (f_low < 0)) {
@@ -62,9 +64,8 @@ TwoTransitionColour solved_between(const ObjectColourSolid& solid, extended Y, c
     } else {
       high = here;
     }
-    ExtendedTristimulus motion;
     extended next = low.from + (high.from - low.from) / 2;
-    if (motion_of(solid, here, motion)) {
+    if (moves) {
       const extended slope = motion.X * ray.direction.Z - motion.Z * ray.direction.X;
       next = from - f / slope;
     }

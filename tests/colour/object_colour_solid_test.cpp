@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -51,6 +52,49 @@ TEST(ReachingTest, FindsTheFirstWavelengthWhoseSumReachesEachLuminance) {
       while (sums[first] < Y) ++first;
       EXPECT_LE(nm, solid.first_nm() + static_cast<extended>(first)) << "Y " << static_cast<double>(Y);
       EXPECT_GE(nm, solid.first_nm() + static_cast<extended>(first - 1)) << "Y " << static_cast<double>(Y);
+    }
+  }
+}
+
+// A wavelength placed once on its piece serves every function that takes it with the
+// bits it gives alone, also off the spectrum's ends, where a place must not be taken at
+// its face value: before the start a band starts there, past the end it stops there.
+TEST(PlaceTest, GivesWhatTheWavelengthGivesAloneEvenOffTheEnds) {
+  for (const Named& named : bases) {
+    SCOPED_TRACE(std::string(named.observer) + " under " + named.illuminant);
+    const auto basis = cie::built_in_basis(cie::observer_of(named.observer), named.illuminant);
+    const ObjectColourSolid& solid = *basis->object_colours();
+    const extended first = solid.first_nm();
+    const extended last = solid.last_nm();
+    const std::vector<extended> wavelengths = {first - 5,
+                                               first,
+                                               std::nextafter(first, last),
+                                               first + extended{1} / 3,
+                                               first + 100,
+                                               std::nextafter(first + 100, first),
+                                               (first + last) / 2 + extended{0.1},
+                                               std::nextafter(last, first),
+                                               last,
+                                               last + 5};
+    const auto same = [](const ExtendedTristimulus& a, const ExtendedTristimulus& b) {
+      return a.X == b.X && a.Y == b.Y && a.Z == b.Z;
+    };
+    EXPECT_TRUE(same(solid.at(solid.place_of(first)), solid.sample(0)));
+    EXPECT_TRUE(same(solid.at(solid.place_of(last)), solid.sample(solid.sample_count() - 1)));
+    for (const extended a : wavelengths) {
+      SCOPED_TRACE("a " + std::to_string(static_cast<double>(a)));
+      const ObjectColourSolid::Place at_a = solid.place_of(a);
+      EXPECT_EQ(solid.luminance_up_to(at_a), solid.up_to(a).Y);
+      const extended clamped_a = std::max(a, first);
+      EXPECT_EQ(solid.reaching_from(at_a, 3), solid.reaching_from(solid.place_of(clamped_a), 3));
+      for (const extended b : wavelengths) {
+        SCOPED_TRACE("b " + std::to_string(static_cast<double>(b)));
+        const ExtendedTristimulus band = solid.between(at_a, solid.place_of(b));
+        EXPECT_TRUE(same(band, solid.between(solid.place_of(clamped_a), solid.place_of(std::min(b, last)))));
+        if (!(b > a)) {
+          EXPECT_TRUE(same(band, {0, 0, 0}));
+        }
+      }
     }
   }
 }
