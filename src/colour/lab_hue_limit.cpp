@@ -13,7 +13,7 @@ namespace {
 // two samples or either sample's slope does not foretell the turn between them within a
 // quarter of it (or 0.05°): around a fold the slope runs to infinity and changes sign.
 // The folds of the built-in bases span from a hundredth to some five degrees of x, y hue.
-constexpr int section_samples = 120;
+constexpr int section_samples = 240;
 constexpr extended foretold = 0.25L;
 constexpr extended foretold_degrees = 0.05L;
 constexpr int split = 8;
