@@ -22,7 +22,7 @@ constexpr int depth = 3;
 }  // namespace
 
 LabHueLocus::LabHueLocus(const ObjectColourSolid& solid, extended Y)
-    : locus_(solid, Y), search_(solid.white()), white_(solid.white()) {
+    : locus_(solid, Y), search_(solid.white()), two_transition_(solid, Y), white_(solid.white()) {
   const Sample first = sample_at(0);
   Sample from = first;
   for (int k = 1; k <= section_samples; ++k) {
@@ -53,7 +53,7 @@ LabHueLocus::LabHueLocus(const ObjectColourSolid& solid, extended Y)
 LabHueLocus::Sample LabHueLocus::sample_at(extended xy_degrees) {
   const LimitPoint point = locus_.point_at(xy_degrees);
   const Cielab lab = cielab(point.colour, white_);
-  return {xy_degrees, hue_angle_of(lab), xy_per_lab_turn(point, lab, white_)};
+  return {xy_degrees, hue_angle_of(lab), xy_per_lab_turn(point, lab, white_), two_transition_.edge_of(point)};
 }
 
 void LabHueLocus::sample_between(const Sample& from, const Sample& to, int depth_left) {
@@ -107,10 +107,15 @@ LabHuePoint LabHueLocus::point_at(extended lab_degrees) {
       const bool rises = from <= value && value < to;
       const bool falls = from >= value && value > to;
       if (!rises && !falls) continue;
-      const extended stretch_end = k + 1 < samples_.size() ? samples_[k + 1].xy_degrees : 360;
-      const LabHueSearch::Stretch stretch{samples_[k].xy_degrees, stretch_end, rises,
-                                          hermite_guess(k, value)};
-      LabHuePoint found = search_.find(limit_at, lab_degrees, &stretch);
+      const Sample& next = samples_[(k + 1) % samples_.size()];
+      std::optional<LabHuePoint> solved;
+      if (samples_[k].edge && next.edge) solved = two_transition_.between(*samples_[k].edge, *next.edge, lab_degrees);
+      if (!solved) {
+        const extended stretch_end = k + 1 < samples_.size() ? next.xy_degrees : 360;
+        const LabHueSearch::Stretch stretch{samples_[k].xy_degrees, stretch_end, rises, hermite_guess(k, value)};
+        solved = search_.find(limit_at, lab_degrees, &stretch);
+      }
+      LabHuePoint found = std::move(*solved);
       if (!outermost || chroma_of(found.lab) > chroma_of(outermost->lab)) outermost = std::move(found);
     }
   }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "colour/lab_hue_search.hpp"
+#include "colour/lab_hue_two_transition.hpp"
 #include "colour/limit_locus.hpp"
 #include "colour/object_colour_solid.hpp"
 
@@ -14,9 +16,11 @@ namespace optcolour::colour {
 // (h_ab falls over a few degrees of the x, y hue, or less): a ray from the grey in a*, b*
 // then meets it three times. The section is first sampled at evenly spaced x, y hues,
 // and more closely where h_ab turns backwards between two samples or otherwise than
-// their slopes foretell; every stretch
-// between samples that the CIELAB hue passes is solved, and the outermost point (largest
-// C*ab) is the one at that hue. A run of nearby hues takes a few limit points each.
+// their slopes foretell; every stretch between samples that the CIELAB hue passes is
+// solved, and the outermost point (largest C*ab) is the one at that hue. Where both
+// samples are two-transition colours the stretch is solved on their edge (a few
+// colours and one check that the colour found is on the limit); elsewhere on the x, y
+// hue, two limit points a hue.
 class LabHueLocus {
  public:
   LabHueLocus(const ObjectColourSolid& solid, extended Y);
@@ -26,10 +30,12 @@ class LabHueLocus {
  private:
   LimitLocus locus_;
   LabHueSearch search_;
+  TwoTransitionHue two_transition_;
   struct Sample {
     extended xy_degrees;
     extended lab_degrees;
     extended xy_per_lab;  // the slope d(x, y hue)/d(h_ab) there
+    std::optional<TwoTransitionHue::Edge> edge;  // where it is a two-transition colour
   };
   Sample sample_at(extended xy_degrees);
   // The x, y hue where h_ab is `value` (unwrapped) on stretch k, from its ends and

@@ -20,6 +20,14 @@ extended LabHueSearch::first_guess(extended lab_degrees) const {
   return degrees < 0 ? degrees + 360 : degrees;
 }
 
+LabRates lab_rates(const ExtendedTristimulus& colour, const Cielab& lab, const ExtendedTristimulus& white) {
+  constexpr extended delta = extended{6} / 29;
+  const extended fy = (lab.L + 16) / 116;
+  const auto f_slope = [&](extended t, extended f) { return t > delta * delta * delta ? 1 / (3 * f * f) : 1 / (3 * delta * delta); };
+  return {500 * f_slope(colour.X / white.X, fy + lab.a / 500) / white.X,
+          -200 * f_slope(colour.Z / white.Z, fy - lab.b / 200) / white.Z};
+}
+
 extended xy_per_lab_turn(const LimitPoint& point, const Cielab& lab, const ExtendedTristimulus& white) {
   const ExtendedTristimulus& P = point.colour;
   const extended tX = -point.normal.Z;
@@ -34,12 +42,9 @@ extended xy_per_lab_turn(const LimitPoint& point, const Cielab& lab, const Exten
   const extended uy = P.Y / S - w.y;
   const extended xy_turn = (ux * dy - uy * dx) / (ux * ux + uy * uy);
   // CIELAB hue: the turn of a*, b*, through the slopes of f.
-  const auto f_slope = [](extended t, extended white) {
-    constexpr extended delta = extended{6} / 29;
-    return (t > delta * delta * delta ? 1 / (3 * std::cbrt(t * t)) : 1 / (3 * delta * delta)) / white;
-  };
-  const extended da = 500 * f_slope(P.X / white.X, white.X) * tX;
-  const extended db = -200 * f_slope(P.Z / white.Z, white.Z) * tZ;
+  const LabRates rates = lab_rates(P, lab, white);
+  const extended da = rates.a_per_X * tX;
+  const extended db = rates.b_per_Z * tZ;
   const extended lab_turn = (lab.a * db - lab.b * da) / (lab.a * lab.a + lab.b * lab.b);
   return xy_turn / lab_turn;
 }

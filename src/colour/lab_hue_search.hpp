@@ -19,6 +19,15 @@ struct LabHuePoint {
   Cielab lab;
 };
 
+// How a* and b* move with X and Z at a colour of a fixed Y (with its CIELAB values
+// against the white): 500·f′(X/Xn)/Xn and −200·f′(Z/Zn)/Zn, f′ from the values of f
+// that a*, b* and L* hold, so that no cube root is taken again.
+struct LabRates {
+  extended a_per_X;
+  extended b_per_Z;
+};
+LabRates lab_rates(const ExtendedTristimulus& colour, const Cielab& lab, const ExtendedTristimulus& white);
+
 // d(x, y hue)/d(h_ab) along the limit of one luminance factor at one of its points (with
 // its CIELAB values against the white): both hues of a step along the tangent
 // n × (0, 1, 0), which keeps Y. Negative where the limit folds back in a*, b*.
@@ -55,7 +64,16 @@ class LabHueSearch {
   struct Trial {
     LabHuePoint found;
     extended off;    // its h_ab less the one sought, within −180 to 180 degrees
-    extended slope;  // d(x, y hue)/d(h_ab) along the limit there; not finite where unknown
+    extended slope;  // How a* and b* move with X and Z at a colour of a fixed Y (with its CIELAB values
+// against the white): 500·f′(X/Xn)/Xn and −200·f′(Z/Zn)/Zn, f′ from the values of f
+// that a*, b* and L* hold, so that no cube root is taken again.
+struct LabRates {
+  extended a_per_X;
+  extended b_per_Z;
+};
+LabRates lab_rates(const ExtendedTristimulus& colour, const Cielab& lab, const ExtendedTristimulus& white);
+
+// d(x, y hue)/d(h_ab) along the limit there; not finite where unknown
   };
   template <typename LimitAt>
   Trial tried(LimitAt& limit_at, extended xy_degrees, extended lab_degrees) const;

@@ -85,6 +85,26 @@ TEST(Cusps, EachIsTheLargestChromaAtItsHueLightestAtYellowDarkestAtBlue) {
   }
 }
 
+// Not only the largest nearby: no lightness from 1 to 99 shows a larger chroma at the
+// cusp's hue. Under D65 and under F11, whose three narrow lines bend the solid's faces.
+TEST(Cusps, EachIsTheLargestChromaOverAllLightnesses) {
+  for (const char* illuminant : {"D65", "F11"}) {
+    const auto basis = cie::built_in_basis(cie::observer_of("1931"), illuminant);
+    SCOPED_TRACE(basis->facts().table_name);
+    const colour::ObjectColourSolid& solid = *basis->object_colours();
+    const std::vector<std::string> lines = split(cusps_text({8, output::RowFormat::csv}, *basis), '\n');
+    ASSERT_EQ(lines.size(), 1 + 8 + 1u);
+    for (std::size_t r = 1; r <= 8; ++r) {
+      const std::vector<std::string> cells = split(lines[r], ',');
+      const double hue = number(cells[0]);
+      const double C = number(cells[2]);
+      for (double L = 1; L <= 99; L += 2) {
+        EXPECT_GE(C + 1e-6, chroma_at(solid, L, hue)) << lines[r] << " L* " << L;
+      }
+    }
+  }
+}
+
 TEST(Cusps, JsonLinesHoldTheCsvsNumbers) {
   const auto basis = cie::built_in_basis(cie::observer_of("1931"), "C");
   const std::vector<std::string> csv = split(cusps_text({3, output::RowFormat::csv}, *basis), '\n');
