@@ -104,7 +104,8 @@ bool names_a_file(std::string_view name_or_file) {
 }
 
 std::variant<Illuminant, std::string> given_illuminant(std::span<const double> wavelengths,
-                                                       std::span<const double> values, const SpectralGrid& grid) {
+                                                       std::span<const double> values, const SpectralGrid& grid,
+                                                       Interpolation interpolation) {
   if (wavelengths.size() != values.size()) {
     return "the wavelengths and the values differ in number: " + std::to_string(wavelengths.size()) + " and " +
            std::to_string(values.size());
@@ -118,7 +119,7 @@ std::variant<Illuminant, std::string> given_illuminant(std::span<const double> w
     }
     points.push_back(point);
   }
-  auto spectrum = sampled_spectrum(points, grid);
+  auto spectrum = sampled_spectrum(points, grid, interpolation);
   if (auto* problem = std::get_if<std::string>(&spectrum)) return std::move(*problem);
   SampledSpectrum& sampled = std::get<SampledSpectrum>(spectrum);
   return Illuminant{"spectrum", std::move(sampled.samples), std::move(sampled.notes)};

@@ -27,11 +27,13 @@ std::variant<Illuminant, std::string> chosen_illuminant(std::string_view name_or
 bool names_a_file(std::string_view name_or_file);
 
 // An illuminant given as its points, wavelengths in nm and values, as the lines of a
-// file give them and under the same rules; its name is "spectrum". Otherwise the one
+// file give them and under the same rules, filled in as `interpolation` says; its name
+// is "spectrum". Otherwise the one
 // line that says what is wrong, naming the first bad point by its index:
 //   {380, 780}, {1, 1} -> 1 at every wavelength
 //   {380, 500, 780}, {1, -1, 1} -> "point 1 (500 nm, -1): a negative value"
 std::variant<Illuminant, std::string> given_illuminant(std::span<const double> wavelengths,
-                                                       std::span<const double> values, const SpectralGrid& grid);
+                                                       std::span<const double> values, const SpectralGrid& grid,
+                                                       Interpolation interpolation = Interpolation::automatic);
 
 }  // namespace optcolour::cie

@@ -30,6 +30,16 @@ const cie::Observer& observer_of(const py::object& observer) {
   return *found;
 }
 
+// How a file's or the arrays' points are filled in, named as --interpolation names it;
+// None leaves the choice to the points' spacing.
+cie::Interpolation interpolation_of(const py::object& interpolation) {
+  if (interpolation.is_none()) return cie::Interpolation::automatic;
+  const std::string name = py::str(interpolation);
+  if (name == "linear") return cie::Interpolation::linear;
+  if (name == "sprague") return cie::Interpolation::sprague;
+  throw py::value_error("unknown interpolation " + output::quoted(name) + ": linear or sprague");
+}
+
 bool is_built_in(const std::string& name) {
   for (const cie::BuiltInIlluminant& built_in : cie::built_in_illuminants()) {
     if (built_in.name == name) return true;
@@ -51,7 +61,8 @@ void warn(const std::vector<std::string>& notes) {
 }
 
 // Building a basis integrates the spectrum; Python waits for it with the GIL let go.
-std::shared_ptr<const colour::Basis> named(const cie::Observer& observer, const std::string& name) {
+std::shared_ptr<const colour::Basis> named(const cie::Observer& observer, const std::string& name,
+                                           cie::Interpolation interpolation) {
   using Key = std::pair<const cie::Observer*, std::string>;
   static std::map<Key, std::shared_ptr<const colour::Basis>> built_in;
   const bool keep = is_built_in(name);
@@ -62,7 +73,7 @@ std::shared_ptr<const colour::Basis> named(const cie::Observer& observer, const 
   std::vector<std::string> notes;
   {
     py::gil_scoped_release computing;
-    built = cie::named_basis(observer, name, cie::Interpolation::automatic, &notes);
+    built = cie::named_basis(observer, name, interpolation, &notes);
   }
   std::shared_ptr<const colour::Basis> basis = basis_of(std::move(built));
   warn(notes);
@@ -71,7 +82,8 @@ std::shared_ptr<const colour::Basis> named(const cie::Observer& observer, const 
   return basis;
 }
 
-std::shared_ptr<const colour::Basis> given(const cie::Observer& observer, const py::object& pair) {
+std::shared_ptr<const colour::Basis> given(const cie::Observer& observer, const py::object& pair,
+                                           cie::Interpolation interpolation) {
   const py::tuple parts = py::tuple(pair);
   if (parts.size() != 2) {
     throw py::value_error("an illuminant is a name, a file, or two arrays (wavelengths, values), not " +
@@ -85,7 +97,7 @@ std::shared_ptr<const colour::Basis> given(const cie::Observer& observer, const 
   }
   auto illuminant = cie::given_illuminant({wavelengths.data(), static_cast<std::size_t>(wavelengths.size())},
                                           {values.data(), static_cast<std::size_t>(values.size())},
-                                          observer.grid());
+                                          observer.grid(), interpolation);
   if (auto* problem = std::get_if<std::string>(&illuminant)) throw py::value_error(*problem);
   warn(std::get<cie::Illuminant>(illuminant).notes);
   Built built;
@@ -99,8 +111,9 @@ std::shared_ptr<const colour::Basis> given(const cie::Observer& observer, const 
 }  // namespace
 
 std::shared_ptr<const colour::Basis> basis_argument(const py::object& observer, const py::object& illuminant,
-                                                    bool classic) {
+                                                    const py::object& interpolation, bool classic) {
   const cie::Observer& chosen = observer_of(observer);
+  const cie::Interpolation filling = interpolation_of(interpolation);
   // A path object names a file as its text does.
   const bool named_illuminant = py::isinstance<py::str>(illuminant) || py::hasattr(illuminant, "__fspath__");
   const std::string name = named_illuminant ? std::string(py::str(py::module_::import("os").attr("fspath")(illuminant)))
@@ -113,8 +126,8 @@ std::shared_ptr<const colour::Basis> basis_argument(const py::object& observer, 
     static const auto classic_basis = std::make_shared<const classic::ClassicBasis>();
     return classic_basis;
   }
-  if (named_illuminant) return named(chosen, name);
-  return given(chosen, illuminant);
+  if (named_illuminant) return named(chosen, name, filling);
+  return given(chosen, illuminant, filling);
 }
 
 const colour::ObjectColourSolid& spectrum_solid_argument(const colour::Basis& basis) {

@@ -90,9 +90,9 @@ std::string refusal(double wavelength, const colour::Basis& basis) {
 }  // namespace
 
 py::dict full_colours(const py::object& given, const py::object& observer, const py::object& illuminant,
-                      bool classic) {
+                      const py::object& interpolation, bool classic) {
   const Numbers wavelengths = numbers_argument(given, "wavelengths");
-  const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant, classic);
+  const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant, interpolation, classic);
   const Shape shape = shape_of(wavelengths);
   const std::size_t count = element_count(shape);
   const double* typed = wavelengths.data();

@@ -15,6 +15,7 @@ namespace optcolour::python {
 // go while the rows are computed, and taken back now and then for Python's signals.
 //   full_colours(600.0)["pigment1_X"] -> array(45.02, dtype=float32)   (CIE 1931 2°, E)
 pybind11::dict full_colours(const pybind11::object& wavelengths, const pybind11::object& observer,
-                            const pybind11::object& illuminant, bool classic);
+                            const pybind11::object& illuminant,
+                            const pybind11::object& interpolation, bool classic);
 
 }  // namespace optcolour::python

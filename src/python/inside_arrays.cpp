@@ -21,7 +21,8 @@ constexpr double no_value = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
-py::dict inside(const py::object& given, const py::object& observer, const py::object& illuminant) {
+py::dict inside(const py::object& given, const py::object& observer, const py::object& illuminant,
+                const py::object& interpolation) {
   const Numbers colours = numbers_argument(given, "xyY");
   if (colours.ndim() == 0 || colours.shape(colours.ndim() - 1) != 3) {
     throw py::value_error("not three numbers x y Y: the last axis of the colours must have length 3");
@@ -41,7 +42,7 @@ py::dict inside(const py::object& given, const py::object& observer, const py::o
     if (std::isnan(x) || std::isnan(y) || std::isnan(Y)) continue;
     if (!colour::judgeable(x, y)) refuse(colour::far_chromaticity_words);
   }
-  const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant);
+  const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant, interpolation);
   const colour::ObjectColourSolid& solid = spectrum_solid_argument(*basis);
 
   py::array_t<bool> judged(shape);

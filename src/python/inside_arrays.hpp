@@ -13,6 +13,7 @@ namespace optcolour::python {
 // ValueError in its words: an infinite number, an x or y beyond ±1000000, a Y within
 // 0.000001 of 0 or 100. The GIL is let go while the colours are judged, and taken back
 // now and then for Python's signals.
-pybind11::dict inside(const pybind11::object& colours, const pybind11::object& observer, const pybind11::object& illuminant);
+pybind11::dict inside(const pybind11::object& colours, const pybind11::object& observer, const pybind11::object& illuminant,
+                      const pybind11::object& interpolation);
 
 }  // namespace optcolour::python

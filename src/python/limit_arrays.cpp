@@ -33,7 +33,8 @@ using Bands = std::vector<std::pair<double, double>>;
 }  // namespace
 
 py::dict macadam_limits(const py::object& given, long points, const py::object& observer,
-                        const py::object& illuminant, const std::string& hue) {
+                        const py::object& illuminant, const py::object& interpolation,
+                        const std::string& hue) {
   const Numbers luminance_factors = numbers_argument(given, "Y");
   if (hue != "xy" && hue != "lab") throw py::value_error("unknown hue " + output::quoted(hue) + ": xy or lab");
   const bool lab_hues = hue == "lab";
@@ -54,7 +55,7 @@ py::dict macadam_limits(const py::object& given, long points, const py::object& 
                             output::quoted(numbers::shortest_text(Ys[i])));
     }
   }
-  const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant);
+  const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant, interpolation);
   const colour::ObjectColourSolid& solid = spectrum_solid_argument(*basis);
   const colour::BandListing listing(solid);
 

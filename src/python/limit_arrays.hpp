@@ -19,6 +19,7 @@ namespace optcolour::python {
 // are found, and taken back now and then for Python's signals.
 //   macadam_limits(50, points=4)["x"] -> array([0.47…, 0.33…, 0.18…, 0.33…])
 pybind11::dict macadam_limits(const pybind11::object& luminance_factors, long points, const pybind11::object& observer,
-                              const pybind11::object& illuminant, const std::string& hue);
+                              const pybind11::object& illuminant,
+                              const pybind11::object& interpolation, const std::string& hue);
 
 }  // namespace optcolour::python

@@ -48,15 +48,17 @@ py::list observers() {
   return list;
 }
 
-std::pair<double, double> white_point(const py::object& observer, const py::object& illuminant) {
-  const optcolour::colour::Chromaticity white = optcolour::python::basis_argument(observer, illuminant)->white_point();
+std::pair<double, double> white_point(const py::object& observer, const py::object& illuminant,
+                                      const py::object& interpolation) {
+  const optcolour::colour::Chromaticity white =
+      optcolour::python::basis_argument(observer, illuminant, interpolation)->white_point();
   return {white.x, white.y};
 }
 
 // The white's X, Y, Z (Y = 100) and its chromaticity, each rounded once to double, as
 // CIELAB needs them for its Xn, Yn, Zn.
-py::dict white(const py::object& observer, const py::object& illuminant) {
-  const auto basis = optcolour::python::basis_argument(observer, illuminant);
+py::dict white(const py::object& observer, const py::object& illuminant, const py::object& interpolation) {
+  const auto basis = optcolour::python::basis_argument(observer, illuminant, interpolation);
   const optcolour::colour::ExtendedTristimulus XYZ = basis->white();
   const optcolour::colour::Chromaticity point = basis->white_point();
   return py::dict("X"_a = optcolour::stored_double(XYZ.X), "Y"_a = optcolour::stored_double(XYZ.Y),
@@ -74,8 +76,9 @@ PYBIND11_MODULE(optcolour, module) {
   module.attr("__version__") = OPTCOLOUR_VERSION;
   const auto observer = "observer"_a = "1931";
   const auto illuminant = "illuminant"_a = "E";
+  const auto interpolation = "interpolation"_a = py::none();
 
-  module.def("full_colours", &optcolour::python::full_colours, "wavelengths"_a, observer, illuminant,
+  module.def("full_colours", &optcolour::python::full_colours, "wavelengths"_a, observer, illuminant, interpolation,
              "classic"_a = false,
              "The full colours of each wavelength in nm, as `optcolour table` computes them: a dict of\n"
              "arrays of the wavelengths' shape keyed by the table's columns (input_nm, branch, l_nm,\n"
@@ -86,9 +89,12 @@ PYBIND11_MODULE(optcolour, module) {
              "classic=True computes on the classic tables (1931 observer under E).\n"
              "observer is '1931' (or 2), '1964' (or 10), '2015-2' or '2015-10'; illuminant is a name\n"
              "('D65', 'LED-B1', 'D5000K', 'P2856K'), a file, or a pair (wavelengths, values) in nm.\n"
+             "interpolation fills in a file's or the arrays' points as --interpolation does: None\n"
+             "(Sprague where they lie at one step of 5 nm or more, straight lines otherwise),\n"
+             "'linear' or 'sprague'; every function takes it.\n"
              "Raises ValueError, in the program's words, for an unknown observer or illuminant or a\n"
              "wavelength the basis cannot compute (below its shortest).");
-  module.def("macadam_limits", &optcolour::python::macadam_limits, "Y"_a, "points"_a = 360, observer, illuminant,
+  module.def("macadam_limits", &optcolour::python::macadam_limits, "Y"_a, "points"_a = 360, observer, illuminant, interpolation,
              "hue"_a = "xy",
              "The MacAdam limit of each luminance factor Y (in percent of the white, 0.000001 to\n"
              "99.999999) at `points` (3 to 1000000) hue angles 0, 360/points, ... degrees\n"
@@ -101,7 +107,7 @@ PYBIND11_MODULE(optcolour, module) {
              "a list of the (from, to) bands in nm it reflects; basis as str, as the table's basis\n"
              "column names it. A NaN Y gives rows of NaN. Raises ValueError for a Y or points\n"
              "out of range, or an unknown observer or illuminant.");
-  module.def("inside", &optcolour::python::inside, "xyY"_a, observer, illuminant,
+  module.def("inside", &optcolour::python::inside, "xyY"_a, observer, illuminant, interpolation,
              "Whether colours x, y, Y (an array whose last axis has length 3) can be object colours,\n"
              "as `optcolour inside` judges them: a dict of arrays inside (bool), ratio, limit_x and\n"
              "limit_y (float64).\n"
@@ -111,17 +117,17 @@ PYBIND11_MODULE(optcolour, module) {
              "or beyond 0 or 100, and a NaN, gives inside False and NaN in the other arrays.\n"
              "Raises ValueError for an infinite number or an x or y beyond +-1000000, and for an\n"
              "observer or illuminant the program refuses; a lamp file's notes are UserWarnings.");
-  module.def("solid_mesh", &optcolour::python::solid_mesh, "steps"_a = 99, "points"_a = 360, observer, illuminant,
+  module.def("solid_mesh", &optcolour::python::solid_mesh, "steps"_a = 99, "points"_a = 360, observer, illuminant, interpolation,
              "The boundary of the object-colour solid in CIELAB as `optcolour solid` meshes it: `steps`\n"
              "rings (1 to 100000) at L* = 100i/(steps+1) of `points` CIELAB hue angles each (at least\n"
              "3; steps times points at most 10000000), with the black and the white pole. A dict with\n"
              "vertices (n x 3 float64: L*, a*, b*), faces (m x 3 int32, counter-clockwise seen from\n"
              "outside) and colours (n x 3 uint8 sRGB, clipped).");
   module.def("solid_volume", &optcolour::python::solid_volume, "steps"_a = 99, "points"_a = 360, observer,
-             illuminant,
+             illuminant, interpolation,
              "The volume of the object-colour solid in CIELAB, as `optcolour solid --volume` computes\n"
              "it: a dict with observer, illuminant, volume and estimated_error.");
-  module.def("cusps", &optcolour::python::cusps, "points"_a = 360, observer, illuminant,
+  module.def("cusps", &optcolour::python::cusps, "points"_a = 360, observer, illuminant, interpolation,
              "At each of `points` CIELAB hue angles (3 to 1000000) the point of the object-colour solid\n"
              "with the largest chroma, as `optcolour cusps` computes it: a dict of arrays keyed by its\n"
              "columns (hue_angle_deg, L, C, a, b, x, y, Y, transitions, bands_nm, basis).");
@@ -129,9 +135,9 @@ PYBIND11_MODULE(optcolour, module) {
   module.def("observers", &observers,
              "The observers, each a dict: name, names (every name it takes), title, diagram (the\n"
              "label of its chromaticity diagram), first_nm and last_nm (the range of its data).");
-  module.def("white_point", &white_point, observer, illuminant,
+  module.def("white_point", &white_point, observer, illuminant, interpolation,
              "The white point (x, y) of the observer under the illuminant.");
-  module.def("white", &white, observer, illuminant,
+  module.def("white", &white, observer, illuminant, interpolation,
              "The white of the observer under the illuminant: a dict of its X, Y, Z (Y = 100, the\n"
              "perfect reflector) and its chromaticity x, y, as CIELAB's Xn, Yn, Zn need them.\n"
              "Raises ValueError for an unknown observer or illuminant.");

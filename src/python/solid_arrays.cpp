@@ -51,9 +51,10 @@ colour::Srgb8 display_colour(const colour::ObjectColourSolid& solid, const colou
 
 }  // namespace
 
-py::dict solid_mesh(long steps, long points, const py::object& observer, const py::object& illuminant) {
+py::dict solid_mesh(long steps, long points, const py::object& observer, const py::object& illuminant,
+                  const py::object& interpolation) {
   check_mesh_size(steps, points);
-  const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant);
+  const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant, interpolation);
   const colour::ObjectColourSolid& solid = spectrum_solid_argument(*basis);
   const colour::SolidMesh mesh(steps, points);
   const auto n = static_cast<py::ssize_t>(mesh.vertex_count());
@@ -98,9 +99,10 @@ py::dict solid_mesh(long steps, long points, const py::object& observer, const p
   return result;
 }
 
-py::dict solid_volume(long steps, long points, const py::object& observer, const py::object& illuminant) {
+py::dict solid_volume(long steps, long points, const py::object& observer, const py::object& illuminant,
+                  const py::object& interpolation) {
   check_mesh_size(steps, points);
-  const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant);
+  const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant, interpolation);
   colour::SolidVolume volume{0, 0};
   {
     py::gil_scoped_release computing;
@@ -116,11 +118,12 @@ py::dict solid_volume(long steps, long points, const py::object& observer, const
   return result;
 }
 
-py::dict cusps(long points, const py::object& observer, const py::object& illuminant) {
+py::dict cusps(long points, const py::object& observer, const py::object& illuminant,
+                  const py::object& interpolation) {
   if (points < 3 || points > most_cusps) {
     throw py::value_error("points needs a whole number from 3 to 1000000, not " + output::quoted(std::to_string(points)));
   }
-  const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant);
+  const std::shared_ptr<const colour::Basis> basis = basis_argument(observer, illuminant, interpolation);
   const colour::ObjectColourSolid& solid = spectrum_solid_argument(*basis);
   std::vector<colour::LabHuePoint> found;
   {

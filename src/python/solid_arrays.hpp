@@ -13,17 +13,20 @@ namespace optcolour::python {
 // arguments raise ValueError with the command line's words.
 //   solid_mesh(1, 3)["faces"] -> [[0, 2, 1], [0, 3, 2], [0, 1, 3], [4, 1, 2], [4, 2, 3], [4, 3, 1]]
 pybind11::dict solid_mesh(long steps, long points, const pybind11::object& observer,
-                          const pybind11::object& illuminant);
+                          const pybind11::object& illuminant,
+                          const pybind11::object& interpolation);
 
 // optcolour.solid_volume: the solid's volume in CIELAB as `optcolour solid --volume`
 // computes it: a dict with observer, illuminant, volume and estimated_error.
 pybind11::dict solid_volume(long steps, long points, const pybind11::object& observer,
-                            const pybind11::object& illuminant);
+                            const pybind11::object& illuminant,
+                          const pybind11::object& interpolation);
 
 // optcolour.cusps: at each of `points` CIELAB hue angles (3 to 1000000) the point of the
 // solid with the largest chroma, as `optcolour cusps` computes it: a dict of arrays keyed
 // by its columns (hue_angle_deg, L, C, a, b, x, y, Y, transitions as floats, bands_nm as
 // lists of (from, to) pairs, basis).
-pybind11::dict cusps(long points, const pybind11::object& observer, const pybind11::object& illuminant);
+pybind11::dict cusps(long points, const pybind11::object& observer, const pybind11::object& illuminant,
+                          const pybind11::object& interpolation);
 
 }  // namespace optcolour::python

@@ -50,18 +50,21 @@ def test_full_colours_are_the_tables_rows(arguments, basis):
     assert_same_table(rows, columns)
 
 
-def test_an_illuminant_given_as_arrays_is_the_same_file(tmp_path):
+@pytest.mark.parametrize("interpolation", [None, "linear", "sprague"])
+def test_an_illuminant_given_as_arrays_is_the_same_file(tmp_path, interpolation):
     nm = np.arange(375.0, 786.0, 5.0)
     values = 50 + 40 * np.sin(nm / 37.0)
     lamp = tmp_path / "lamp.csv"
     lamp.write_text("".join(f"{w!r},{v!r}\n" for w, v in zip(nm, values)))
-    rows = run("table", "360", "830", "1", "--illuminant", str(lamp))
-    columns = optcolour.full_colours(np.arange(360.0, 831.0), illuminant=(nm, values))
+    filling = [] if interpolation is None else ["--interpolation", interpolation]
+    rows = run("table", "360", "830", "1", "--illuminant", str(lamp), *filling)
+    given = {"interpolation": interpolation}
+    columns = optcolour.full_colours(np.arange(360.0, 831.0), illuminant=(nm, values), **given)
     assert_same_table(rows, columns, skip={"basis"})
     assert set(columns["basis"]) == {"CIE 1931 2°/spectrum"}
     assert rows[0]["basis"] == "CIE 1931 2°/file lamp.csv"
     # A path names the same file as its text.
-    assert_same_table(rows, optcolour.full_colours(np.arange(360.0, 831.0), illuminant=lamp))
+    assert_same_table(rows, optcolour.full_colours(np.arange(360.0, 831.0), illuminant=lamp, **given))
 
 
 @pytest.mark.parametrize("hue", ["xy", "lab"])

@@ -112,6 +112,7 @@ def program_words(line):
     (lambda: optcolour.solid_volume(100000, 360), ["solid", "--volume", "--steps", "100000"],
      "may be at most 10000000, not 100000 x 360"),
     (lambda: optcolour.cusps(2), ["cusps", "--points", "2"], "needs a whole number from 3 to 1000000, not '2'"),
+    (lambda: optcolour.white_point(interpolation="cubic"), ["table", "--interpolation", "cubic"], None),
 ])
 def test_bad_arguments_raise_value_error_in_the_command_lines_words(call, arguments, tail):
     with pytest.raises(ValueError) as raised:
