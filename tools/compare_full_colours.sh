@@ -64,9 +64,17 @@ for name, column in optcolour.full_colours(wavelengths, **basis).items():
 '
 for basis in "1931 E" "1931 D65" "1964 F11" "2015-2 A" "- - classic"; do
   read -r observer illuminant classic <<<"$basis"
-  PYTHONPATH="$old/python" "$python" -c "$digests" "$observer" "$illuminant" "${classic:-cie}" >"$work/old" 2>&1
-  PYTHONPATH="$new/python" "$python" -c "$digests" "$observer" "$illuminant" "${classic:-cie}" >"$work/new" 2>&1
   [[ -n ${classic:-} ]] && basis=classic
+  # Two failures alike would otherwise read as the same columns.
+  failed=0
+  PYTHONPATH="$old/python" "$python" -c "$digests" "$observer" "$illuminant" "${classic:-cie}" >"$work/old" 2>&1 || failed=1
+  PYTHONPATH="$new/python" "$python" -c "$digests" "$observer" "$illuminant" "${classic:-cie}" >"$work/new" 2>&1 || failed=1
+  if [[ $failed == 1 ]]; then
+    printf 'FAILED full_colours over 1,000,000 wavelengths, %s:\n' "$basis"
+    tail -n 3 "$work/old" "$work/new"
+    status=1
+    continue
+  fi
   same_or_differ "full_colours over 1,000,000 wavelengths, $basis ($(wc -l <"$work/new") columns)"
 done
 exit $status
