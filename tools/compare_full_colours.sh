@@ -19,33 +19,22 @@ old=$1
 new=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/compared_outputs.sh"
 
-bases=("--observer 1931 --illuminant E" "--observer 1931 --illuminant D65"
-       "--observer 1964 --illuminant F11" "--observer 2015-2 --illuminant A")
 commands=()
-for basis in "${bases[@]}"; do
-  first_nm=360
-  [[ $basis == *2015* ]] && first_nm=390
-  commands+=("table $first_nm 830 0.01 $basis")
+for basis in "${compared_bases[@]}"; do
+  commands+=("table $(table_start "$basis") 830 0.01 $basis")
 done
 commands+=("table 380 760 0.01")
 
 status=0
-same_or_differ() {
-  if cmp -s "$work/old" "$work/new"; then
-    printf 'same   %10d bytes  %s\n' "$(wc -c <"$work/new")" "$1"
-  else
-    printf 'DIFFER %10d bytes  %s\n' "$(wc -c <"$work/new")" "$1"
-    status=1
-  fi
-}
 
 for command in "${commands[@]}"; do
   # shellcheck disable=SC2086
   "$old/optcolour" $command >"$work/old" 2>&1
   # shellcheck disable=SC2086
   "$new/optcolour" $command >"$work/new" 2>&1
-  same_or_differ "optcolour $command"
+  same_or_differ "$work/old" "$work/new" "optcolour $command"
 done
 
 # One digest a column: the bytes of a number column, the words of a word column.
@@ -75,6 +64,6 @@ for basis in "1931 E" "1931 D65" "1964 F11" "2015-2 A" "- - classic"; do
     status=1
     continue
   fi
-  same_or_differ "full_colours over 1,000,000 wavelengths, $basis ($(wc -l <"$work/new") columns)"
+  same_or_differ "$work/old" "$work/new" "full_colours over 1,000,000 wavelengths, $basis (a line a column)"
 done
 exit $status

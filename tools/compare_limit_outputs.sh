@@ -16,6 +16,7 @@ new=$2
 munsell=${3:-$(dirname "$0")/../../shared/data/munsell_real.csv}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/compared_outputs.sh"
 
 # x, y, Y of each Munsell colour, from the columns of those names.
 awk -F, '{ sub(/\r$/, "") }
@@ -24,15 +25,11 @@ awk -F, '{ sub(/\r$/, "") }
 # Random colours of a fixed seed.
 "$(dirname "$0")/random_colours.sh" >"$work/random"
 
-bases=("--observer 1931 --illuminant E" "--observer 1931 --illuminant D65"
-       "--observer 1964 --illuminant F11" "--observer 2015-2 --illuminant A")
 commands=()
-for basis in "${bases[@]}"; do
-  first_nm=360
-  [[ $basis == *2015* ]] && first_nm=390
+for basis in "${compared_bases[@]}"; do
   commands+=("inside $basis $work/munsell" "inside $basis $work/random"
              "limits 0.001 1 5 10 30 50 70 90 99 99.999 --points 360 $basis"
-             "table $first_nm 830 0.01 $basis")
+             "table $(table_start "$basis") 830 0.01 $basis")
 done
 
 status=0
@@ -41,12 +38,6 @@ for command in "${commands[@]}"; do
   "$old" $command >"$work/old" 2>&1
   # shellcheck disable=SC2086
   "$new" $command >"$work/new" 2>&1
-  shown=${command//$work\//}
-  if cmp -s "$work/old" "$work/new"; then
-    printf 'same   %10d bytes %6d lines  optcolour %s\n' "$(wc -c <"$work/new")" "$(wc -l <"$work/new")" "$shown"
-  else
-    printf 'DIFFER %10d bytes %6d lines  optcolour %s\n' "$(wc -c <"$work/new")" "$(wc -l <"$work/new")" "$shown"
-    status=1
-  fi
+  same_or_differ "$work/old" "$work/new" "optcolour ${command//$work\//}"
 done
 exit $status
