@@ -125,10 +125,7 @@ LabHuePoint LabHueLocus::point_at(extended lab_degrees) {
 
 std::vector<LabHuePoint> lab_hue_ring(const ObjectColourSolid& solid, extended Y, int count) {
   LabHueLocus locus(solid, Y);
-  std::vector<LabHuePoint> points;
-  points.reserve(static_cast<std::size_t>(count));
-  for (int j = 0; j < count; ++j) points.push_back(locus.point_at(LimitLocus::hue_of(j, count)));
-  return points;
+  return points_around(locus, count);
 }
 
 }  // namespace optcolour::colour

@@ -39,10 +39,7 @@ LimitPoint LimitLocus::point_at(extended degrees) {
 
 std::vector<LimitPoint> limit_locus(const ObjectColourSolid& solid, extended Y, int count) {
   LimitLocus locus(solid, Y);
-  std::vector<LimitPoint> points;
-  points.reserve(static_cast<std::size_t>(count));
-  for (int j = 0; j < count; ++j) points.push_back(locus.point_at(LimitLocus::hue_of(j, count)));
-  return points;
+  return points_around(locus, count);
 }
 
 LimitPoint limit_at(const ObjectColourSolid& solid, extended Y, extended degrees) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "colour/limit_point.hpp"
@@ -42,6 +43,16 @@ class LimitLocus {
   ExtendedTristimulus last_normal_{0, 0, 0};
   bool last_refined_ = false;
 };
+
+// The points of a locus (a LimitLocus, or any with point_at(degrees) that finds a point
+// fastest after its neighbour) at `count` hue angles 0, 360/count, … degrees, in order.
+template <typename Locus>
+auto points_around(Locus& locus, int count) {
+  std::vector<decltype(locus.point_at(extended{}))> points;
+  points.reserve(static_cast<std::size_t>(count));
+  for (int j = 0; j < count; ++j) points.push_back(locus.point_at(LimitLocus::hue_of(j, count)));
+  return points;
+}
 
 // The limit of Y at `count` hue angles 0, 360/count, … degrees.
 std::vector<LimitPoint> limit_locus(const ObjectColourSolid& solid, extended Y, int count);
