@@ -52,6 +52,17 @@ std::vector<colour::Band> bands_of_text(const std::string& text) {
   return bands;
 }
 
+// The colour that a row's bands reflect, integrated by the second integrator, in percent
+// of the white.
+colour::ExtendedTristimulus colour_of_bands(const std::string& text, const test::WeightedIntegrals& integrals) {
+  const extended k = 100 / integrals.whole().Y;
+  colour::ExtendedTristimulus integrated{0, 0, 0};
+  for (const colour::Band& band : bands_of_text(text)) {
+    integrated = integrated + k * (integrals.up_to(band.to) - integrals.up_to(band.from));
+  }
+  return integrated;
+}
+
 // Each row holds what it claims: its Y and hue angle, x and y of its X, Y, Z, which are
 // the integral of its own bands by a second integrator, its transitions the edges
 // inside the spectrum; L depends on Y alone: 116·∛(Y/100) − 16.
@@ -63,7 +74,6 @@ TEST(LimitsTable, EachRowIsTheIntegralOfItsOwnBandsAtItsYAndHue) {
   EXPECT_EQ(lines[0], "luminance_factor,hue_angle_deg,x,y,X,Y,Z,L,a,b,C,h,transitions,bands_nm,basis");
   EXPECT_EQ(lines.back(), "");
   const test::WeightedIntegrals integrals(*basis);
-  const extended k = 100 / integrals.whole().Y;
   for (std::size_t r = 1; r <= 16; ++r) {
     SCOPED_TRACE(lines[r]);
     const std::vector<std::string> cells = split(lines[r], ',');
@@ -82,12 +92,9 @@ TEST(LimitsTable, EachRowIsTheIntegralOfItsOwnBandsAtItsYAndHue) {
     EXPECT_NEAR(std::remainder(number(cells[11]) - std::atan2(number(cells[9]), number(cells[8])) * 180 / std::numbers::pi,
                                360),
                 0, 1e-12);
-    colour::ExtendedTristimulus integrated{0, 0, 0};
+    const colour::ExtendedTristimulus integrated = colour_of_bands(cells[13], integrals);
     int edges = 0;
-    for (const colour::Band& band : bands_of_text(cells[13])) {
-      integrated = integrated + k * (integrals.up_to(band.to) - integrals.up_to(band.from));
-      edges += (band.from > 360) + (band.to < 830);
-    }
+    for (const colour::Band& band : bands_of_text(cells[13])) edges += (band.from > 360) + (band.to < 830);
     EXPECT_NEAR(static_cast<double>(integrated.X), X, 1e-9);
     EXPECT_NEAR(static_cast<double>(integrated.Y), number(cells[5]), 1e-9);
     EXPECT_NEAR(static_cast<double>(integrated.Z), Z, 1e-9);
@@ -114,7 +121,6 @@ TEST(LimitsTable, AtCielabHuesEachRowShowsItsHueAndLiesOnTheLimit) {
     const std::vector<std::string> lines = split(limits_text(request, *basis), '\n');
     ASSERT_EQ(lines.size(), 1 + 5 * 24 + 1u);
     const test::WeightedIntegrals integrals(*basis);
-    const extended k = 100 / integrals.whole().Y;
     const colour::ExtendedChromaticity white = colour::chromaticity_of(solid.white());
     for (std::size_t r = 1; r <= 5 * 24; ++r) {
       SCOPED_TRACE(lines[r]);
@@ -130,10 +136,7 @@ TEST(LimitsTable, AtCielabHuesEachRowShowsItsHueAndLiesOnTheLimit) {
       EXPECT_NEAR(number(cells[10]), std::hypot(a, b), 1e-12 * number(cells[10]));
       EXPECT_NEAR(number(cells[7]), static_cast<double>(colour::cielab({0, Y, 0}, solid.white()).L), 1e-11);
       EXPECT_NEAR(number(cells[5]), Y, 1e-9 * Y);
-      colour::ExtendedTristimulus integrated{0, 0, 0};
-      for (const colour::Band& band : bands_of_text(cells[13])) {
-        integrated = integrated + k * (integrals.up_to(band.to) - integrals.up_to(band.from));
-      }
+      const colour::ExtendedTristimulus integrated = colour_of_bands(cells[13], integrals);
       EXPECT_NEAR(static_cast<double>(integrated.X), number(cells[4]), 1e-7);
       EXPECT_NEAR(static_cast<double>(integrated.Y), number(cells[5]), 1e-7);
       EXPECT_NEAR(static_cast<double>(integrated.Z), number(cells[6]), 1e-7);
@@ -155,15 +158,11 @@ TEST(LimitsTable, OnTheFlatFaceOneBandWithFewEdgesGivesTheRowsColour) {
       split(limits_text({{5}, 360, output::RowFormat::csv}, *basis), '\n');
   ASSERT_EQ(lines.size(), 1 + 360 + 1u);
   const test::WeightedIntegrals integrals(*basis);
-  const extended k = 100 / integrals.whole().Y;
   for (std::size_t r = 1; r <= 360; ++r) {
     SCOPED_TRACE(lines[r]);
     const std::vector<std::string> cells = split(lines[r], ',');
     ASSERT_EQ(cells.size(), 15u);
-    colour::ExtendedTristimulus integrated{0, 0, 0};
-    for (const colour::Band& band : bands_of_text(cells[13])) {
-      integrated = integrated + k * (integrals.up_to(band.to) - integrals.up_to(band.from));
-    }
+    const colour::ExtendedTristimulus integrated = colour_of_bands(cells[13], integrals);
     EXPECT_NEAR(static_cast<double>(integrated.X), number(cells[4]), 1e-7);
     EXPECT_NEAR(static_cast<double>(integrated.Y), number(cells[5]), 1e-7);
     EXPECT_NEAR(static_cast<double>(integrated.Z), number(cells[6]), 1e-7);
